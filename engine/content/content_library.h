@@ -1,0 +1,61 @@
+#pragma once
+// Templates under content/ by resource path ("Levels/Level 3" is content/Levels/Level 3.json).
+// A template is checked completely when first loaded (component types, field names, value
+// kinds, object paths, nested templates) and cached; instantiating a checked template
+// cannot fail. Errors name the file and the JSON location.
+//
+// Template format:
+//   { "name": "Level 3", "tag": "Untagged", "active": true,
+//     "position": [x, y, z], "rotation": [x, y, z] (Euler degrees), "scale": [x, y, z] or s,
+//     "rect": { "anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y],
+//               "position": [x, y], "size": [w, h] },
+//     "components": [ { "type": "LevelConfig", "enabled": true, "<field>": <value>, ... } ],
+//     "children": [ <object>, { "template": "Props/Flag", "name": ..., "position": ... } ] }
+// A scene ("Scenes/<name>") has the same shape; its children become the scene's roots.
+// References: {"ref": "Child/Sub"} relative to the object carrying the component; ".." is the
+// parent, "/" starts at the template's root. Events: [{"target": {"ref": ".."},
+// "component": "Type", "method": "Name", "arg": <optional int/float/string/bool>}].
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+#include "engine/content/registry.h"
+#include "engine/core/template_provider.h"
+
+namespace engine::content {
+
+struct Prototype;
+
+class ContentLibrary final : public TemplateProvider {
+public:
+    ContentLibrary(std::filesystem::path root, const ComponentRegistry& registry);
+    ~ContentLibrary() override;
+
+    // The checked template, or null with the reason in *error.
+    const Prototype* load(std::string_view path, std::string* error = nullptr);
+    bool exists(std::string_view path) const;
+    // Raw JSON of a settings document under content/ (not a template); nullopt when absent.
+    std::optional<nlohmann::json> readDocument(std::string_view path, std::string* error = nullptr) const;
+    // Resolved file of a resource path; nullopt when the path is malformed or leaves content/.
+    std::optional<std::filesystem::path> fileOf(std::string_view path) const;
+
+    GameObject* instantiate(World& world, std::string_view path, GameObject* parent, std::string* error) override;
+    bool loadScene(World& world, std::string_view name, std::string* error) override;
+    bool invokeMethod(Component& component, std::string_view method) override;
+
+    const ComponentRegistry& registry() const { return registry_; }
+    const std::filesystem::path& root() const { return root_; }
+
+private:
+    GameObject* build(World& world, const Prototype& proto, GameObject* parent, bool rootOnly);
+
+    std::filesystem::path root_;
+    const ComponentRegistry& registry_;
+    std::map<std::string, std::unique_ptr<Prototype>, std::less<>> cache_;
+    std::vector<std::string> loading_;  // cycle detection for nested templates
+};
+
+}  // namespace engine::content

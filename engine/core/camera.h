@@ -1,0 +1,28 @@
+#pragma once
+// A perspective camera: the view the renderer draws and the rays touches cast.
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/geometry.h"
+
+namespace engine {
+
+class Camera : public Component {
+    MINIGOLF_COMPONENT(Camera)
+public:
+    float fieldOfView = 60.0f;  // vertical, degrees
+    float nearClip = 0.1f;
+    float farClip = 500.0f;
+    glm::vec4 backgroundColor{0.17f, 0.30f, 0.60f, 1.0f};
+
+    glm::mat4 viewMatrix() const;
+    glm::mat4 projectionMatrix(float aspect) const;
+    // Screen point in logical pixels, origin top left.
+    Ray screenPointToRay(glm::vec2 screenPoint) const;
+    glm::vec2 worldToScreenPoint(const glm::vec3& world) const;
+
+    // The camera tagged "MainCamera", else the first active camera; null when none.
+    static Camera* main(World& world);
+};
+
+}  // namespace engine
