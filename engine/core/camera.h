@@ -1,5 +1,8 @@
 #pragma once
 // A perspective camera: the view the renderer draws and the rays touches cast.
+// The camera looks along its +z, +x is screen right, +y screen up. The view matrix mirrors
+// z, so triangles wound counter-clockwise in the world appear clockwise on screen: renderers
+// cull with glFrontFace(GL_CW).
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"

@@ -17,7 +17,9 @@ public:
     // Instantiates a template by resource path; null and a message when it cannot.
     virtual GameObject* instantiate(World& world, std::string_view path, GameObject* parent,
                                     std::string* error) = 0;
-    // Creates the root objects of a scene ("Scenes/" + name); false and a message when it cannot.
+    // Checks that a scene ("Scenes/" + name) can be loaded, before the current one is torn down.
+    virtual bool prepareScene(std::string_view name, std::string* error) = 0;
+    // Creates the root objects of a prepared scene; false and a message when it cannot.
     virtual bool loadScene(World& world, std::string_view name, std::string* error) = 0;
     // Calls a method bindable by name; false when the component has no such method.
     virtual bool invokeMethod(Component& component, std::string_view method) = 0;

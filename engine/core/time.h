@@ -52,7 +52,11 @@ public:
     bool inFixedStep() const { return inFixedStep_; }
     const TimeSettings& settings() const { return settings_; }
 
-    // Called by the world's frame loop.
+    // Called by the world: once when it is made, then at every frame.
+    void start(double clockNow) {
+        started_ = true;
+        lastClock_ = clockNow;
+    }
     void beginFrame(double clockNow);
     int takeFixedSteps();  // how many fixed steps this frame runs
     void setInFixedStep(bool inFixed) { inFixedStep_ = inFixed; }

@@ -72,6 +72,7 @@ public:
 
 private:
     friend class GameObject;
+    friend class World;
     GameObject& owner_;
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;

@@ -143,6 +143,7 @@ public:
     void onComponentAttached(Component& component);
     void onActiveChanged(GameObject& object, bool wasActive);
     void onEnabledChanged(Component& component);
+    void reparented(GameObject& object, GameObject* oldParent, GameObject* newParent);
 
 private:
     struct SystemEntry {

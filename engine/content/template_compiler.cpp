@@ -1,0 +1,289 @@
+#include "engine/content/template_compiler.h"
+
+#include <set>
+
+#include "engine/core/transform.h"
+
+namespace engine::content {
+
+using nlohmann::json;
+
+namespace {
+
+const std::set<std::string, std::less<>> kNodeKeys = {"name",  "tag",      "active",     "position", "rotation",
+                                                      "scale", "rect",     "components", "children", "template",
+                                                      "comment"};
+const std::set<std::string, std::less<>> kRectKeys = {"anchorMin", "anchorMax", "pivot", "position", "size"};
+
+class Compilation final : public CompileContext {
+public:
+    Compilation(const std::string& file, const ComponentRegistry& registry, const TemplateCompiler::NestedLoader& loader,
+                Prototype& out)
+        : file_(file), registry_(registry), loader_(loader), out_(out) {}
+
+    bool fail(const std::string& message) override {
+        std::string location;
+        for (auto& segment : location_) location += "/" + segment;
+        errors_ += file_ + ": " + (location.empty() ? "/" : location) + ": " + message + "\n";
+        return false;
+    }
+    std::optional<int> resolveObject(std::string_view path) override {
+        int current = currentNode_;
+        if (!path.empty() && path.front() == '/') {
+            while (current > 0 && !out_.nodes[current].templateRoot) current = out_.nodes[current].parent;
+            path.remove_prefix(1);
+        }
+        while (!path.empty()) {
+            auto slash = path.find('/');
+            std::string_view part = path.substr(0, slash);
+            path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+            if (part.empty() || part == ".") continue;
+            if (part == "..") {
+                current = out_.nodes[current].parent;
+                if (current < 0) return std::nullopt;
+                continue;
+            }
+            int next = -1;
+            for (int child : out_.nodes[current].children)
+                if (out_.nodes[child].name == part) {
+                    next = child;
+                    break;
+                }
+            if (next < 0) return std::nullopt;
+            current = next;
+        }
+        return current;
+    }
+    bool nodeHas(int node, const std::function<bool(const Component&)>& isInstance) override {
+        for (auto& c : out_.nodes[node].components)
+            if (isInstance(c.type->sample())) return true;
+        return false;
+    }
+    bool templateExists(std::string_view path) override {
+        std::string error;
+        if (loader_(path, &error)) return true;
+        return fail("template \"" + std::string(path) + "\" cannot be used: " + error);
+    }
+    const ComponentRegistry& registry() const override { return registry_; }
+    void push(std::string segment) override { location_.push_back(std::move(segment)); }
+    void pop() override { location_.pop_back(); }
+
+    // Pass 1: the object tree, with nested templates expanded.
+    bool buildNodes(json& node, int parent, bool isTemplateRoot) {
+        if (!node.is_object()) return fail("expected an object, got " + jsonKind(node));
+        for (int depth = 0; node.contains("template"); ++depth) {
+            if (depth > 16) return fail("templates nest too deeply");
+            if (!expandNested(node)) return false;
+            isTemplateRoot = true;
+        }
+        int index = static_cast<int>(out_.nodes.size());
+        out_.nodes.emplace_back();
+        nodeJson_.push_back(&node);
+        nodeLocation_.push_back(location_);
+        ProtoNode& proto = out_.nodes.back();
+        proto.parent = parent;
+        proto.templateRoot = isTemplateRoot || parent < 0;
+        if (parent >= 0) out_.nodes[parent].children.push_back(index);
+        bool ok = readNodeBasics(node, index);
+        if (node.contains("children")) {
+            json& children = node["children"];
+            push("children");
+            if (!children.is_array()) {
+                ok = fail("expected an array of objects, got " + jsonKind(children));
+            } else {
+                for (std::size_t i = 0; i < children.size(); ++i) {
+                    push(std::to_string(i));
+                    ok = buildNodes(children[i], index, false) && ok;
+                    pop();
+                }
+            }
+            pop();
+        }
+        return ok;
+    }
+
+    // Pass 2: components, once every path can be resolved.
+    bool compileComponents() {
+        bool ok = true;
+        for (std::size_t i = 0; i < out_.nodes.size(); ++i) {
+            json& node = *nodeJson_[i];
+            if (!node.contains("components")) continue;
+            location_ = nodeLocation_[i];
+            currentNode_ = static_cast<int>(i);
+            push("components");
+            json& components = node["components"];
+            if (!components.is_array()) {
+                ok = fail("expected an array of components, got " + jsonKind(components));
+                pop();
+                continue;
+            }
+            for (std::size_t c = 0; c < components.size(); ++c) {
+                push(std::to_string(c));
+                ok = compileComponent(components[c], out_.nodes[i]) && ok;
+                pop();
+            }
+            pop();
+        }
+        return ok;
+    }
+
+    const std::string& errors() const { return errors_; }
+
+private:
+    bool expandNested(json& node) {
+        if (!node["template"].is_string()) return fail("\"template\" must be a path");
+        std::string path = node["template"].get<std::string>();
+        std::string error;
+        const Prototype* nested = loader_(path, &error);
+        if (!nested) {
+            push("template");
+            fail("template \"" + path + "\" cannot be used: " + error);
+            pop();
+            return false;
+        }
+        json expanded = nested->source;
+        for (auto it = node.begin(); it != node.end(); ++it) {
+            if (it.key() == "template") continue;
+            if (it.key() == "children" || it.key() == "components") {
+                if (!expanded.contains(it.key())) expanded[it.key()] = json::array();
+                if (it.value().is_array() && expanded[it.key()].is_array())
+                    for (auto& item : it.value()) expanded[it.key()].push_back(item);
+                else
+                    expanded[it.key()] = it.value();
+            } else {
+                expanded[it.key()] = it.value();
+            }
+        }
+        node = std::move(expanded);
+        return true;
+    }
+
+    bool readVec(const json& node, const char* key, int size, float* out) {
+        if (!node.contains(key)) return true;
+        json value = node[key];
+        push(key);
+        bool ok = detail::compileVector(value, *this, size, false);
+        if (ok) detail::applyVector(out, value, size);
+        pop();
+        return ok;
+    }
+
+    bool readNodeBasics(const json& node, int index) {
+        ProtoNode& proto = out_.nodes[index];
+        bool ok = true;
+        for (auto it = node.begin(); it != node.end(); ++it)
+            if (!kNodeKeys.count(it.key())) {
+                push(it.key());
+                ok = fail("unknown object member (expected one of name, tag, active, position, rotation, scale, "
+                          "rect, components, children, template)");
+                pop();
+            }
+        auto readString = [&](const char* key, std::string& out) {
+            if (!node.contains(key)) return;
+            push(key);
+            if (node[key].is_string()) out = node[key].get<std::string>();
+            else ok = fail("expected a string, got " + jsonKind(node[key]));
+            pop();
+        };
+        readString("name", proto.name);
+        readString("tag", proto.tag);
+        if (proto.name.empty()) proto.name = "GameObject";
+        if (proto.name.find('/') != std::string::npos) ok = fail("an object name cannot contain '/'");
+        if (node.contains("active")) {
+            push("active");
+            if (node["active"].is_boolean()) proto.active = node["active"].get<bool>();
+            else ok = fail("expected true or false, got " + jsonKind(node["active"]));
+            pop();
+        }
+        ok = readVec(node, "position", 3, &proto.position[0]) && ok;
+        glm::vec3 euler{0.0f};
+        ok = readVec(node, "rotation", 3, &euler[0]) && ok;
+        proto.rotation = Transform::fromEuler(euler);
+        if (node.contains("scale") && node["scale"].is_number()) proto.scale = glm::vec3(node["scale"].get<float>());
+        else ok = readVec(node, "scale", 3, &proto.scale[0]) && ok;
+        if (node.contains("rect")) {
+            push("rect");
+            const json& rect = node["rect"];
+            if (!rect.is_object()) {
+                ok = fail("expected an object, got " + jsonKind(rect));
+            } else {
+                RectLayout layout;
+                for (auto it = rect.begin(); it != rect.end(); ++it)
+                    if (!kRectKeys.count(it.key())) {
+                        push(it.key());
+                        ok = fail("unknown rect member (expected anchorMin, anchorMax, pivot, position, size)");
+                        pop();
+                    }
+                ok = readVec(rect, "anchorMin", 2, &layout.anchorMin[0]) && ok;
+                ok = readVec(rect, "anchorMax", 2, &layout.anchorMax[0]) && ok;
+                ok = readVec(rect, "pivot", 2, &layout.pivot[0]) && ok;
+                ok = readVec(rect, "position", 2, &layout.anchoredPosition[0]) && ok;
+                ok = readVec(rect, "size", 2, &layout.sizeDelta[0]) && ok;
+                proto.rect = layout;
+            }
+            pop();
+        }
+        return ok;
+    }
+
+    bool compileComponent(json& component, ProtoNode& node) {
+        if (!component.is_object()) return fail("expected a component object, got " + jsonKind(component));
+        if (!component.contains("type") || !component["type"].is_string())
+            return fail("a component needs a \"type\"");
+        std::string typeName = component["type"].get<std::string>();
+        const TypeInfo* type = registry_.find(typeName);
+        if (!type) {
+            push("type");
+            fail("unknown component type \"" + typeName + "\"");
+            pop();
+            return false;
+        }
+        ProtoComponent proto;
+        proto.type = type;
+        bool ok = true;
+        for (auto it = component.begin(); it != component.end(); ++it) {
+            const std::string& key = it.key();
+            if (key == "type" || key == "comment") continue;
+            push(key);
+            if (key == "enabled") {
+                if (it.value().is_boolean()) proto.enabled = it.value().get<bool>();
+                else ok = fail("expected true or false, got " + jsonKind(it.value()));
+            } else if (const FieldInfo* field = type->field(key)) {
+                json value = it.value();
+                if (field->compile(value, *this)) proto.fields.emplace_back(field, std::move(value));
+                else ok = false;
+            } else {
+                ok = fail(typeName + " has no field \"" + key + "\"");
+            }
+            pop();
+        }
+        node.components.push_back(std::move(proto));
+        return ok;
+    }
+
+    const std::string& file_;
+    const ComponentRegistry& registry_;
+    const TemplateCompiler::NestedLoader& loader_;
+    Prototype& out_;
+    std::vector<json*> nodeJson_;
+    std::vector<std::vector<std::string>> nodeLocation_;
+    std::vector<std::string> location_;
+    int currentNode_ = 0;
+    std::string errors_;
+};
+
+}  // namespace
+
+bool TemplateCompiler::compile(const std::string& file, json source, Prototype& out, std::string* error) {
+    out.source = source;
+    Compilation compilation(file, registry_, loader_, out);
+    bool ok = compilation.buildNodes(source, -1, true);
+    ok = ok && compilation.compileComponents();
+    if (!ok && error) {
+        *error = compilation.errors();
+        while (!error->empty() && error->back() == '\n') error->pop_back();
+    }
+    return ok;
+}
+
+}  // namespace engine::content

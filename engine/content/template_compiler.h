@@ -1,0 +1,27 @@
+#pragma once
+// Turns a template's JSON into a Prototype, checking everything instantiation relies on.
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/content/prototype.h"
+
+namespace engine::content {
+
+class TemplateCompiler {
+public:
+    // Loads (and checks) another template by path: its JSON, or null with the error set.
+    using NestedLoader = std::function<const Prototype*(std::string_view path, std::string* error)>;
+
+    TemplateCompiler(const ComponentRegistry& registry, NestedLoader loader)
+        : registry_(registry), loader_(std::move(loader)) {}
+
+    // False with "file: /json/location: message" lines in *error.
+    bool compile(const std::string& file, nlohmann::json source, Prototype& out, std::string* error);
+
+private:
+    const ComponentRegistry& registry_;
+    NestedLoader loader_;
+};
+
+}  // namespace engine::content
