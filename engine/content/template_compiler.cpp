@@ -56,7 +56,7 @@ public:
     }
     bool nodeHas(int node, const std::function<bool(const Component&)>& isInstance) override {
         for (auto& c : out_.nodes[node].components)
-            if (isInstance(c.type->sample())) return true;
+            if (c.type && isInstance(c.type->sample())) return true;
         return false;
     }
     bool templateExists(std::string_view path) override {
@@ -102,28 +102,32 @@ public:
         return ok;
     }
 
-    // Pass 2: components, once every path can be resolved.
+    // Pass 2: component types of every node, so references can check what a node carries.
+    // Pass 3: the components' fields, once every path can be resolved.
     bool compileComponents() {
         bool ok = true;
-        for (std::size_t i = 0; i < out_.nodes.size(); ++i) {
-            json& node = *nodeJson_[i];
-            if (!node.contains("components")) continue;
-            location_ = nodeLocation_[i];
-            currentNode_ = static_cast<int>(i);
-            push("components");
-            json& components = node["components"];
-            if (!components.is_array()) {
-                ok = fail("expected an array of components, got " + jsonKind(components));
+        for (int pass = 0; pass < 2; ++pass)
+            for (std::size_t i = 0; i < out_.nodes.size(); ++i) {
+                json& node = *nodeJson_[i];
+                if (!node.contains("components")) continue;
+                location_ = nodeLocation_[i];
+                currentNode_ = static_cast<int>(i);
+                push("components");
+                json& components = node["components"];
+                if (!components.is_array()) {
+                    if (pass == 0) ok = fail("expected an array of components, got " + jsonKind(components));
+                    pop();
+                    continue;
+                }
+                for (std::size_t c = 0; c < components.size(); ++c) {
+                    push(std::to_string(c));
+                    ok = (pass == 0 ? declareComponent(components[c], out_.nodes[i])
+                                    : compileFields(components[c], out_.nodes[i].components[c])) &&
+                         ok;
+                    pop();
+                }
                 pop();
-                continue;
             }
-            for (std::size_t c = 0; c < components.size(); ++c) {
-                push(std::to_string(c));
-                ok = compileComponent(components[c], out_.nodes[i]) && ok;
-                pop();
-            }
-            pop();
-        }
         return ok;
     }
 
@@ -226,20 +230,28 @@ private:
         return ok;
     }
 
-    bool compileComponent(json& component, ProtoNode& node) {
-        if (!component.is_object()) return fail("expected a component object, got " + jsonKind(component));
-        if (!component.contains("type") || !component["type"].is_string())
-            return fail("a component needs a \"type\"");
-        std::string typeName = component["type"].get<std::string>();
-        const TypeInfo* type = registry_.find(typeName);
-        if (!type) {
-            push("type");
-            fail("unknown component type \"" + typeName + "\"");
-            pop();
-            return false;
-        }
+    bool declareComponent(json& component, ProtoNode& node) {
         ProtoComponent proto;
-        proto.type = type;
+        bool ok = true;
+        if (!component.is_object()) {
+            ok = fail("expected a component object, got " + jsonKind(component));
+        } else if (!component.contains("type") || !component["type"].is_string()) {
+            ok = fail("a component needs a \"type\"");
+        } else {
+            std::string typeName = component["type"].get<std::string>();
+            proto.type = registry_.find(typeName);
+            if (!proto.type) {
+                push("type");
+                ok = fail("unknown component type \"" + typeName + "\"");
+                pop();
+            }
+        }
+        node.components.push_back(std::move(proto));  // kept even when bad, so indices line up
+        return ok;
+    }
+
+    bool compileFields(json& component, ProtoComponent& proto) {
+        if (!proto.type) return false;
         bool ok = true;
         for (auto it = component.begin(); it != component.end(); ++it) {
             const std::string& key = it.key();
@@ -248,16 +260,15 @@ private:
             if (key == "enabled") {
                 if (it.value().is_boolean()) proto.enabled = it.value().get<bool>();
                 else ok = fail("expected true or false, got " + jsonKind(it.value()));
-            } else if (const FieldInfo* field = type->field(key)) {
+            } else if (const FieldInfo* field = proto.type->field(key)) {
                 json value = it.value();
                 if (field->compile(value, *this)) proto.fields.emplace_back(field, std::move(value));
                 else ok = false;
             } else {
-                ok = fail(typeName + " has no field \"" + key + "\"");
+                ok = fail(proto.type->name + " has no field \"" + key + "\"");
             }
             pop();
         }
-        node.components.push_back(std::move(proto));
         return ok;
     }
 
