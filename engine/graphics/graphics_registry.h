@@ -1,0 +1,13 @@
+#pragma once
+namespace engine::content {
+class ComponentRegistry;
+}
+
+namespace engine::graphics {
+
+// MeshRenderer ("mesh", "segments", "innerRadius", "arcDegrees", "material", "tint",
+// "castShadow", "blobShadow", "visible"; methods SetMaterial(string), Show, Hide) and
+// Light ("direction", "color", "intensity", "ambientColor", "ambientIntensity").
+void registerGraphicsComponents(content::ComponentRegistry& registry);
+
+}  // namespace engine::graphics
