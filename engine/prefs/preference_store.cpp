@@ -1,0 +1,163 @@
+#include "engine/prefs/preference_store.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <bit>
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/prefs/save_file.h"
+
+namespace engine::prefs {
+
+namespace fs = std::filesystem;
+
+const char* kindName(ValueKind kind) {
+    switch (kind) {
+        case ValueKind::Int: return "int";
+        case ValueKind::Float: return "float";
+        case ValueKind::String: return "string";
+    }
+    return "?";
+}
+
+PreferenceStore::PreferenceStore() = default;
+
+PreferenceStore::PreferenceStore(const fs::path& file) : file_(file) {
+    std::error_code ec;
+    if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+    if (ec) log::error("Preferences: cannot create the folder " + file.parent_path().string() + ": " + ec.message());
+    save_ = SaveFile::open(file, table_);
+}
+
+PreferenceStore::~PreferenceStore() {
+    const std::size_t pending = dirty_.size();
+    if (!flush())
+        log::error("Preferences: " + std::to_string(pending) + " unsaved changes to " + file_.string() +
+                   " are lost");
+}
+
+fs::path PreferenceStore::defaultDataDir() {
+    fs::path base;
+    // The XDG rules say a relative value is to be ignored.
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg && *xdg && fs::path(xdg).is_absolute()) {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (!home || !*home) {
+            const passwd* user = getpwuid(getuid());
+            home = user ? user->pw_dir : nullptr;
+        }
+        if (home && *home) {
+            base = fs::path(home) / ".local" / "share";
+        } else {
+            log::warning("Preferences: neither XDG_DATA_HOME nor HOME is set; saving in the working folder");
+            base = ".";
+        }
+    }
+    fs::path dir = base / "minigolf";
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec) log::error("Preferences: cannot create the data folder " + dir.string() + ": " + ec.message());
+    return dir;
+}
+
+namespace {
+
+// Bitwise for floats: -0 replaces 0, and a NaN written twice is written once.
+bool sameValue(const Value& a, const Value& b) {
+    const auto* fa = std::get_if<float>(&a);
+    const auto* fb = std::get_if<float>(&b);
+    if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+    return a == b;
+}
+
+}  // namespace
+
+void PreferenceStore::set(std::string_view key, Value value) {
+    auto found = table_.find(key);
+    if (found == table_.end()) {
+        table_.emplace(std::string(key), std::move(value));
+    } else if (sameValue(found->second, value)) {
+        return;  // nothing to write
+    } else {
+        found->second = std::move(value);
+    }
+    dirty_.emplace(key);
+}
+
+void PreferenceStore::setInt(std::string_view key, std::int32_t value) { set(key, Value{value}); }
+void PreferenceStore::setFloat(std::string_view key, float value) { set(key, Value{value}); }
+void PreferenceStore::setString(std::string_view key, std::string_view value) {
+    set(key, Value{std::string(value)});
+}
+
+std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t defaultValue) const {
+    auto found = table_.find(key);
+    if (found == table_.end()) return defaultValue;
+    const auto* value = std::get_if<std::int32_t>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+float PreferenceStore::getFloat(std::string_view key, float defaultValue) const {
+    auto found = table_.find(key);
+    if (found == table_.end()) return defaultValue;
+    const auto* value = std::get_if<float>(&found->second);
+    return value ? *value : defaultValue;
+}
+
+std::string PreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
+    auto found = table_.find(key);
+    if (found != table_.end()) {
+        if (const auto* value = std::get_if<std::string>(&found->second)) return *value;
+    }
+    return std::string(defaultValue);
+}
+
+bool PreferenceStore::hasKey(std::string_view key) const { return table_.find(key) != table_.end(); }
+
+void PreferenceStore::deleteKey(std::string_view key) {
+    auto found = table_.find(key);
+    if (found == table_.end()) return;
+    table_.erase(found);
+    dirty_.emplace(key);
+}
+
+bool PreferenceStore::flush() {
+    if (dirty_.empty()) return true;
+    if (file_.empty()) {
+        dirty_.clear();
+        return true;
+    }
+    if (!save_) {
+        log::error("Preferences: cannot flush to " + file_.string() + ": the save is not open; " +
+                   std::to_string(dirty_.size()) + " changes kept in memory");
+        return false;
+    }
+    std::vector<Change> changes;
+    changes.reserve(dirty_.size());
+    for (const std::string& key : dirty_) {
+        auto found = table_.find(key);
+        changes.push_back({key, found == table_.end() ? nullptr : &found->second});
+    }
+    std::string error;
+    if (!save_->write(changes, error)) {
+        log::error("Preferences: flush to " + file_.string() + " failed (" + error + "); " +
+                   std::to_string(dirty_.size()) + " changes kept for the next flush");
+        return false;
+    }
+    dirty_.clear();
+    return true;
+}
+
+std::vector<Entry> PreferenceStore::entries() const {
+    std::vector<Entry> result;
+    result.reserve(table_.size());
+    for (const auto& [key, value] : table_) result.push_back({key, value});
+    return result;
+}
+
+}  // namespace engine::prefs

@@ -1,0 +1,78 @@
+#pragma once
+// The player's save: a key -> value table kept in memory and written to SQLite on flush().
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+namespace engine::prefs {
+
+enum class ValueKind { Int, Float, String };
+
+// The word stored in the kind column and shown by the headless `prefs` command.
+const char* kindName(ValueKind kind);
+
+// Alternatives in ValueKind order.
+using Value = std::variant<std::int32_t, float, std::string>;
+
+inline ValueKind kindOf(const Value& value) { return static_cast<ValueKind>(value.index()); }
+
+struct Entry {
+    std::string key;
+    Value value;
+    ValueKind kind() const { return kindOf(value); }
+};
+
+class SaveFile;
+
+class PreferenceStore {
+public:
+    // In memory only: nothing is read or written. For tests and tools.
+    PreferenceStore();
+    // Opens (or creates) the save at `file`, creating its folder. A save that cannot be read
+    // is renamed aside and the store starts empty; a save that cannot be opened at all leaves
+    // the store in memory, with every flush failing until the process ends.
+    explicit PreferenceStore(const std::filesystem::path& file);
+    ~PreferenceStore();  // flushes
+    PreferenceStore(const PreferenceStore&) = delete;
+    PreferenceStore& operator=(const PreferenceStore&) = delete;
+
+    // $XDG_DATA_HOME/minigolf, else ~/.local/share/minigolf; created when missing.
+    static std::filesystem::path defaultDataDir();
+
+    void setInt(std::string_view key, std::int32_t value);
+    void setFloat(std::string_view key, float value);
+    void setString(std::string_view key, std::string_view value);
+
+    // A key that is absent or holds another kind reads as the default.
+    std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
+    float getFloat(std::string_view key, float defaultValue = 0.0f) const;
+    std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
+
+    bool hasKey(std::string_view key) const;
+    void deleteKey(std::string_view key);
+
+    // Writes every change since the last successful flush in one transaction. On failure the
+    // error is logged, the file keeps its last flushed state and the changes stay pending.
+    bool flush();
+    bool hasPendingChanges() const { return !dirty_.empty(); }
+
+    std::vector<Entry> entries() const;  // sorted by key
+    // Empty for an in-memory store.
+    const std::filesystem::path& file() const { return file_; }
+
+private:
+    void set(std::string_view key, Value value);
+
+    std::filesystem::path file_;
+    std::unique_ptr<SaveFile> save_;
+    std::map<std::string, Value, std::less<>> table_;
+    std::set<std::string, std::less<>> dirty_;  // keys to write, or to delete when not in table_
+};
+
+}  // namespace engine::prefs

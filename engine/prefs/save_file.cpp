@@ -1,0 +1,316 @@
+#include "engine/prefs/save_file.h"
+
+#include <sqlite3.h>
+
+#include <cfloat>
+#include <cmath>
+#include <cstdint>
+#include <ctime>
+#include <optional>
+#include <system_error>
+
+#include "engine/core/log.h"
+
+namespace engine::prefs {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Another process (a second copy of the game, the sqlite3 shell) may hold the lock briefly.
+constexpr int kBusyTimeoutMs = 1000;
+
+enum class Outcome { Ok, Unreadable, CannotOpen };
+
+struct Attempt {
+    Outcome outcome = Outcome::Ok;
+    std::string reason;
+};
+
+Attempt unreadable(std::string reason) { return {Outcome::Unreadable, std::move(reason)}; }
+
+// Damage to the file calls for setting it aside; anything else (locks, permissions, I/O) is
+// not the file's fault and must leave it where it is.
+Attempt sqliteFailure(sqlite3* db, int rc, std::string_view what) {
+    const int primary = rc & 0xff;
+    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    std::string reason{what};
+    reason += ": ";
+    reason += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
+    return {damaged ? Outcome::Unreadable : Outcome::CannotOpen, std::move(reason)};
+}
+
+class Statement {
+public:
+    Statement() = default;
+    ~Statement() { sqlite3_finalize(stmt_); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    int prepare(sqlite3* db, const char* sql) { return sqlite3_prepare_v2(db, sql, -1, &stmt_, nullptr); }
+    sqlite3_stmt* get() const { return stmt_; }
+    sqlite3_stmt* release() {
+        sqlite3_stmt* stmt = stmt_;
+        stmt_ = nullptr;
+        return stmt;
+    }
+
+private:
+    sqlite3_stmt* stmt_ = nullptr;
+};
+
+std::string columnText(sqlite3_stmt* stmt, int column) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, column));
+    const int bytes = sqlite3_column_bytes(stmt, column);
+    return text ? std::string(text, static_cast<std::size_t>(bytes)) : std::string{};
+}
+
+Attempt checkIntegrity(sqlite3* db) {
+    Statement check;
+    int rc = check.prepare(db, "PRAGMA quick_check(1)");
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, "integrity check");
+    rc = sqlite3_step(check.get());
+    if (rc != SQLITE_ROW) return sqliteFailure(db, rc, "integrity check");
+    std::string verdict = columnText(check.get(), 0);
+    if (verdict != "ok") return unreadable("integrity check: " + verdict);
+    return {};
+}
+
+// A file with no tables at all is a save that was created but never written.
+Attempt checkSchema(sqlite3* db) {
+    Statement objects;
+    int rc = objects.prepare(db, "SELECT type, name FROM sqlite_master");
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, "reading the schema");
+    int objectCount = 0;
+    std::optional<std::string> prefsType;
+    while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
+        ++objectCount;
+        if (columnText(objects.get(), 1) == "prefs") prefsType = columnText(objects.get(), 0);
+    }
+    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, "reading the schema");
+    if (!prefsType) {
+        if (objectCount == 0) return {};
+        return unreadable("it has no prefs table");
+    }
+    if (*prefsType != "table") return unreadable("prefs is a " + *prefsType + ", not a table");
+
+    Statement columns;
+    rc = columns.prepare(db, "PRAGMA table_info(prefs)");
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, "reading the prefs columns");
+    std::string layout;
+    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
+        if (!layout.empty()) layout += ", ";
+        layout += columnText(columns.get(), 1);
+        if (sqlite3_column_int(columns.get(), 5) != 0) layout += " pk";
+    }
+    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, "reading the prefs columns");
+    if (layout != "key pk, kind, value") return unreadable("unexpected prefs columns (" + layout + ")");
+    return {};
+}
+
+// Hand-edited saves may hold a whole number under a float key; that still reads.
+std::optional<Value> decodeValue(std::string_view kind, sqlite3_stmt* row, int column) {
+    const int type = sqlite3_column_type(row, column);
+    if (kind == "int") {
+        if (type != SQLITE_INTEGER) return std::nullopt;
+        const sqlite3_int64 v = sqlite3_column_int64(row, column);
+        if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
+        return Value{static_cast<std::int32_t>(v)};
+    }
+    if (kind == "float") {
+        if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
+        const double v = sqlite3_column_double(row, column);
+        if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return std::nullopt;
+        return Value{static_cast<float>(v)};
+    }
+    if (kind == "string") {
+        if (type != SQLITE_TEXT) return std::nullopt;
+        return Value{columnText(row, column)};
+    }
+    return std::nullopt;
+}
+
+Attempt loadRows(sqlite3* db, Table& rows) {
+    if (sqlite3_table_column_metadata(db, nullptr, "prefs", "key", nullptr, nullptr, nullptr, nullptr,
+                                      nullptr) != SQLITE_OK)
+        return {};  // fresh save
+    Statement select;
+    int rc = select.prepare(db, "SELECT key, kind, value FROM prefs");
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, "reading the prefs");
+    while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) return unreadable("a key is not text");
+        std::string key = columnText(select.get(), 0);
+        std::string kind = columnText(select.get(), 1);
+        std::optional<Value> value = decodeValue(kind, select.get(), 2);
+        if (!value) return unreadable("the value of \"" + key + "\" does not match its kind \"" + kind + "\"");
+        rows.insert_or_assign(std::move(key), std::move(*value));
+    }
+    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, "reading the prefs");
+    return {};
+}
+
+// WAL with full sync: a committed flush is on the disk before flush() returns, so it survives
+// the process being killed (and a power cut). If WAL is unavailable the rollback journal,
+// also fully synced, gives the same guarantee.
+Attempt prepareForWriting(sqlite3* db) {
+    char* message = nullptr;
+    const int rc = sqlite3_exec(db,
+                                "PRAGMA journal_mode=WAL;"
+                                "PRAGMA synchronous=FULL;"
+                                "CREATE TABLE IF NOT EXISTS prefs("
+                                "key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);",
+                                nullptr, nullptr, &message);
+    sqlite3_free(message);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, "preparing the save");
+    return {};
+}
+
+Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
+    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    if (rc != SQLITE_OK) return sqliteFailure(db, rc, "open");
+    sqlite3_extended_result_codes(db, 1);
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    for (auto step : {checkIntegrity, checkSchema}) {
+        Attempt attempt = step(db);
+        if (attempt.outcome != Outcome::Ok) return attempt;
+    }
+    Attempt loaded = loadRows(db, rows);
+    if (loaded.outcome != Outcome::Ok) return loaded;
+    return prepareForWriting(db);
+}
+
+void closeDatabase(sqlite3*& db) {
+    sqlite3_close_v2(db);
+    db = nullptr;
+}
+
+std::string timestamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[32] = {};
+    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+    return text;
+}
+
+fs::path withSuffix(const fs::path& file, std::string_view suffix) {
+    fs::path result = file;
+    result += std::string(suffix);
+    return result;
+}
+
+// The journal files go along with the save so that the aside copy still opens as it was and a
+// stale journal is never replayed into the fresh save.
+std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
+    const fs::path base = withSuffix(file, ".corrupt-" + timestamp());
+    fs::path aside = base;
+    std::error_code ec;
+    for (int counter = 2; fs::exists(aside, ec) || fs::exists(withSuffix(aside, "-wal"), ec); ++counter)
+        aside = withSuffix(base, "-" + std::to_string(counter));
+    fs::rename(file, aside, ec);
+    if (ec) {
+        error = ec.message();
+        return std::nullopt;
+    }
+    for (const char* journal : {"-wal", "-journal"}) {
+        const fs::path from = withSuffix(file, journal);
+        if (!fs::exists(from, ec)) continue;
+        fs::rename(from, withSuffix(aside, journal), ec);
+        if (ec) {
+            error = "moving " + from.string() + ": " + ec.message();
+            return std::nullopt;
+        }
+    }
+    fs::remove(withSuffix(file, "-shm"), ec);  // only an index of the WAL; rebuilt on open
+    return aside;
+}
+
+void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+    sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void bindValue(sqlite3_stmt* stmt, int index, const Value& value) {
+    switch (kindOf(value)) {
+        case ValueKind::Int: sqlite3_bind_int(stmt, index, std::get<std::int32_t>(value)); break;
+        case ValueKind::Float: sqlite3_bind_double(stmt, index, std::get<float>(value)); break;
+        case ValueKind::String: bindText(stmt, index, std::get<std::string>(value)); break;
+    }
+}
+
+}  // namespace
+
+std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
+    sqlite3* db = nullptr;
+    Attempt attempt = openAndLoad(file, rows, db);
+    if (attempt.outcome == Outcome::Unreadable) {
+        closeDatabase(db);
+        rows.clear();
+        std::string error;
+        const std::optional<fs::path> aside = setAside(file, error);
+        if (!aside) {
+            log::error("Preferences: the save " + file.string() + " cannot be read (" + attempt.reason +
+                       ") and could not be moved aside (" + error + "); progress of this session will not be saved");
+            return nullptr;
+        }
+        log::error("Preferences: the save " + file.string() + " cannot be read (" + attempt.reason +
+                   "); it was moved to " + aside->string() + " and a fresh save was started");
+        attempt = openAndLoad(file, rows, db);
+    }
+    if (attempt.outcome != Outcome::Ok) {
+        closeDatabase(db);
+        rows.clear();
+        log::error("Preferences: cannot open the save " + file.string() + " (" + attempt.reason +
+                   "); progress of this session will not be saved");
+        return nullptr;
+    }
+
+    std::unique_ptr<SaveFile> save{new SaveFile(db)};
+    Statement upsert;
+    Statement erase;
+    int rc = upsert.prepare(db,
+                            "INSERT INTO prefs(key, kind, value) VALUES(?1, ?2, ?3) "
+                            "ON CONFLICT(key) DO UPDATE SET kind = excluded.kind, value = excluded.value");
+    if (rc == SQLITE_OK) rc = erase.prepare(db, "DELETE FROM prefs WHERE key = ?1");
+    if (rc != SQLITE_OK) {
+        log::error("Preferences: cannot open the save " + file.string() + " (" + sqlite3_errmsg(db) +
+                   "); progress of this session will not be saved");
+        return nullptr;
+    }
+    save->upsert_ = upsert.release();
+    save->erase_ = erase.release();
+    return save;
+}
+
+SaveFile::~SaveFile() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    sqlite3_close_v2(db_);
+}
+
+bool SaveFile::write(const std::vector<Change>& changes, std::string& error) {
+    auto fail = [&](std::string_view what, sqlite3_stmt* stmt) {
+        error = std::string(what) + ": " + sqlite3_errmsg(db_);
+        if (stmt) {
+            sqlite3_reset(stmt);
+            sqlite3_clear_bindings(stmt);
+        }
+        if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    };
+    if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return fail("begin", nullptr);
+    for (const Change& change : changes) {
+        sqlite3_stmt* stmt = change.value ? upsert_ : erase_;
+        bindText(stmt, 1, change.key);
+        if (change.value) {
+            bindText(stmt, 2, kindName(kindOf(*change.value)));
+            bindValue(stmt, 3, *change.value);
+        }
+        if (sqlite3_step(stmt) != SQLITE_DONE) return fail("writing \"" + std::string(change.key) + "\"", stmt);
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+    }
+    if (sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit", nullptr);
+    return true;
+}
+
+}  // namespace engine::prefs

@@ -1,0 +1,46 @@
+#pragma once
+// The SQLite side of the preference store: opening, checking and loading the save, and
+// writing batches of changes. Used only by PreferenceStore.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/prefs/preference_store.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine::prefs {
+
+using Table = std::map<std::string, Value, std::less<>>;
+
+struct Change {
+    std::string_view key;
+    const Value* value = nullptr;  // null: delete the key
+};
+
+class SaveFile {
+public:
+    // Loads the save at `file` into `rows`. An unreadable save is renamed aside (logged) and
+    // replaced by a fresh one. Null when no usable save could be opened (logged).
+    static std::unique_ptr<SaveFile> open(const std::filesystem::path& file, Table& rows);
+
+    ~SaveFile();
+    SaveFile(const SaveFile&) = delete;
+    SaveFile& operator=(const SaveFile&) = delete;
+
+    // All changes in one transaction: either every change lands or none does.
+    bool write(const std::vector<Change>& changes, std::string& error);
+
+private:
+    explicit SaveFile(sqlite3* db) : db_(db) {}
+
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* erase_ = nullptr;
+};
+
+}  // namespace engine::prefs
