@@ -43,6 +43,7 @@ public:
     std::optional<std::filesystem::path> fileOf(std::string_view path) const;
 
     GameObject* instantiate(World& world, std::string_view path, GameObject* parent, std::string* error) override;
+    bool templateExists(std::string_view path) override { return exists(path); }
     bool prepareScene(std::string_view name, std::string* error) override;
     bool loadScene(World& world, std::string_view name, std::string* error) override;
     bool invokeMethod(Component& component, std::string_view method) override;

@@ -17,6 +17,7 @@ public:
     // Instantiates a template by resource path; null and a message when it cannot.
     virtual GameObject* instantiate(World& world, std::string_view path, GameObject* parent,
                                     std::string* error) = 0;
+    virtual bool templateExists(std::string_view path) = 0;
     // Checks that a scene ("Scenes/" + name) can be loaded, before the current one is torn down.
     virtual bool prepareScene(std::string_view name, std::string* error) = 0;
     // Creates the root objects of a prepared scene; false and a message when it cannot.

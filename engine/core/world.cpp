@@ -45,6 +45,7 @@ World::ConstructionScope::~ConstructionScope() {
 void World::tick() {
     time_.beginFrame(clock_.now());
     dispatcher_.drain();
+    for (auto& entry : systems_) entry.system->frameStart(*this);
     runPendingStarts();
 
     int steps = time_.takeFixedSteps();

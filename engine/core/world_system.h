@@ -7,6 +7,8 @@ class World;
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    // At the start of every frame, after the dispatcher, before any fixed step or Update.
+    virtual void frameStart(World& /*world*/) {}
     virtual void fixedStep(World& /*world*/, float /*dt*/) {}
     virtual void lateUpdate(World& /*world*/) {}
 };

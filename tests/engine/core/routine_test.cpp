@@ -89,6 +89,7 @@ TEST(Routines, DelayedCallsGoThroughTheInstalledMethodTable) {
         engine::GameObject* instantiate(engine::World&, std::string_view, engine::GameObject*, std::string*) override {
             return nullptr;
         }
+        bool templateExists(std::string_view) override { return false; }
         bool prepareScene(std::string_view, std::string*) override { return false; }
         bool loadScene(engine::World&, std::string_view, std::string*) override { return false; }
         bool invokeMethod(engine::Component&, std::string_view method) override {

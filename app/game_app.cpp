@@ -1,0 +1,43 @@
+#include "app/game_app.h"
+
+#include "engine/core/log.h"
+#include "game/levels/game_constants.h"
+#include "game/registry.h"
+
+namespace app {
+
+GameApp::GameApp(const Options& options, engine::Clock& clock) : options_(options) {
+    registerAllComponents(registry_);
+    content_ = std::make_unique<engine::content::ContentLibrary>(options_.contentDir, registry_);
+    world_ = std::make_unique<engine::World>(clock);
+    world_->setTemplateProvider(content_.get());
+}
+
+GameApp::~GameApp() {
+    shutdown();
+    // Components may still read the store while the world tears down.
+    world_.reset();
+    GameConstants::UseStore(nullptr);
+}
+
+std::filesystem::path GameApp::dataDir() const {
+    return options_.dataDir ? *options_.dataDir : engine::prefs::PreferenceStore::defaultDataDir();
+}
+
+bool GameApp::start() {
+    prefs_ = std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
+    GameConstants::UseStore(prefs_.get());
+    if (!world_->loadSceneNow(options_.startScene)) {
+        engine::log::error("The game cannot start: scene \"" + options_.startScene + "\" did not load");
+        return false;
+    }
+    return true;
+}
+
+void GameApp::shutdown() {
+    if (shutDown_) return;
+    shutDown_ = true;
+    if (prefs_) prefs_->flush();
+}
+
+}  // namespace app

@@ -1,0 +1,45 @@
+#pragma once
+// The game as a whole: the component registry, the content, the save and the world, booted
+// in the order they depend on each other and shut down with a final flush.
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/content/content_library.h"
+#include "engine/content/registry.h"
+#include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
+
+namespace app {
+
+class GameApp {
+public:
+    GameApp(const Options& options, engine::Clock& clock);
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Opens the save and loads the first scene; false with the reason logged.
+    bool start();
+    // One frame of the game.
+    void frame() { world_->tick(); }
+    // Flushes the save; also done by the destructor.
+    void shutdown();
+
+    engine::World& world() { return *world_; }
+    engine::content::ContentLibrary& content() { return *content_; }
+    engine::prefs::PreferenceStore& prefs() { return *prefs_; }
+    const Options& options() const { return options_; }
+    std::filesystem::path dataDir() const;
+
+private:
+    Options options_;
+    engine::content::ComponentRegistry registry_;
+    std::unique_ptr<engine::content::ContentLibrary> content_;
+    std::unique_ptr<engine::prefs::PreferenceStore> prefs_;
+    std::unique_ptr<engine::World> world_;
+    bool shutDown_ = false;
+};
+
+}  // namespace app

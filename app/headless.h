@@ -1,0 +1,36 @@
+#pragma once
+// The headless line protocol: one command per line in, one JSON object per line out.
+#include <iosfwd>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "engine/core/time.h"
+
+namespace app {
+
+class GameApp;
+
+class HeadlessSession {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    HeadlessSession(GameApp& game, engine::VirtualClock& clock) : game_(game), clock_(clock) {}
+
+    // Runs one command line; the answer is a JSON object (with "error" on a bad command).
+    nlohmann::json execute(const std::string& line);
+    bool finished() const { return finished_; }
+
+    // Reads commands until "quit", the end of input, or the game quitting by itself.
+    int run(std::istream& in, std::ostream& out);
+
+    void advanceFrames(long long frames);
+
+private:
+    nlohmann::json pointer(const std::vector<std::string>& words);
+
+    GameApp& game_;
+    engine::VirtualClock& clock_;
+    bool finished_ = false;
+};
+
+}  // namespace app

@@ -1,0 +1,32 @@
+#pragma once
+// Command-line flags of the minigolf binary.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Options {
+    bool help = false;
+    bool headless = false;
+    bool autoplay = false;
+    std::optional<std::filesystem::path> dataDir;  // default: the per-user data folder
+    std::filesystem::path contentDir;              // default: the content/ folder of the build
+    int levelFrom = 1;                             // --levels A-B, 1-based and inclusive
+    int levelTo = 100;
+    std::string screenshot;  // --screenshot FILE
+    int frames = 120;        // --frames N
+    std::string startScene = "Startup";
+    std::string recordDir;   // --record DIR: the bot writes its winning shots there
+};
+
+struct ParseResult {
+    Options options;
+    std::string error;  // empty on success
+};
+
+ParseResult parseOptions(const std::vector<std::string>& args);
+std::string helpText();
+
+}  // namespace app

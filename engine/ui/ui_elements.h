@@ -1,0 +1,85 @@
+#pragma once
+// Retained UI elements. Layout is in logical screen pixels with the origin at the top left
+// and y growing downwards; each UI object's RectLayout places it inside its parent's rect.
+// Screen-space canvases cover the whole logical screen; a world-space canvas is placed by its
+// transform in the 3D scene (the force slider at the ball).
+#include <glm/glm.hpp>
+#include <string>
+
+#include "engine/content/content_event.h"
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace engine::ui {
+
+class Canvas : public Component {
+    MINIGOLF_COMPONENT(Canvas)
+public:
+    enum class RenderMode { ScreenSpaceOverlay, WorldSpace };
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    int sortingOrder = 0;           // higher draws on top
+    float unitsPerPixel = 0.01f;    // world-space canvases: world size of one canvas pixel
+};
+
+// Anything drawn: colour and whether it catches the pointer.
+class Graphic : public Component {
+public:
+    glm::vec4 color{1.0f};
+    bool raycastTarget = true;
+};
+
+class Image : public Graphic {
+    MINIGOLF_COMPONENT(Image)
+public:
+    enum class FillMethod { None, Horizontal, Vertical, Radial360 };
+    std::string sprite;  // a generated sprite: "" (plain), "rounded", "circle", "ring", "padlock", ...
+    FillMethod fillMethod = FillMethod::None;
+    float fillAmount = 1.0f;
+    bool preserveAspect = false;
+};
+
+class Text : public Graphic {
+    MINIGOLF_COMPONENT(Text)
+public:
+    enum class Alignment { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    std::string text;
+    float fontSize = 48.0f;
+    bool bold = false;
+    Alignment alignment = Alignment::MiddleCenter;
+    bool wrap = true;
+    bool outline = false;  // a dark outline so titles read over the 3D scene
+    glm::vec4 outlineColor{0.0f, 0.0f, 0.0f, 0.6f};
+    Text() { raycastTarget = false; }
+};
+
+class Button : public Component {
+    MINIGOLF_COMPONENT(Button)
+public:
+    bool interactable = true;
+    content::ContentEvent onClick;
+    bool pressed() const { return pressed_; }
+    // Presses it as a tap would: nothing happens when it is not interactable or not active.
+    bool Click();
+
+private:
+    friend class UiSystem;
+    bool pressed_ = false;
+};
+
+// A horizontal bar whose fill object stretches with the value.
+class Slider : public Component {
+    MINIGOLF_COMPONENT(Slider)
+public:
+    float minValue = 0.0f;
+    float maxValue = 1.0f;
+    Ref<GameObject> fillRect;
+
+    float value() const { return value_; }
+    void setValue(float v);
+    float normalizedValue() const;
+
+private:
+    float value_ = 0.0f;
+};
+
+}  // namespace engine::ui

@@ -1,0 +1,91 @@
+#include "game/levels/level_sequence.h"
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/core/template_provider.h"
+#include "engine/core/world.h"
+#include "game/levels/game_constants.h"
+
+namespace {
+
+// Absent members read as 0 and unknown members are ignored, as the remote format allows.
+int memberOr0(const nlohmann::json& object, const char* name, bool& ok) {
+    if (!object.contains(name)) return 0;
+    const auto& v = object[name];
+    if (!v.is_number_integer()) {
+        ok = false;
+        return 0;
+    }
+    return v.get<int>();
+}
+
+}  // namespace
+
+void LevelSequence::Awake() {
+    if (!isInstance || (instance && instance != this)) {
+        world().destroy(gameObject());
+        return;
+    }
+    instance = this;
+    if (unLockallLevels)
+        for (int i = 0; i < GameConstants::totalLevels; ++i) GameConstants::SetLevelUnlocked(i);
+}
+
+void LevelSequence::Start() { engine::log::info(ToJson(levelsData)); }
+
+void LevelSequence::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+bool LevelSequence::UpdateLevelConfigFromJson(const std::string& jsonText) {
+    auto doc = nlohmann::json::parse(jsonText, nullptr, false);
+    auto refuse = [](const std::string& why) {
+        engine::log::error("Level order from remote config refused: " + why + "; keeping the current order");
+        return false;
+    };
+    if (doc.is_discarded()) return refuse("not valid JSON");
+    if (!doc.is_object() || !doc.contains("levelsSeq") || !doc["levelsSeq"].is_array())
+        return refuse("no \"levelsSeq\" array");
+    LevelSequenceConfig order;
+    for (const auto& item : doc["levelsSeq"]) {
+        if (!item.is_object()) return refuse("an entry is not an object");
+        bool ok = true;
+        levelsConfig entry;
+        entry.levelNo = memberOr0(item, "levelNo", ok);
+        entry.totalShhots = memberOr0(item, "totalShhots", ok);
+        if (!ok) return refuse("an entry has a non-integer member");
+        order.levelsSeq.push_back(entry);
+    }
+    if (static_cast<int>(order.levelsSeq.size()) < GameConstants::totalLevels)
+        return refuse(std::to_string(order.levelsSeq.size()) + " entries, " +
+                      std::to_string(GameConstants::totalLevels) + " needed");
+    engine::TemplateProvider* content = world().templateProvider();
+    for (std::size_t slot = 0; slot < order.levelsSeq.size(); ++slot) {
+        const auto& entry = order.levelsSeq[slot];
+        if (entry.levelNo < 0 || (content && !content->templateExists(CourseTemplate(entry.levelNo))))
+            return refuse("slot " + std::to_string(slot) + " names a missing course \"" +
+                          CourseTemplate(entry.levelNo) + "\"");
+    }
+    levelsData = std::move(order);
+    engine::log::info("Level order replaced from remote config");
+    return true;
+}
+
+void LevelSequence::AddNumbers() { levelsData = MakeDefaultOrder(arrayNumbers); }
+
+LevelSequence::LevelSequenceConfig LevelSequence::MakeDefaultOrder(int slots) {
+    LevelSequenceConfig order;
+    for (int i = 0; i < slots; ++i) order.levelsSeq.push_back({i, i < 50 ? 3 : 4});
+    return order;
+}
+
+std::string LevelSequence::ToJson(const levelsConfig& entry) {
+    return nlohmann::json{{"levelNo", entry.levelNo}, {"totalShhots", entry.totalShhots}}.dump();
+}
+
+std::string LevelSequence::ToJson(const LevelSequenceConfig& order) {
+    nlohmann::json seq = nlohmann::json::array();
+    for (const auto& entry : order.levelsSeq) seq.push_back({{"levelNo", entry.levelNo}, {"totalShhots", entry.totalShhots}});
+    return nlohmann::json{{"levelsSeq", seq}}.dump();
+}

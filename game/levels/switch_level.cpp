@@ -1,0 +1,67 @@
+#include "game/levels/switch_level.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/levels/game_constants.h"
+#include "game/levels/level_config.h"
+#include "sdk/haptics/haptics.h"
+
+void SwitchLevel::Awake() {
+    GameConstants::EnableRateUs = true;
+    world().time().setTimeScale(1.0f);
+
+    if (isTesting) {
+        if (testingLevel <= 0) testingLevel = 1;
+        spawnedObject = world().instantiate("Levels/Level " + std::to_string(testingLevel));
+        return;
+    }
+    if (GameConstants::isPlayedAllLevels()) {
+        GameConstants::SetLevelToPlay(GameConstants::totalLevels - 1);
+        GameConstants::SetLevelUnlocked(GameConstants::totalLevels - 1);
+    }
+    // The level start report goes out through the remote services once they exist.
+
+    int slot = GameConstants::GetLevelToPlay();
+    LevelSequence::levelsConfig entry = EntryForSlot(slot);
+    engine::log::info(LevelSequence::ToJson(entry) + "   Level Index: " + std::to_string(slot));
+
+    spawnedObject = world().instantiate(LevelSequence::CourseTemplate(entry.levelNo));
+    if (!spawnedObject) return;  // the content error is already logged
+    if (auto* config = spawnedObject->getComponent<LevelConfig>()) config->totalNumberofShots = entry.totalShhots;
+}
+
+LevelSequence::levelsConfig SwitchLevel::EntryForSlot(int slot) {
+    const LevelSequence::LevelSequenceConfig* order = LevelSequence::instance ? &LevelSequence::instance->levelsData : nullptr;
+    static const LevelSequence::LevelSequenceConfig fallback = LevelSequence::MakeDefaultOrder(GameConstants::totalLevels);
+    if (!order || order->levelsSeq.empty()) {
+        engine::log::error("No level order registered; playing the default order");
+        order = &fallback;
+    }
+    int size = static_cast<int>(order->levelsSeq.size());
+    if (slot < 0 || slot >= size) {
+        int clamped = slot < 0 ? 0 : size - 1;
+        engine::log::error("Level index " + std::to_string(slot) + " is outside the level order of " +
+                           std::to_string(size) + " slots; playing slot " + std::to_string(clamped));
+        slot = clamped;
+    }
+    return order->levelsSeq[static_cast<std::size_t>(slot)];
+}
+
+void SwitchLevel::OnGameComplete() {
+    engine::log::info("Haptic Success");
+    sdk::haptics::play(sdk::haptics::Pattern::Success);
+    // The completion report goes out through the remote services once they exist.
+    GameConstants::SetLevelUnlocked(GameConstants::GetLevelToPlay() + 1);
+}
+
+void SwitchLevel::LoadLevelOnGame() { StartCoroutine(LoadNextLevelAfter(2.0f)); }
+
+engine::Routine SwitchLevel::LoadNextLevelAfter(float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    LoadNextLevel();
+}
+
+void SwitchLevel::LoadNextLevel() {
+    GameConstants::SetLevelToPlay(GameConstants::GetLevelToPlay() + 1);
+    world().loadScene(world().activeSceneName());
+}

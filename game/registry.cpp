@@ -1,0 +1,12 @@
+#include "game/registry.h"
+
+#include "engine/content/core_components.h"
+#include "engine/content/registry.h"
+#include "game/levels/levels_registry.h"
+#include "game/menus/menus_registry.h"
+
+void registerAllComponents(engine::content::ComponentRegistry& registry) {
+    engine::content::registerCoreComponents(registry);
+    registerLevelComponents(registry);
+    registerMenuComponents(registry);
+}
