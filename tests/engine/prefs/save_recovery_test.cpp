@@ -1,0 +1,239 @@
+// What happens to the save when things go wrong: the process is killed, the file is damaged,
+// the disk refuses writes.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "tests/engine/prefs/sqlite_peek.h"
+#include "tests/engine/prefs/temp_dir.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using engine::prefs::PreferenceStore;
+using prefs_testing::query;
+using prefs_testing::Rows;
+using prefs_testing::TempDir;
+
+std::vector<fs::path> asideFiles(const TempDir& dir) {
+    std::vector<fs::path> found;
+    for (const auto& item : fs::directory_iterator(dir.path()))
+        if (item.path().filename().string().starts_with("prefs.db.corrupt-")) found.push_back(item.path());
+    return found;
+}
+
+std::string readBytes(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& file, const std::string& bytes) {
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
+TEST(SaveRecovery, KilledProcessKeepsFlushedValuesOnly) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        // Never destroyed: the kill must come before any quit-time flush.
+        auto* store = new PreferenceStore(file);
+        store->setInt("PlayerCoins", 150);
+        store->setString("name", "flushed");
+        store->flush();
+        store->setInt("PlayerCoins", 999);
+        store->setInt("curentBall_0", 4);
+        store->deleteKey("name");
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+
+    engine::log::Capture log;
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.getInt("PlayerCoins"), 150);
+    EXPECT_EQ(reopened.getString("name"), "flushed");
+    EXPECT_FALSE(reopened.hasKey("curentBall_0"));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(asideFiles(dir).empty());
+}
+
+struct DamagedSave {
+    const char* name;
+    std::function<void(const fs::path&)> make;
+};
+
+TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
+    using prefs_testing::execute;
+    const std::vector<DamagedSave> cases = {
+        {"garbage bytes", [](const fs::path& f) { writeBytes(f, std::string(3000, '\x5a') + "not a database"); }},
+        {"short garbage", [](const fs::path& f) { writeBytes(f, "{\"PlayerCoins\": 50}"); }},
+        {"truncated database",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                        "INSERT INTO prefs SELECT 'k' || i, 'string', printf('%.200c', 'x') FROM n;");
+             fs::resize_file(f, fs::file_size(f) / 2);
+         }},
+        {"another program's database",
+         [](const fs::path& f) { execute(f, "CREATE TABLE scores(player TEXT, points INTEGER);"); }},
+        {"prefs table with other columns",
+         [](const fs::path& f) { execute(f, "CREATE TABLE prefs(name TEXT, value);"); }},
+        {"row with an unknown kind",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                        "INSERT INTO prefs VALUES('Level_', 'int', 3), ('PlayerCoins', 'bool', 1);");
+         }},
+        {"int row holding text",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                        "INSERT INTO prefs VALUES('PlayerCoins', 'int', 'lots');");
+         }},
+        {"int row out of 32-bit range",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                        "INSERT INTO prefs VALUES('PlayerCoins', 'int', 4294967296);");
+         }},
+    };
+    for (const DamagedSave& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir / "prefs.db";
+        c.make(file);
+        const std::string damaged = readBytes(file);
+
+        engine::log::Capture log;
+        {
+            PreferenceStore store(file);
+            EXPECT_TRUE(store.entries().empty());
+            store.setInt("Level_", 7);
+            EXPECT_TRUE(store.flush());
+        }
+        const std::vector<fs::path> aside = asideFiles(dir);
+        ASSERT_EQ(aside.size(), 1u);
+        EXPECT_EQ(readBytes(aside[0]), damaged);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0].level, engine::log::Level::Error);
+        EXPECT_TRUE(log.contains(file.string() + " cannot be read"));
+        EXPECT_TRUE(log.contains(aside[0].string()));
+        EXPECT_EQ(PreferenceStore(file).getInt("Level_"), 7);
+    }
+}
+
+TEST(SaveRecovery, EverySetAsideGetsItsOwnName) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    engine::log::Capture log;
+    for (int i = 0; i < 3; ++i) {
+        writeBytes(file, "damaged save number " + std::to_string(i) + std::string(600, '!'));
+        PreferenceStore store(file);
+    }
+    std::vector<std::string> kept;
+    for (const fs::path& aside : asideFiles(dir)) kept.push_back(readBytes(aside).substr(0, 21));
+    std::sort(kept.begin(), kept.end());
+    EXPECT_EQ(kept, (std::vector<std::string>{"damaged save number 0", "damaged save number 1",
+                                              "damaged save number 2"}));
+}
+
+TEST(SaveRecovery, SavesThatAreNotDamagedStayInPlace) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    engine::log::Capture log;
+    writeBytes(file, "");  // created but never written
+    EXPECT_TRUE(PreferenceStore(file).entries().empty());
+    const auto handMadeFile = dir / "hand-made.db";
+    ASSERT_EQ(prefs_testing::execute(
+                  handMadeFile,
+                  "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                  "INSERT INTO prefs VALUES('SliderValue', 'float', 1), ('x', 'string', 'y');"),
+              "");
+    PreferenceStore handMade(handMadeFile);
+    EXPECT_EQ(handMade.getFloat("SliderValue"), 1.0f);  // a whole number under a float key still reads
+    EXPECT_EQ(handMade.getString("x"), "y");
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_TRUE(asideFiles(dir).empty());
+}
+
+// Files may not grow past the limit while alive: writes fail as on a full disk.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = saved_;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit() {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        signal(SIGXFSZ, previousHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit saved_{};
+    sighandler_t previousHandler_ = nullptr;
+};
+
+TEST(SaveRecovery, FailedFlushWritesNothingAndKeepsChangesForTheNextFlush) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    PreferenceStore store(file);
+    store.setInt("PlayerCoins", 50);
+    ASSERT_TRUE(store.flush());
+
+    const std::string big(4096, 'b');
+    for (int i = 0; i < 200; ++i) store.setString("big" + std::to_string(i), big);
+    store.setInt("PlayerCoins", 250);
+    {
+        engine::log::Capture log;
+        FileSizeLimit disk(256 * 1024);
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(log.contains("flush to " + file.string() + " failed"));
+        EXPECT_TRUE(log.contains("201 changes kept for the next flush"));
+    }
+    EXPECT_TRUE(store.hasPendingChanges());
+    EXPECT_EQ(store.getInt("PlayerCoins"), 250);
+    // All or nothing: not one of the batch reached the file.
+    EXPECT_EQ(query(file, "SELECT count(*), max(value) FROM prefs"), (Rows{{"1", "50"}}));
+
+    EXPECT_TRUE(store.flush());
+    EXPECT_FALSE(store.hasPendingChanges());
+    EXPECT_EQ(query(file, "SELECT count(*) FROM prefs"), (Rows{{"201"}}));
+}
+
+TEST(SaveRecovery, SaveThatCannotBeOpenedIsLeftAloneAndNothingIsLost) {
+    TempDir dir;
+    const auto notAFile = dir / "prefs.db";
+    fs::create_directory(notAFile);
+    fs::path inside = notAFile / "keep.txt";
+    writeBytes(inside, "player data");
+
+    engine::log::Capture log;
+    PreferenceStore store(notAFile);
+    EXPECT_TRUE(log.contains("cannot open the save " + notAFile.string()));
+    store.setInt("PlayerCoins", 10);
+    EXPECT_FALSE(store.flush());
+    EXPECT_TRUE(store.hasPendingChanges());
+    EXPECT_EQ(store.getInt("PlayerCoins"), 10);
+    EXPECT_EQ(readBytes(inside), "player data");
+    EXPECT_TRUE(asideFiles(dir).empty());
+}
+
+}  // namespace
