@@ -1,0 +1,105 @@
+#include "game/levels/game_constants.h"
+
+#include <cstdint>
+
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+
+namespace {
+
+using engine::prefs::PreferenceStore;
+
+PreferenceStore* boundStore = nullptr;
+
+// Flags count as set only when exactly 1 is stored.
+bool isOne(const std::string& key) { return GameConstants::Store().getInt(key, 0) == 1; }
+
+void setAndFlush(const std::string& key, int value) {
+    PreferenceStore& store = GameConstants::Store();
+    store.setInt(key, value);
+    store.flush();
+}
+
+// Two's-complement wrap, as on the 32-bit platform the saves come from.
+int wrapToInt32(std::int64_t value) { return static_cast<std::int32_t>(static_cast<std::uint32_t>(value)); }
+
+}  // namespace
+
+void GameConstants::UseStore(PreferenceStore* store) { boundStore = store; }
+
+PreferenceStore& GameConstants::Store() {
+    if (boundStore) return *boundStore;
+    static PreferenceStore fallback;
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        engine::log::warning("GameConstants: no preference store bound; progress is kept in memory only");
+    }
+    return fallback;
+}
+
+std::string GameConstants::LevelUnlockedKey(int levelNo) { return LevelUnlockString + std::to_string(levelNo); }
+std::string GameConstants::OutfitSelectedKey(int playerIndex) {
+    return OutfitSelectedString + std::to_string(playerIndex);
+}
+std::string GameConstants::OutfitUnlockedKey(int playerIndex, int outfit) {
+    return OutfitUnlockedString + std::to_string(playerIndex) + "_" + std::to_string(outfit);
+}
+std::string GameConstants::StickSelectedKey(int playerIndex) {
+    return StickSelectedString + std::to_string(playerIndex);
+}
+std::string GameConstants::StickUnlockedKey(int stick) { return StickUnlockedString + "_" + std::to_string(stick); }
+std::string GameConstants::BallSelectedKey(int playerIndex) { return BallSelectedString + std::to_string(playerIndex); }
+std::string GameConstants::BallUnlockedKey(int ball) { return BallUnlockedString + "_" + std::to_string(ball); }
+std::string GameConstants::BallReadyToBuyKey(int ball) { return ballReadytoBuyString + "_" + std::to_string(ball); }
+
+void GameConstants::SetPlayedFirstTime() { setAndFlush(firstTimeStartString, 1); }
+bool GameConstants::isPlayedFirstTime() { return isOne(firstTimeStartString); }
+
+void GameConstants::SetLevelToPlay(int levelNo) { setAndFlush(levelString, levelNo); }
+int GameConstants::GetLevelToPlay() { return Store().getInt(levelString, 0); }
+void GameConstants::SetLevelUnlocked(int levelNo) { setAndFlush(LevelUnlockedKey(levelNo), 1); }
+bool GameConstants::GetCurrentLevelUnlocked(int levelNo) { return isOne(LevelUnlockedKey(levelNo)); }
+bool GameConstants::isPlayedAllLevels() {
+    return totalLevels < wrapToInt32(static_cast<std::int64_t>(GetLevelToPlay()) + 1);
+}
+
+void GameConstants::AddCoins(int amnt) {
+    setAndFlush(coinsString, wrapToInt32(static_cast<std::int64_t>(GetCoins()) + amnt));
+}
+int GameConstants::GetCoins() { return Store().getInt(coinsString, 50); }
+void GameConstants::SubstractCoins(int amnt) {
+    setAndFlush(coinsString, wrapToInt32(static_cast<std::int64_t>(GetCoins()) - amnt));
+}
+
+void GameConstants::SetSound(int status) { setAndFlush(soundsString, status); }
+bool GameConstants::GetSound() { return Store().getInt(soundsString, 1) == 1; }
+
+void GameConstants::SetSelectedPlayer(int player) { Store().setInt(SelectedCharacterString, player); }
+int GameConstants::GetSelectedPlayer() { return Store().getInt(SelectedCharacterString); }
+
+void GameConstants::SetSelectedOutfit(int playerIndex, int outfit) {
+    Store().setInt(OutfitSelectedKey(playerIndex), outfit);
+}
+int GameConstants::GetSelectedOutfit(int playerIndex) { return Store().getInt(OutfitSelectedKey(playerIndex), 0); }
+void GameConstants::SetOutfitUnlocked(int playerIndex, int outfit) {
+    setAndFlush(OutfitUnlockedKey(playerIndex, outfit), 1);
+}
+bool GameConstants::GetCurrentOutfitUnlocked(int playerIndex, int outfit) {
+    return isOne(OutfitUnlockedKey(playerIndex, outfit));
+}
+
+void GameConstants::SetSelectedStick(int playerIndex, int stick) { Store().setInt(StickSelectedKey(playerIndex), stick); }
+int GameConstants::GetSelectedStick(int playerIndex) { return Store().getInt(StickSelectedKey(playerIndex), 0); }
+void GameConstants::SetStickUnlocked(int stick) { setAndFlush(StickUnlockedKey(stick), 1); }
+bool GameConstants::GetCurrentStickUnlocked(int stick) { return isOne(StickUnlockedKey(stick)); }
+
+void GameConstants::SetSelectedBall(int playerIndex, int ball) { Store().setInt(BallSelectedKey(playerIndex), ball); }
+int GameConstants::GetSelectedBall(int playerIndex) { return Store().getInt(BallSelectedKey(playerIndex), 0); }
+void GameConstants::SetBallUnlocked(int ball) { setAndFlush(BallUnlockedKey(ball), 1); }
+bool GameConstants::GetCurrentBallUnlocked(int ball) { return isOne(BallUnlockedKey(ball)); }
+void GameConstants::SetBallReadyToBuy(int ball) { setAndFlush(BallReadyToBuyKey(ball), 1); }
+bool GameConstants::GetBallReadyToBuy(int ball) { return isOne(BallReadyToBuyKey(ball)); }
+
+void GameConstants::SetGiftToUnlock(int gift) { setAndFlush(giftToUnlockString, gift); }
+int GameConstants::GetGiftToUnlock() { return Store().getInt(giftToUnlockString, 1); }

@@ -1,0 +1,154 @@
+#include "game/levels/game_constants.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/prefs/preference_store.h"
+#include "tests/engine/prefs/temp_dir.h"
+
+namespace {
+
+using engine::prefs::PreferenceStore;
+
+// Taken before any test runs: other tests in this binary assign these switches.
+const int initialTotalLevels = GameConstants::totalLevels;
+const bool initialEnableCutscene = GameConstants::EnableCutscene;
+const bool initialEnableRateUs = GameConstants::EnableRateUs;
+
+struct Progress : ::testing::Test {
+    prefs_testing::TempDir dir;
+    std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(dir / "prefs.db");
+
+    void SetUp() override { GameConstants::UseStore(store.get()); }
+    void TearDown() override { GameConstants::UseStore(nullptr); }
+};
+
+TEST_F(Progress, FreshInstallReadsDefaults) {
+    struct Read {
+        const char* name;
+        std::function<int()> read;
+        int expected;
+    };
+    const std::vector<Read> reads = {
+        {"isPlayedFirstTime", [] { return GameConstants::isPlayedFirstTime(); }, false},
+        {"GetLevelToPlay", [] { return GameConstants::GetLevelToPlay(); }, 0},
+        {"GetCurrentLevelUnlocked(0)", [] { return GameConstants::GetCurrentLevelUnlocked(0); }, false},
+        {"isPlayedAllLevels", [] { return GameConstants::isPlayedAllLevels(); }, false},
+        {"GetCoins", [] { return GameConstants::GetCoins(); }, 50},
+        {"GetSound", [] { return GameConstants::GetSound(); }, true},
+        {"GetSelectedPlayer", [] { return GameConstants::GetSelectedPlayer(); }, 0},
+        {"GetSelectedOutfit(0)", [] { return GameConstants::GetSelectedOutfit(0); }, 0},
+        {"GetCurrentOutfitUnlocked(0, 0)", [] { return GameConstants::GetCurrentOutfitUnlocked(0, 0); }, false},
+        {"GetSelectedStick(0)", [] { return GameConstants::GetSelectedStick(0); }, 0},
+        {"GetCurrentStickUnlocked(0)", [] { return GameConstants::GetCurrentStickUnlocked(0); }, false},
+        {"GetSelectedBall(0)", [] { return GameConstants::GetSelectedBall(0); }, 0},
+        {"GetCurrentBallUnlocked(0)", [] { return GameConstants::GetCurrentBallUnlocked(0); }, false},
+        {"GetBallReadyToBuy(1)", [] { return GameConstants::GetBallReadyToBuy(1); }, false},
+        {"GetGiftToUnlock", [] { return GameConstants::GetGiftToUnlock(); }, 1},
+        {"totalLevels", [] { return initialTotalLevels; }, 100},
+        {"EnableCutscene", [] { return initialEnableCutscene; }, false},
+        {"EnableRateUs", [] { return initialEnableRateUs; }, true},
+    };
+    for (const Read& r : reads) EXPECT_EQ(r.read(), r.expected) << r.name;
+    EXPECT_TRUE(store->entries().empty()) << "reading a default must not write it";
+}
+
+// Exact key strings and values, and whether the change is durable without an explicit flush.
+TEST_F(Progress, WritesTheirKeysAndFlushOnlyWhereDurable) {
+    struct Write {
+        std::function<void()> run;
+        std::string key;
+        int stored;
+        bool flushes;
+    };
+    const std::vector<Write> writes = {
+        {[] { GameConstants::SetPlayedFirstTime(); }, "FirstTime-", 1, true},
+        {[] { GameConstants::SetLevelToPlay(12); }, "Level_", 12, true},
+        {[] { GameConstants::SetLevelUnlocked(5); }, "LevelUnlocked_5", 1, true},
+        {[] { GameConstants::SetLevelUnlocked(-1); }, "LevelUnlocked_-1", 1, true},
+        {[] { GameConstants::AddCoins(100); }, "PlayerCoins", 150, true},
+        {[] { GameConstants::SubstractCoins(80); }, "PlayerCoins", -30, true},
+        {[] { GameConstants::SetSound(0); }, "GameSound", 0, true},
+        {[] { GameConstants::SetSelectedPlayer(2); }, "currentPlayerIndex_", 2, false},
+        {[] { GameConstants::SetSelectedOutfit(1, 6); }, "curentOutfit_1", 6, false},
+        {[] { GameConstants::SetOutfitUnlocked(0, 3); }, "UnlockedOutfit_0_3", 1, true},
+        {[] { GameConstants::SetSelectedStick(1, 2); }, "curentStick_1", 2, false},
+        {[] { GameConstants::SetStickUnlocked(3); }, "UnlockedStick__3", 1, true},
+        {[] { GameConstants::SetSelectedBall(1, 4); }, "curentBall_1", 4, false},
+        {[] { GameConstants::SetBallUnlocked(7); }, "UnlockedBall__7", 1, true},
+        {[] { GameConstants::SetBallReadyToBuy(7); }, "BallReadyToBuy__7", 1, true},
+        {[] { GameConstants::SetGiftToUnlock(4); }, "GiftToUnlock_", 4, true},
+    };
+    for (const Write& w : writes) {
+        SCOPED_TRACE(w.key);
+        prefs_testing::TempDir rowDir;
+        auto rowStore = std::make_unique<PreferenceStore>(rowDir / "prefs.db");
+        GameConstants::UseStore(rowStore.get());
+        w.run();
+        ASSERT_EQ(rowStore->entries().size(), 1u);
+        EXPECT_EQ(rowStore->entries()[0].key, w.key);
+        EXPECT_EQ(rowStore->getInt(w.key, INT_MIN), w.stored);
+        EXPECT_EQ(PreferenceStore(rowDir / "prefs.db").hasKey(w.key), w.flushes);
+        GameConstants::UseStore(nullptr);
+        rowStore.reset();  // quitting flushes the rest
+        EXPECT_EQ(PreferenceStore(rowDir / "prefs.db").getInt(w.key, INT_MIN), w.stored);
+    }
+}
+
+TEST_F(Progress, EachSettingReadsBackThroughItsGetter) {
+    GameConstants::SetSelectedPlayer(1);
+    GameConstants::SetSelectedOutfit(1, 6);
+    GameConstants::SetSelectedStick(1, 2);
+    GameConstants::SetSelectedBall(1, 4);
+    GameConstants::SetOutfitUnlocked(1, 6);
+    GameConstants::SetStickUnlocked(2);
+    GameConstants::SetBallUnlocked(4);
+    GameConstants::SetBallReadyToBuy(5);
+    EXPECT_EQ(GameConstants::GetSelectedPlayer(), 1);
+    EXPECT_EQ(GameConstants::GetSelectedOutfit(1), 6);
+    EXPECT_EQ(GameConstants::GetSelectedOutfit(0), 0);  // per character
+    EXPECT_EQ(GameConstants::GetSelectedStick(1), 2);
+    EXPECT_EQ(GameConstants::GetSelectedBall(1), 4);
+    EXPECT_TRUE(GameConstants::GetCurrentOutfitUnlocked(1, 6));
+    EXPECT_FALSE(GameConstants::GetCurrentOutfitUnlocked(0, 6));
+    EXPECT_TRUE(GameConstants::GetCurrentStickUnlocked(2));
+    EXPECT_TRUE(GameConstants::GetCurrentBallUnlocked(4));
+    EXPECT_FALSE(GameConstants::GetCurrentBallUnlocked(5));
+    EXPECT_TRUE(GameConstants::GetBallReadyToBuy(5));
+}
+
+TEST_F(Progress, FlagsNeedExactlyOneAndLevelsEndAtTotal) {
+    store->setInt("LevelUnlocked_5", 2);
+    store->setInt("GameSound", 2);
+    store->setInt("FirstTime-", -1);
+    EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(5));
+    EXPECT_FALSE(GameConstants::GetSound());
+    EXPECT_FALSE(GameConstants::isPlayedFirstTime());
+
+    GameConstants::SetLevelToPlay(99);
+    EXPECT_FALSE(GameConstants::isPlayedAllLevels());
+    GameConstants::SetLevelToPlay(100);
+    EXPECT_TRUE(GameConstants::isPlayedAllLevels());
+    GameConstants::SetLevelToPlay(INT_MAX);  // index + 1 wraps negative, as it did on device
+    EXPECT_FALSE(GameConstants::isPlayedAllLevels());
+}
+
+TEST_F(Progress, CoinsAreUnboundedAndWrapAt32Bits) {
+    GameConstants::SubstractCoins(80);
+    EXPECT_EQ(GameConstants::GetCoins(), -30);
+    GameConstants::AddCoins(INT_MAX);
+    EXPECT_EQ(GameConstants::GetCoins(), INT_MAX - 30);
+    GameConstants::AddCoins(31);
+    EXPECT_EQ(GameConstants::GetCoins(), INT_MIN);
+    GameConstants::SubstractCoins(1);
+    EXPECT_EQ(GameConstants::GetCoins(), INT_MAX);
+    GameConstants::SubstractCoins(INT_MIN);
+    EXPECT_EQ(GameConstants::GetCoins(), -1);
+}
+
+}  // namespace
