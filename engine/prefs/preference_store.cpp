@@ -23,6 +23,22 @@ const char* kindName(ValueKind kind) {
     return "?";
 }
 
+namespace {
+
+// Bitwise for floats: -0 replaces 0, and a NaN written twice is written once.
+bool sameValue(const Value& a, const Value& b) {
+    const auto* fa = std::get_if<float>(&a);
+    const auto* fb = std::get_if<float>(&b);
+    if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+    return a == b;
+}
+
+std::string countOfChanges(std::size_t count) {
+    return std::to_string(count) + (count == 1 ? " change" : " changes");
+}
+
+}  // namespace
+
 PreferenceStore::PreferenceStore() = default;
 
 PreferenceStore::PreferenceStore(const fs::path& file) : file_(file) {
@@ -35,8 +51,7 @@ PreferenceStore::PreferenceStore(const fs::path& file) : file_(file) {
 PreferenceStore::~PreferenceStore() {
     const std::size_t pending = dirty_.size();
     if (!flush())
-        log::error("Preferences: " + std::to_string(pending) + " unsaved changes to " + file_.string() +
-                   " are lost");
+        log::error("Preferences: lost " + countOfChanges(pending) + " that could not be saved to " + file_.string());
 }
 
 fs::path PreferenceStore::defaultDataDir() {
@@ -64,18 +79,6 @@ fs::path PreferenceStore::defaultDataDir() {
     if (ec) log::error("Preferences: cannot create the data folder " + dir.string() + ": " + ec.message());
     return dir;
 }
-
-namespace {
-
-// Bitwise for floats: -0 replaces 0, and a NaN written twice is written once.
-bool sameValue(const Value& a, const Value& b) {
-    const auto* fa = std::get_if<float>(&a);
-    const auto* fb = std::get_if<float>(&b);
-    if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
-    return a == b;
-}
-
-}  // namespace
 
 void PreferenceStore::set(std::string_view key, Value value) {
     auto found = table_.find(key);
@@ -133,8 +136,8 @@ bool PreferenceStore::flush() {
         return true;
     }
     if (!save_) {
-        log::error("Preferences: cannot flush to " + file_.string() + ": the save is not open; " +
-                   std::to_string(dirty_.size()) + " changes kept in memory");
+        log::error("Preferences: cannot flush to " + file_.string() + ": the save could not be opened for writing; " +
+                   countOfChanges(dirty_.size()) + " kept in memory");
         return false;
     }
     std::vector<Change> changes;
@@ -146,7 +149,7 @@ bool PreferenceStore::flush() {
     std::string error;
     if (!save_->write(changes, error)) {
         log::error("Preferences: flush to " + file_.string() + " failed (" + error + "); " +
-                   std::to_string(dirty_.size()) + " changes kept for the next flush");
+                   countOfChanges(dirty_.size()) + " kept for the next flush");
         return false;
     }
     dirty_.clear();

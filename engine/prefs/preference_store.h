@@ -35,8 +35,8 @@ public:
     // In memory only: nothing is read or written. For tests and tools.
     PreferenceStore();
     // Opens (or creates) the save at `file`, creating its folder. A save that cannot be read
-    // is renamed aside and the store starts empty; a save that cannot be opened at all leaves
-    // the store in memory, with every flush failing until the process ends.
+    // is renamed aside and the store starts empty. A save that cannot be opened for writing is
+    // left alone (its values still load when it can be read) and every flush fails.
     explicit PreferenceStore(const std::filesystem::path& file);
     ~PreferenceStore();  // flushes
     PreferenceStore(const PreferenceStore&) = delete;

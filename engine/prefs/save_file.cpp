@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cctype>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
@@ -173,9 +174,40 @@ Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
         Attempt attempt = step(db);
         if (attempt.outcome != Outcome::Ok) return attempt;
     }
-    Attempt loaded = loadRows(db, rows);
+    Table loadedRows;
+    Attempt loaded = loadRows(db, loadedRows);
     if (loaded.outcome != Outcome::Ok) return loaded;
+    rows = std::move(loadedRows);
     return prepareForWriting(db);
+}
+
+std::string fileUri(const fs::path& file) {
+    static constexpr char hex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (const unsigned char c : file.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += hex[c >> 4];
+            uri += hex[c & 0xf];
+        }
+    }
+    return uri + "?immutable=1";
+}
+
+// For a save we may not write (read-only file or folder): WAL needs write access even to read,
+// so read the main file as it stands.
+bool loadReadOnly(const fs::path& file, Table& rows) {
+    sqlite3* db = nullptr;
+    bool loaded = sqlite3_open_v2(fileUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
+                  SQLITE_OK;
+    Table loadedRows;
+    if (loaded) loaded = checkIntegrity(db).outcome == Outcome::Ok && checkSchema(db).outcome == Outcome::Ok &&
+                         loadRows(db, loadedRows).outcome == Outcome::Ok;
+    sqlite3_close_v2(db);
+    if (loaded) rows = std::move(loadedRows);
+    return loaded;
 }
 
 void closeDatabase(sqlite3*& db) {
@@ -255,9 +287,15 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
                    "); it was moved to " + aside->string() + " and a fresh save was started");
         attempt = openAndLoad(file, rows, db);
     }
+    // A save that reads but cannot be written still shows this session the player's progress;
+    // only the flushes fail.
     if (attempt.outcome != Outcome::Ok) {
         closeDatabase(db);
-        rows.clear();
+        if (attempt.outcome == Outcome::CannotOpen && fs::exists(file) && loadReadOnly(file, rows)) {
+            log::error("Preferences: the save " + file.string() + " can only be read (" + attempt.reason +
+                       "); progress of this session will not be saved");
+            return nullptr;
+        }
         log::error("Preferences: cannot open the save " + file.string() + " (" + attempt.reason +
                    "); progress of this session will not be saved");
         return nullptr;

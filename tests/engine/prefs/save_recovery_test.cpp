@@ -236,4 +236,41 @@ TEST(SaveRecovery, SaveThatCannotBeOpenedIsLeftAloneAndNothingIsLost) {
     EXPECT_TRUE(asideFiles(dir).empty());
 }
 
+// Run in a child without root, which would write through any permission bits.
+TEST(SaveRecovery, ReadOnlySaveStillShowsProgressAndKeepsChangesPending) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    {
+        PreferenceStore store(file);
+        store.setInt("PlayerCoins", 150);
+    }
+    fs::permissions(dir.path(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                    fs::perms::others_read | fs::perms::others_exec);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        if (geteuid() == 0 && setuid(65534) != 0) _exit(10);
+        engine::log::Capture log;
+        int failures = 0;
+        {
+            PreferenceStore store(file);
+            failures += store.getInt("PlayerCoins") != 150;
+            failures += !log.contains("can only be read");
+            store.setInt("PlayerCoins", 20);
+            failures += store.flush();
+            failures += !store.hasPendingChanges();
+            failures += store.getInt("PlayerCoins") != 20;
+        }
+        _exit(failures);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(query(file, "SELECT value FROM prefs WHERE key = 'PlayerCoins'"), (Rows{{"150"}}));
+    EXPECT_TRUE(asideFiles(dir).empty());
+}
+
 }  // namespace
