@@ -145,13 +145,14 @@ GlyphAtlas::GlyphAtlas(const FontFace& face, float pixelSize) : face_(face), pix
     // Small sizes gain from oversampling; large ones are sharp enough and would waste memory.
     const unsigned oversample = pixelSize_ < 28.0f ? 2u : 1u;
 
-    float cell = pixelSize_ * 1.25f * static_cast<float>(oversample) + 2.0f;
-    int side = 64;
-    while (static_cast<float>(side) * static_cast<float>(side) < cell * cell * static_cast<float>(codepoints.size()))
-        side *= 2;
-    for (int attempt = 0; attempt < 4; ++attempt, side *= 2) {
-        int w = side;
-        int h = side;
+    // An average glyph box is about half an em wide and most of one tall; packing retries
+    // with a larger bitmap when the guess is short.
+    const float scaled = pixelSize_ * static_cast<float>(oversample);
+    const float area = (0.6f * scaled + 2.0f) * (0.95f * scaled + 2.0f) * static_cast<float>(codepoints.size());
+    int w = 64;
+    int h = 64;
+    while (static_cast<float>(w) * static_cast<float>(h) < area) (w == h ? w : h) *= 2;
+    for (int attempt = 0; attempt < 4; ++attempt, (w == h ? w : h) *= 2) {
         std::vector<std::uint8_t> bitmap(static_cast<std::size_t>(w) * static_cast<std::size_t>(h), 0);
         stbtt_pack_context context{};
         if (!stbtt_PackBegin(&context, bitmap.data(), w, h, 0, 1, nullptr)) break;

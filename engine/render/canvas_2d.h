@@ -1,0 +1,63 @@
+#pragma once
+// The 2D pass: textured, tinted rectangles in logical screen pixels (1080x1920, y down),
+// batched by texture and clip rectangle and drawn over the 3D scene at the end of the frame.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/screen_layout.h"
+#include "engine/render/gl.h"
+#include "engine/render/shader_program.h"
+
+namespace engine::render {
+
+class Canvas2D {
+public:
+    Canvas2D() = default;
+    ~Canvas2D();
+    Canvas2D(const Canvas2D&) = delete;
+    Canvas2D& operator=(const Canvas2D&) = delete;
+
+    bool init(std::string* error);
+    void begin(const graphics::ScreenLayout& layout);
+    // uv: the texture's sub-rectangle, in 0..1 with v down.
+    void drawRect(const graphics::Rect& rect, const glm::vec4& colour, GLuint texture,
+                  const graphics::Rect& uv);
+    // Rectangles drawn while a clip is pushed are cut to it (and to every clip below it).
+    void pushClip(const graphics::Rect& rect);
+    void popClip();
+    // Draws everything queued since begin(); returns the draw calls made.
+    int flush();
+    std::size_t queuedQuads() const { return vertices_.size() / 4; }
+
+private:
+    struct Vertex {
+        glm::vec2 position;
+        glm::vec2 uv;
+        glm::u8vec4 colour;
+    };
+    struct Batch {
+        GLuint texture = 0;
+        int clip = -1;  // index into clips_, -1 for none
+        std::uint32_t firstQuad = 0;
+        std::uint32_t quadCount = 0;
+    };
+    void ensureIndices(std::size_t quads);
+
+    ShaderProgram program_;
+    GLint logicalSizeLoc_ = -1;
+    GLint textureLoc_ = -1;
+    GLuint vao_ = 0;
+    GLuint vertexBuffer_ = 0;
+    GLuint indexBuffer_ = 0;
+    std::size_t indexCapacityQuads_ = 0;
+    std::size_t vertexCapacityBytes_ = 0;
+
+    graphics::ScreenLayout layout_;
+    std::vector<Vertex> vertices_;
+    std::vector<Batch> batches_;
+    std::vector<graphics::Rect> clips_;  // every clip used this frame
+    std::vector<int> clipStack_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,49 @@
+#pragma once
+// GPU copies of the primitive meshes, made on first use and shared by every renderer that
+// asks for the same kind and parameters.
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/mesh/mesh_data.h"
+#include "engine/render/gl.h"
+
+namespace engine::render {
+
+struct GpuMesh {
+    GLuint vao = 0;
+    GLuint vertexBuffer = 0;
+    GLuint indexBuffer = 0;
+    GLsizei indexCount = 0;
+    glm::vec3 boundsCentre{0.0f};  // in mesh space
+    float boundsRadius = 0.0f;
+    bool doubleSided = false;  // open surfaces seen from both sides (quads)
+};
+
+class MeshCache {
+public:
+    MeshCache() = default;
+    ~MeshCache();
+    MeshCache(const MeshCache&) = delete;
+    MeshCache& operator=(const MeshCache&) = delete;
+
+    // Null for an unknown kind (logged once per kind).
+    const GpuMesh* get(std::string_view kind, const mesh::PrimitiveParams& params);
+    std::size_t size() const { return entries_.size(); }
+    void clear();
+
+    static GpuMesh upload(const mesh::MeshData& data);
+    static void release(GpuMesh& mesh);
+
+private:
+    struct Entry {
+        std::string kind;
+        mesh::PrimitiveParams params;
+        std::unique_ptr<GpuMesh> mesh;  // null: the kind is unknown
+    };
+    std::vector<Entry> entries_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,88 @@
+#include "engine/render/renderer.h"
+
+#include "engine/core/log.h"
+#include "engine/graphics/material_library.h"
+
+namespace engine::render {
+
+Renderer::Renderer(const graphics::MaterialLibrary& materials)
+    : materials_(materials), scene_(materials, meshes_, textures_), text_(textures_) {}
+
+Renderer::~Renderer() = default;
+
+bool Renderer::init(std::string* error) {
+    std::string reason;
+    if (!scene_.init(&reason) || !canvas_.init(&reason)) {
+        log::error("renderer not ready: " + reason);
+        if (error) *error = reason;
+        return false;
+    }
+    textures_.init();
+    ready_ = checkGl("renderer init");
+    if (!ready_ && error) *error = "GL errors during set-up";
+    return ready_;
+}
+
+void Renderer::beginFrame(glm::ivec2 drawableSize) {
+    layout_ = graphics::ScreenLayout(drawableSize);
+    stats_ = FrameStats{};
+    canvas_.begin(layout_);
+    glViewport(0, 0, drawableSize.x, drawableSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(letterbox_.r, letterbox_.g, letterbox_.b, 1.0f);
+    glClearDepthf(1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void Renderer::drawWorld(World& world) {
+    if (ready_) scene_.draw(world, layout_, stats_);
+}
+
+void Renderer::drawRect(const Rect& rect, const glm::vec4& colour, TextureId texture, const Rect& uv) {
+    canvas_.drawRect(rect, colour, textures_.gl(texture), uv);
+}
+
+glm::vec2 Renderer::drawText(std::string_view text, FontStyle font, float pixelSize, const glm::vec4& colour,
+                             glm::vec2 position, HAlign h, VAlign v, const TextEffects& effects) {
+    return text_.draw(canvas_, layout_, text, font, pixelSize, colour, position, h, v, effects);
+}
+
+glm::vec2 Renderer::measureText(std::string_view text, FontStyle font, float pixelSize) {
+    return text_.measure(text, font, pixelSize);
+}
+
+void Renderer::pushClip(const Rect& rect) { canvas_.pushClip(rect); }
+void Renderer::popClip() { canvas_.popClip(); }
+
+void Renderer::endFrame() {
+    if (ready_) stats_.drawCalls += canvas_.flush();
+}
+
+TextureId Renderer::createTexture(const graphics::Image& image, bool smooth) {
+    return textures_.create(image, smooth);
+}
+bool Renderer::updateTexture(TextureId id, const graphics::Image& image) { return textures_.update(id, image); }
+void Renderer::destroyTexture(TextureId id) { textures_.destroy(id); }
+
+graphics::Image Renderer::readPixels() const {
+    const glm::ivec2 size = layout_.drawableSize();
+    graphics::Image image(size.x, size.y);
+    if (image.empty()) return image;
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, size.x, size.y, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+    image.flipVertically();  // GL's rows run bottom up
+    for (std::size_t i = 3; i < image.pixels.size(); i += 4) image.pixels[i] = 255;
+    return image;
+}
+
+bool Renderer::saveScreenshot(const std::filesystem::path& path) const {
+    graphics::Image image = readPixels();
+    if (image.empty()) {
+        log::error("screenshot not taken: no frame has been drawn");
+        return false;
+    }
+    return graphics::writePng(image, path);
+}
+
+}  // namespace engine::render

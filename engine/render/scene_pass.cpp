@@ -1,0 +1,260 @@
+#include "engine/render/scene_pass.h"
+
+#include <algorithm>
+#include <array>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/camera.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/graphics/light.h"
+#include "engine/graphics/material_library.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/render_list.h"
+
+namespace engine::render {
+
+namespace {
+
+using Frustum = std::array<glm::vec4, 6>;
+
+// Planes of the clip volume in world space (normals point inwards).
+Frustum frustumOf(const glm::mat4& m) {
+    const glm::vec4 row0{m[0][0], m[1][0], m[2][0], m[3][0]};
+    const glm::vec4 row1{m[0][1], m[1][1], m[2][1], m[3][1]};
+    const glm::vec4 row2{m[0][2], m[1][2], m[2][2], m[3][2]};
+    const glm::vec4 row3{m[0][3], m[1][3], m[2][3], m[3][3]};
+    Frustum planes{row3 + row0, row3 - row0, row3 + row1, row3 - row1, row3 + row2, row3 - row2};
+    for (auto& p : planes) p /= glm::length(glm::vec3(p));
+    return planes;
+}
+
+bool sphereVisible(const Frustum& planes, const glm::vec3& centre, float radius) {
+    for (const auto& p : planes)
+        if (glm::dot(glm::vec3(p), centre) + p.w < -radius) return false;
+    return true;
+}
+
+float maxScale(const glm::mat4& m) {
+    return std::sqrt(std::max({glm::dot(glm::vec3(m[0]), glm::vec3(m[0])), glm::dot(glm::vec3(m[1]), glm::vec3(m[1])),
+                               glm::dot(glm::vec3(m[2]), glm::vec3(m[2]))}));
+}
+
+}  // namespace
+
+bool ScenePass::LitProgram::build(const char* name, const char* defines, std::string* error) {
+    if (!program.build(name, shaders::kLitVertex, shaders::kLitFragment, defines, error)) return false;
+    viewProj = program.uniform("uViewProj");
+    model = program.uniform("uModel");
+    normalMatrix = program.uniform("uNormalMatrix");
+    toLight = program.uniform("uToLight");
+    lightColor = program.uniform("uLightColor");
+    ambient = program.uniform("uAmbient");
+    unlit = program.uniform("uUnlit");
+    worldUv = program.uniform("uWorldUv");
+    texScale = program.uniform("uTexScale");
+    pattern = program.uniform("uPattern");
+    color = program.uniform("uColor");
+    secondary = program.uniform("uSecondary");
+    emissive = program.uniform("uEmissive");
+    tint = program.uniform("uTint");
+    blobs = program.uniform("uBlobs");
+    blobCount = program.uniform("uBlobCount");
+    receiveBlob = program.uniform("uReceiveBlob");
+    time = program.uniform("uTime");
+    return true;
+}
+
+bool ScenePass::init(std::string* error) {
+    if (!lit_.build("lit", "", error)) return false;
+    if (!water_.build("water", "#define WATER 1", error)) return false;
+    if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, "", error)) return false;
+    skyTop_ = sky_.uniform("uTop");
+    skyHorizon_ = sky_.uniform("uHorizon");
+    glGenVertexArrays(1, &skyVao_);
+    return true;
+}
+
+void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, FrameStats& stats) {
+    opaque_.clear();
+    transparent_.clear();
+    skyMaterial_ = nullptr;
+    frame_.blobCount = 0;
+    auto* list = world.findSystem<graphics::RenderList>();
+    if (!list) return;
+    const Frustum frustum = frustumOf(viewProj);
+    for (MeshRenderer* r : list->renderers()) {
+        if (!r->visible || !r->isActiveAndEnabled()) continue;
+        const graphics::Material& material = materials_.resolve(r->materialName);
+        if (material.texture == graphics::TextureKind::Sky) {
+            // A sky renderer themes the backdrop instead of drawing its mesh.
+            if (!skyMaterial_) skyMaterial_ = &material;
+            continue;
+        }
+        const GpuMesh* mesh = meshes_.get(r->mesh, r->primitiveParams());
+        if (!mesh) continue;
+        DrawItem item;
+        item.model = r->transform().localToWorld();
+        const glm::vec3 centre = glm::vec3(item.model * glm::vec4(mesh->boundsCentre, 1.0f));
+        const float radius = mesh->boundsRadius * maxScale(item.model);
+        if (r->blobShadow && frame_.blobCount < shaders::kMaxBlobShadows)
+            frame_.blobs[frame_.blobCount++] = glm::vec4(glm::vec3(item.model[3]), radius);
+        if (!sphereVisible(frustum, centre, radius)) {
+            ++stats.culled;
+            continue;
+        }
+        item.mesh = mesh;
+        item.material = &material;
+        item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
+        item.tint = r->tint;
+        item.depth = -(view * glm::vec4(centre, 1.0f)).z;
+        item.receiveBlob = !r->blobShadow;
+        const bool transparent = material.transparent || r->tint.a < 1.0f;
+        (transparent ? transparent_ : opaque_).push_back(item);
+    }
+    // Opaque grouped by material, nearest first within a material for early depth rejects;
+    // transparent strictly far to near.
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.material != b.material) return a.material < b.material;
+        return a.depth < b.depth;
+    });
+    std::sort(transparent_.begin(), transparent_.end(),
+              [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+}
+
+void ScenePass::setFrameUniforms(const LitProgram& p) {
+    glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(frame_.viewProj));
+    glUniform3fv(p.toLight, 1, glm::value_ptr(frame_.toLight));
+    glUniform3fv(p.lightColor, 1, glm::value_ptr(frame_.lightColor));
+    glUniform3fv(p.ambient, 1, glm::value_ptr(frame_.ambient));
+    glUniform1f(p.time, frame_.time);
+    glUniform1i(p.blobCount, frame_.blobCount);
+    if (frame_.blobCount > 0) glUniform4fv(p.blobs, frame_.blobCount, glm::value_ptr(frame_.blobs[0]));
+    glUniform1i(p.pattern, 0);
+}
+
+void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats) {
+    const LitProgram* active = nullptr;
+    const graphics::Material* material = nullptr;
+    const GpuMesh* mesh = nullptr;
+    bool framed[2] = {false, false};
+    int cull = -1;
+    glm::vec4 tint{-1.0f};
+    float receive = -1.0f;
+    for (const DrawItem& item : items) {
+        const bool water = item.material->texture == graphics::TextureKind::Water;
+        const LitProgram* wanted = water ? &water_ : &lit_;
+        if (wanted != active) {
+            active = wanted;
+            active->program.use();
+            if (!framed[water]) {
+                setFrameUniforms(*active);
+                framed[water] = true;
+            }
+            material = nullptr;
+            tint = glm::vec4(-1.0f);
+            receive = -1.0f;
+        }
+        if (item.material != material) {
+            material = item.material;
+            const graphics::Material& m = *material;
+            glUniform4fv(active->color, 1, glm::value_ptr(m.color));
+            glUniform4fv(active->secondary, 1, glm::value_ptr(m.secondaryColor));
+            glUniform3fv(active->emissive, 1, glm::value_ptr(m.emissive));
+            glUniform1f(active->unlit, m.unlit ? 1.0f : 0.0f);
+            glUniform1f(active->worldUv, m.uv == graphics::UvMode::World ? 1.0f : 0.0f);
+            glUniform1f(active->texScale, m.textureScale);
+            glBindTexture(GL_TEXTURE_2D, textures_.pattern(m.texture));
+        }
+        if (item.tint != tint) {
+            tint = item.tint;
+            glUniform4fv(active->tint, 1, glm::value_ptr(tint));
+        }
+        const float wantReceive = item.receiveBlob ? 1.0f : 0.0f;
+        if (wantReceive != receive) {
+            receive = wantReceive;
+            glUniform1f(active->receiveBlob, receive);
+        }
+        const int wantCull = item.mesh->doubleSided ? 0 : 1;
+        if (wantCull != cull) {
+            cull = wantCull;
+            if (cull) glEnable(GL_CULL_FACE);
+            else glDisable(GL_CULL_FACE);
+        }
+        glUniformMatrix4fv(active->model, 1, GL_FALSE, glm::value_ptr(item.model));
+        glUniformMatrix3fv(active->normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
+        if (item.mesh != mesh) {
+            mesh = item.mesh;
+            glBindVertexArray(mesh->vao);
+        }
+        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+        ++stats.drawCalls;
+        ++stats.objects;
+        stats.triangles += mesh->indexCount / 3;
+    }
+}
+
+void ScenePass::drawSky(const graphics::Material& sky, FrameStats& stats) {
+    sky_.use();
+    glUniform3fv(skyTop_, 1, glm::value_ptr(glm::vec3(sky.color)));
+    glUniform3fv(skyHorizon_, 1, glm::value_ptr(glm::vec3(sky.secondaryColor)));
+    glBindVertexArray(skyVao_);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    ++stats.drawCalls;
+}
+
+void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats) {
+    const glm::ivec2 origin = layout.viewportOrigin();
+    const glm::ivec2 size = layout.viewportSize();
+    if (size.x <= 0 || size.y <= 0) return;
+    glViewport(origin.x, layout.drawableSize().y - origin.y - size.y, size.x, size.y);
+    glDisable(GL_SCISSOR_TEST);
+
+    Camera* camera = Camera::main(world);
+    const graphics::Material* fallbackSky = materials_.find(defaultSky_);
+    if (!camera) {
+        if (!warnedNoCamera_) log::warning("nothing to render: the scene has no camera");
+        warnedNoCamera_ = true;
+        glDisable(GL_DEPTH_TEST);
+        drawSky(fallbackSky ? *fallbackSky : materials_.fallback(), stats);
+        glBindVertexArray(0);
+        return;
+    }
+    warnedNoCamera_ = false;
+
+    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    const glm::mat4 view = camera->viewMatrix();
+    frame_.viewProj = camera->projectionMatrix(aspect) * view;
+    const LightSettings light = Light::current(world);
+    frame_.toLight = -light.direction;
+    frame_.lightColor = light.color * light.intensity;
+    frame_.ambient = light.ambientColor * light.ambientIntensity;
+    frame_.time = static_cast<float>(world.time().unscaledTime());
+    collect(world, view, frame_.viewProj, stats);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
+    glFrontFace(GL_CW);  // the camera's view mirrors z
+    glCullFace(GL_BACK);
+    glActiveTexture(GL_TEXTURE0);
+    drawItems(opaque_, stats);
+
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_FALSE);
+    const graphics::Material* sky = skyMaterial_ ? skyMaterial_ : fallbackSky;
+    drawSky(sky ? *sky : materials_.fallback(), stats);
+
+    if (!transparent_.empty()) {
+        glEnable(GL_BLEND);
+        glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        drawItems(transparent_, stats);
+        glDisable(GL_BLEND);
+    }
+    glDisable(GL_CULL_FACE);
+    glDepthMask(GL_TRUE);
+    glBindVertexArray(0);
+}
+
+}  // namespace engine::render

@@ -1,0 +1,95 @@
+#pragma once
+// The 3D pass: every visible MeshRenderer of a world through its main camera. Opaque
+// objects front to back, then the sky behind them (only where nothing was drawn), then
+// transparent ones (water) back to front. Blob shadows are cast in the lit shader.
+#include <glm/glm.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/graphics/material.h"
+#include "engine/graphics/screen_layout.h"
+#include "engine/render/mesh_cache.h"
+#include "engine/render/shader_program.h"
+#include "engine/render/shader_sources.h"
+#include "engine/render/texture_store.h"
+
+namespace engine {
+class World;
+class Camera;
+}  // namespace engine
+
+namespace engine::graphics {
+class MaterialLibrary;
+}
+
+namespace engine::render {
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+    int objects = 0;  // renderers drawn
+    int culled = 0;   // renderers outside the view
+};
+
+class ScenePass {
+public:
+    ScenePass(const graphics::MaterialLibrary& materials, MeshCache& meshes, TextureStore& textures)
+        : materials_(materials), meshes_(meshes), textures_(textures) {}
+
+    bool init(std::string* error);
+    void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats);
+    // The sky drawn when the world has no sky renderer.
+    void setDefaultSky(std::string materialName) { defaultSky_ = std::move(materialName); }
+
+private:
+    struct LitProgram {
+        ShaderProgram program;
+        GLint viewProj = -1, model = -1, normalMatrix = -1, toLight = -1, lightColor = -1, ambient = -1;
+        GLint unlit = -1, worldUv = -1, texScale = -1, pattern = -1, color = -1, secondary = -1;
+        GLint emissive = -1, tint = -1, blobs = -1, blobCount = -1, receiveBlob = -1, time = -1;
+        bool build(const char* name, const char* defines, std::string* error);
+    };
+    struct DrawItem {
+        const GpuMesh* mesh = nullptr;
+        const graphics::Material* material = nullptr;
+        glm::mat4 model{1.0f};
+        glm::mat3 normalMatrix{1.0f};
+        glm::vec4 tint{1.0f};
+        float depth = 0.0f;  // distance along the view direction
+        bool receiveBlob = true;
+    };
+    struct FrameUniforms {
+        glm::mat4 viewProj{1.0f};
+        glm::vec3 toLight{0.0f, 1.0f, 0.0f};
+        glm::vec3 lightColor{1.0f};
+        glm::vec3 ambient{0.5f};
+        float time = 0.0f;
+        int blobCount = 0;
+        glm::vec4 blobs[shaders::kMaxBlobShadows] = {};
+    };
+
+    void collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, FrameStats& stats);
+    // Switches between the lit and water programs as the items need.
+    void drawItems(const std::vector<DrawItem>& items, FrameStats& stats);
+    void setFrameUniforms(const LitProgram& program);
+    void drawSky(const graphics::Material& sky, FrameStats& stats);
+
+    const graphics::MaterialLibrary& materials_;
+    MeshCache& meshes_;
+    TextureStore& textures_;
+    LitProgram lit_;
+    LitProgram water_;
+    ShaderProgram sky_;
+    GLint skyTop_ = -1;
+    GLint skyHorizon_ = -1;
+    GLuint skyVao_ = 0;
+    std::string defaultSky_ = "sky_blue";
+    bool warnedNoCamera_ = false;
+
+    FrameUniforms frame_;
+    const graphics::Material* skyMaterial_ = nullptr;
+    std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> transparent_;
+};
+
+}  // namespace engine::render

@@ -1,0 +1,15 @@
+#pragma once
+// GLSL ES 3.00 sources. Kept cheap on purpose: the software rasterizer must hold 120 frames
+// per second, so lighting is per vertex and only the blob shadows run per fragment.
+namespace engine::render::shaders {
+
+constexpr int kMaxBlobShadows = 4;
+
+extern const char* const kLitVertex;
+extern const char* const kLitFragment;  // WATER: two scrolling ripple layers
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kSpriteVertex;
+extern const char* const kSpriteFragment;
+
+}  // namespace engine::render::shaders

@@ -1,0 +1,99 @@
+#include "engine/render/texture_store.h"
+
+#include "engine/graphics/texture_synth.h"
+
+namespace engine::render {
+
+namespace {
+
+GLuint makeTexture(int width, int height, GLenum format, const void* pixels, bool smooth, bool repeat, bool mipmaps) {
+    GLuint tex = 0;
+    glGenTextures(1, &tex);
+    glBindTexture(GL_TEXTURE_2D, tex);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    GLenum internal = format == GL_RED ? GL_R8 : GL_RGBA8;
+    glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(internal), width, height, 0, format, GL_UNSIGNED_BYTE, pixels);
+    GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    // Nearest-mip keeps the pattern lookups to one mip level: cheap on the software rasterizer.
+    GLint minFilter = !smooth ? GL_NEAREST : (mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
+    if (format == GL_RED) {
+        const GLint swizzle[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, swizzle[0]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, swizzle[1]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, swizzle[2]);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, swizzle[3]);
+    }
+    if (mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+    return tex;
+}
+
+}  // namespace
+
+TextureStore::~TextureStore() { clear(); }
+
+void TextureStore::init() {
+    clear();
+    const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
+    white_ = makeTexture(1, 1, GL_RGBA, whitePixel, false, false, false);
+    for (std::size_t k = 0; k < patterns_.size(); ++k) {
+        graphics::Image image = graphics::makePattern(static_cast<graphics::TextureKind>(k));
+        patterns_[k] = makeTexture(image.width, image.height, GL_RGBA, image.pixels.data(), true, true, image.width > 1);
+    }
+}
+
+void TextureStore::clear() {
+    if (white_) glDeleteTextures(1, &white_);
+    white_ = 0;
+    for (auto& p : patterns_)
+        if (p) glDeleteTextures(1, &p);
+    patterns_.fill(0);
+    for (auto& t : textures_)
+        if (t) glDeleteTextures(1, &t);
+    textures_.clear();
+}
+
+TextureId TextureStore::create(const graphics::Image& image, bool smooth, bool repeat) {
+    if (image.empty()) return 0;
+    return adopt(makeTexture(image.width, image.height, GL_RGBA, image.pixels.data(), smooth, repeat, false));
+}
+
+TextureId TextureStore::adopt(GLuint texture) {
+    for (std::size_t i = 0; i < textures_.size(); ++i)
+        if (!textures_[i]) {
+            textures_[i] = texture;
+            return static_cast<TextureId>(i + 1);
+        }
+    textures_.push_back(texture);
+    return static_cast<TextureId>(textures_.size());
+}
+
+TextureId TextureStore::createCoverage(int width, int height, const std::uint8_t* coverage) {
+    if (width <= 0 || height <= 0 || !coverage) return 0;
+    return adopt(makeTexture(width, height, GL_RED, coverage, true, false, false));
+}
+
+bool TextureStore::update(TextureId id, const graphics::Image& image) {
+    if (id == 0 || id > textures_.size() || !textures_[id - 1] || image.empty()) return false;
+    glBindTexture(GL_TEXTURE_2D, textures_[id - 1]);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 image.pixels.data());
+    return true;
+}
+
+void TextureStore::destroy(TextureId id) {
+    if (id == 0 || id > textures_.size() || !textures_[id - 1]) return;
+    glDeleteTextures(1, &textures_[id - 1]);
+    textures_[id - 1] = 0;
+}
+
+GLuint TextureStore::gl(TextureId id) const {
+    if (id == 0 || id > textures_.size() || !textures_[id - 1]) return white_;
+    return textures_[id - 1];
+}
+
+}  // namespace engine::render

@@ -1,0 +1,46 @@
+#pragma once
+// GL textures by handle: the procedural patterns, sprites the UI generates, font atlases.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/graphics/image.h"
+#include "engine/graphics/material.h"
+#include "engine/render/gl.h"
+
+namespace engine::render {
+
+// 0 is "no texture" (draws as plain white).
+using TextureId = std::uint32_t;
+
+class TextureStore {
+public:
+    TextureStore() = default;
+    ~TextureStore();
+    TextureStore(const TextureStore&) = delete;
+    TextureStore& operator=(const TextureStore&) = delete;
+
+    // Makes the white texel and one texture per pattern kind. Needs a current context.
+    void init();
+    void clear();
+
+    TextureId create(const graphics::Image& image, bool smooth = true, bool repeat = false);
+    // A one-channel coverage bitmap that samples as white with the coverage as alpha.
+    TextureId createCoverage(int width, int height, const std::uint8_t* coverage);
+    bool update(TextureId id, const graphics::Image& image);
+    void destroy(TextureId id);
+
+    // The GL name for a handle; the white texel for 0 or a stale handle.
+    GLuint gl(TextureId id) const;
+    GLuint pattern(graphics::TextureKind kind) const { return patterns_[static_cast<std::size_t>(kind)]; }
+    GLuint white() const { return white_; }
+
+private:
+    TextureId adopt(GLuint texture);  // freed handles are reused
+
+    GLuint white_ = 0;
+    std::array<GLuint, 7> patterns_{};
+    std::vector<GLuint> textures_;  // index = handle - 1; 0 marks a freed slot
+};
+
+}  // namespace engine::render
