@@ -25,8 +25,10 @@ std::filesystem::path GameApp::dataDir() const {
 }
 
 bool GameApp::start() {
-    prefs_ = std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
+    prefs_ = options_.ephemeralSave ? std::make_unique<engine::prefs::PreferenceStore>()
+                                    : std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
     GameConstants::UseStore(prefs_.get());
+    if (options_.levelToPlay) GameConstants::SetLevelToPlay(*options_.levelToPlay);
     if (!world_->loadSceneNow(options_.startScene)) {
         engine::log::error("The game cannot start: scene \"" + options_.startScene + "\" did not load");
         return false;

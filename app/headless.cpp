@@ -8,6 +8,7 @@
 
 #include "app/game_app.h"
 #include "app/state_report.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 namespace {
@@ -86,6 +87,18 @@ json HeadlessSession::execute(const std::string& line) {
     if (command == "back") {
         if (words.size() != 1) return error("back takes no arguments");
         world.input().pressBack();
+        return json{{"ok", true}};
+    }
+    if (command == "tap" || command == "tap-text") {
+        // The rest of the line, spaces included, is the path or the label.
+        auto start = line.find_first_not_of(" \t", line.find(command) + command.size());
+        if (start == std::string::npos) return error(command + " needs a " + (command == "tap" ? "path" : "label"));
+        std::string target = line.substr(start);
+        while (!target.empty() && (target.back() == ' ' || target.back() == '\t')) target.pop_back();
+        std::string why;
+        bool ok = command == "tap" ? engine::ui::UiSystem::tapPath(world, target, &why)
+                                   : engine::ui::UiSystem::tapText(world, target, &why);
+        if (!ok) return error(why);
         return json{{"ok", true}};
     }
     if (command == "state") {

@@ -24,6 +24,7 @@ public:
     int run(std::istream& in, std::ostream& out);
 
     void advanceFrames(long long frames);
+    GameApp& game() { return game_; }
 
 private:
     nlohmann::json pointer(const std::vector<std::string>& words);

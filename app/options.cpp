@@ -40,7 +40,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--screenshot") {
             if (auto* v = value("--screenshot")) o.screenshot = *v;
         } else if (a == "--record") {
-            if (auto* v = value("--record")) o.recordDir = *v;
+            if (auto* v = value("--record")) o.recordFile = *v;
         } else if (a == "--frames") {
             if (auto* v = value("--frames"); v && (!parseInt(*v, o.frames) || o.frames < 1))
                 result.error = "--frames needs a positive whole number, got \"" + *v + "\"";
@@ -70,7 +70,7 @@ A casual 3D mini-golf game.
                       protocol on standard input (see README.md)
   --autoplay          let the bot play the levels (with --headless: no window)
   --levels A-B        levels the bot plays, 1-based (default 1-100)
-  --record DIR        the bot writes each course's winning shots to DIR
+  --record FILE       the bot adds each course's winning shots to FILE (JSON)
   --data-dir DIR      where the save (prefs.db) lives
                       (default $XDG_DATA_HOME/minigolf or ~/.local/share/minigolf)
   --content-dir DIR   the content folder (default: the one the game was built with)

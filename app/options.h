@@ -18,7 +18,9 @@ struct Options {
     std::string screenshot;  // --screenshot FILE
     int frames = 120;        // --frames N
     std::string startScene = "Startup";
-    std::string recordDir;   // --record DIR: the bot writes its winning shots there
+    std::string recordFile;  // --record FILE: the bot writes its winning shots there
+    bool ephemeralSave = false;  // keep progress in memory only (the bot's trial runs)
+    std::optional<int> levelToPlay;  // stored as the level to play before the first scene loads
 };
 
 struct ParseResult {

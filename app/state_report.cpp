@@ -2,6 +2,8 @@
 
 #include "app/game_app.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/ui_elements.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -14,6 +16,16 @@ json describeState(GameApp& game) {
     state["frame"] = world.time().frameCount();
     state["time"] = world.time().unscaledTime();
     state["timeScale"] = world.time().timeScale();
+
+    json texts = json::array();
+    for (auto* text : engine::ui::UiSystem::visibleTexts(world)) texts.push_back(text->text);
+    state["texts"] = texts;
+    json buttons = json::array();
+    for (auto* button : engine::ui::UiSystem::visibleButtons(world))
+        buttons.push_back({{"path", button->gameObject().path()},
+                           {"label", engine::ui::UiSystem::labelOf(*button)},
+                           {"interactable", button->interactable}});
+    state["buttons"] = buttons;
     return state;
 }
 

@@ -2,11 +2,13 @@
 
 #include "engine/content/core_components.h"
 #include "engine/content/registry.h"
+#include "engine/ui/ui_registry.h"
 #include "game/levels/levels_registry.h"
 #include "game/menus/menus_registry.h"
 
 void registerAllComponents(engine::content::ComponentRegistry& registry) {
     engine::content::registerCoreComponents(registry);
+    engine::ui::registerUiComponents(registry);
     registerLevelComponents(registry);
     registerMenuComponents(registry);
 }

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include "engine/content/content_library.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_elements.h"
+#include "engine/ui/ui_registry.h"
+#include "engine/ui/ui_system.h"
+#include "tests/support/test_world.h"
+
+namespace {
+
+struct Counter : engine::Component {
+    MINIGOLF_COMPONENT(Counter)
+public:
+    int clicks = 0;
+    void Add(int n) { clicks += n; }
+};
+
+struct Ui : ::testing::Test {
+    engine::content::ComponentRegistry registry;
+    std::unique_ptr<engine::content::ContentLibrary> content;
+    testing_support::TestWorld t;
+    engine::GameObject* panel = nullptr;
+    Counter* counter = nullptr;
+
+    void SetUp() override {
+        engine::ui::registerUiComponents(registry);
+        registry.add<Counter>().method("Add", &Counter::Add);
+        content = std::make_unique<engine::content::ContentLibrary>(MINIGOLF_FIXTURE_DIR "/content", registry);
+        t.world.setTemplateProvider(content.get());
+        panel = t.world.instantiate("Menus/Panel");
+        ASSERT_NE(panel, nullptr);
+        counter = panel->getComponent<Counter>();
+        t.world.system<engine::ui::UiSystem>();
+    }
+    void TearDown() override { t.world.setTemplateProvider(nullptr); }
+};
+
+TEST_F(Ui, RectsFollowAnchorsPivotAndScale) {
+    auto* play = panel->findChild("Play");
+    auto rect = engine::ui::rectOf(*play, t.world.screenSize());
+    EXPECT_FLOAT_EQ(rect.min.x, 240.0f);  // centred 600 px in 1080
+    EXPECT_FLOAT_EQ(rect.max.y, 1720.0f);  // 200 px up from the bottom edge (y grows downwards)
+    EXPECT_FLOAT_EQ(rect.min.y, 1560.0f);
+    play->transform().setLocalScale({0.5f, 0.5f, 1.0f});  // shrinks about its pivot (bottom centre)
+    rect = engine::ui::rectOf(*play, t.world.screenSize());
+    EXPECT_FLOAT_EQ(rect.size().x, 300.0f);
+    EXPECT_FLOAT_EQ(rect.max.y, 1720.0f);
+}
+
+TEST_F(Ui, PointerPressAndReleaseOnAButtonClicksIt) {
+    auto& input = t.world.input();
+    input.pressPointer({540, 1600});
+    t.frames(1);
+    EXPECT_EQ(counter->clicks, 0) << "a click needs the release";
+    input.releasePointer();
+    t.frames(1);
+    EXPECT_EQ(counter->clicks, 1);
+
+    input.pressPointer({540, 1600});  // press on the button, release elsewhere: no click
+    t.frames(1);
+    input.movePointer({540, 400});
+    input.releasePointer();
+    t.frames(1);
+    EXPECT_EQ(counter->clicks, 1);
+}
+
+TEST_F(Ui, TapsByPathAndLabelRespectInteractableAndVisibility) {
+    std::string why;
+    EXPECT_TRUE(engine::ui::UiSystem::tapText(t.world, "Play", &why));
+    EXPECT_TRUE(engine::ui::UiSystem::tapPath(t.world, "Panel/Play", &why));
+    EXPECT_EQ(counter->clicks, 2);
+    EXPECT_FALSE(engine::ui::UiSystem::tapText(t.world, "Level 7", &why));
+    EXPECT_EQ(why, "button \"Level 7\" is not interactable");
+    panel->findChild("Play")->setActive(false);
+    EXPECT_FALSE(engine::ui::UiSystem::tapPath(t.world, "Panel/Play", &why));
+    EXPECT_EQ(why, "no visible button at \"Panel/Play\"");
+    EXPECT_EQ(counter->clicks, 2);
+}
+
+}  // namespace
