@@ -1,0 +1,23 @@
+#pragma once
+// The game's clips, all synthesized at start-up: no sound files anywhere.
+#include "engine/audio/audio_library.h"
+
+namespace engine::audio {
+
+namespace clips {
+inline constexpr const char* kPutt = "putt";
+inline constexpr const char* kHole = "hole";
+inline constexpr const char* kWin1 = "win1";
+inline constexpr const char* kWin2 = "win2";
+inline constexpr const char* kClick = "click";
+inline constexpr const char* kGameOver = "gameover";
+inline constexpr const char* kMusic[] = {"music1", "music2", "music3", "music4"};
+}  // namespace clips
+
+// Synthesizes every clip anew.
+AudioLibrary synthesizeGameClips();
+
+// Synthesized on first use and shared by the whole process (clips are immutable).
+const AudioLibrary& gameClips();
+
+}  // namespace engine::audio
