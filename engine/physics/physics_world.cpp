@@ -1,0 +1,260 @@
+#include "engine/physics/physics_world.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/physics/bullet_math.h"
+#include "engine/physics/bullet_world.h"
+#include "engine/physics/physics_internal.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/physics/trigger_tracker.h"
+
+namespace engine {
+
+using namespace physics_detail;
+
+namespace {
+// Float rays lose precision far out; "unlimited" rays stop here.
+constexpr float kLongestRay = 10000.0f;
+
+class ClosestHit : public btCollisionWorld::ClosestRayResultCallback {
+public:
+    ClosestHit(const btVector3& from, const btVector3& to, bool hitTriggers)
+        : ClosestRayResultCallback(from, to), hitTriggers_(hitTriggers) {}
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!hitTriggers_ && isTriggerObject(object)) return false;
+        return ClosestRayResultCallback::needsCollision(proxy);
+    }
+
+private:
+    bool hitTriggers_ = false;
+};
+
+float rayLength(float maxDistance) {
+    return std::isfinite(maxDistance) ? std::clamp(maxDistance, 0.0f, kLongestRay) : kLongestRay;
+}
+}  // namespace
+
+PhysicsWorld::PhysicsWorld()
+    : bullet_(std::make_unique<BulletWorld>()), triggers_(std::make_unique<TriggerTracker>()) {}
+
+PhysicsWorld::~PhysicsWorld() {
+    // Bodies hold compounds that point at collider shapes: they go first.
+    for (auto& b : bodies_) {
+        destroyBody(*b);
+        if (b->rigidbody) b->rigidbody->state_ = nullptr;
+    }
+    for (auto& c : colliders_) {
+        destroyStandalone(*c);
+        if (c->collider) c->collider->state_ = nullptr;
+    }
+    bodies_.clear();
+    colliders_.clear();
+}
+
+btDiscreteDynamicsWorld& PhysicsWorld::bullet() { return bullet_->world(); }
+
+std::size_t PhysicsWorld::colliderCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(colliders_.begin(), colliders_.end(), [](const auto& c) { return c->collider != nullptr; }));
+}
+
+std::size_t PhysicsWorld::bodyCount() const {
+    return static_cast<std::size_t>(
+        std::count_if(bodies_.begin(), bodies_.end(), [](const auto& b) { return b->rigidbody != nullptr; }));
+}
+
+// ---------------------------------------------------------------- registration
+
+void PhysicsWorld::add(Collider& collider) {
+    if (collider.state_) return;
+    auto state = std::make_unique<ColliderState>();
+    state->world = this;
+    state->collider = &collider;
+    state->ref = &collider;
+    state->order = nextOrder_++;
+    state->owner = {ObjectOwner::Kind::Collider, state.get()};
+    collider.state_ = state.get();
+    colliders_.push_back(std::move(state));
+    attachmentsDirty_ = true;
+}
+
+void PhysicsWorld::remove(Collider& collider) {
+    ColliderState* state = collider.state_;
+    if (!state) return;
+    // Contacts end while both sides still exist.
+    triggers_->drop(*state);
+    forget(*state);
+}
+
+void PhysicsWorld::forget(ColliderState& state) {
+    if (state.body) {
+        std::erase(state.body->colliders, &state);
+        state.body->shapeDirty = true;  // its compound still points at this shape until then
+        state.body = nullptr;
+    }
+    destroyStandalone(state);
+    if (state.collider) state.collider->state_ = nullptr;
+    state.collider = nullptr;
+    state.ref.reset();
+    state.carrier = nullptr;
+    hasRemoved_ = true;
+}
+
+void PhysicsWorld::add(Rigidbody& body) {
+    if (body.state_) return;
+    auto state = std::make_unique<BodyState>();
+    state->world = this;
+    state->rigidbody = &body;
+    state->ref = &body;
+    state->order = nextOrder_++;
+    state->owner = {ObjectOwner::Kind::Body, state.get()};
+    body.state_ = state.get();
+    bodies_.push_back(std::move(state));
+    attachmentsDirty_ = true;
+}
+
+void PhysicsWorld::remove(Rigidbody& body) {
+    if (BodyState* state = body.state_) forget(*state);
+}
+
+void PhysicsWorld::forget(BodyState& state) {
+    if (state.rigidbody && state.body) {
+        // Keep the motion, in case the component is enabled again.
+        state.rigidbody->pendingVelocity_ = toGlm(state.body->getLinearVelocity());
+        state.rigidbody->pendingAngularVelocity_ = toGlm(state.body->getAngularVelocity());
+    }
+    for (auto& c : colliders_) {
+        if (c->carrier == &state) c->carrier = nullptr;
+        if (c->body == &state) c->body = nullptr;
+    }
+    state.colliders.clear();
+    destroyBody(state);
+    if (state.rigidbody) state.rigidbody->state_ = nullptr;
+    state.rigidbody = nullptr;
+    state.ref.reset();
+    attachmentsDirty_ = true;
+    hasRemoved_ = true;
+}
+
+void PhysicsWorld::compact() {
+    if (!hasRemoved_) return;
+    std::erase_if(colliders_, [](const auto& c) { return c->collider == nullptr; });
+    std::erase_if(bodies_, [](const auto& b) { return b->rigidbody == nullptr; });
+    hasRemoved_ = false;
+}
+
+// ---------------------------------------------------------------- stepping
+
+void PhysicsWorld::fixedStep(World&, float dt) {
+    lastDt_ = dt;
+    sync(dt);
+    for (auto& b : bodies_) {
+        Rigidbody* rb = b->rigidbody;
+        if (!rb || !b->body) continue;
+        if (rb->pendingVelocityChange_ != glm::vec3(0.0f)) {
+            if (!b->body->isStaticOrKinematicObject()) {
+                b->body->setLinearVelocity(b->body->getLinearVelocity() + toBt(rb->pendingVelocityChange_));
+                b->body->activate(true);
+            }
+            rb->pendingVelocityChange_ = glm::vec3(0.0f);
+        }
+    }
+    gDeactivationTime = settings_.sleepDelay;
+    auto& world = bullet_->world();
+    world.stepSimulation(dt, 0);
+    writeBack();
+    // Ghosts learn of overlaps from the broadphase; bring it up to the poses after the step.
+    world.updateAabbs();
+    world.computeOverlappingPairs();
+    triggers_->update(world, colliders_);
+}
+
+void PhysicsWorld::writeBack() {
+    for (auto& b : bodies_) {
+        Rigidbody* rb = b->rigidbody;
+        if (!rb || !b->body || b->body->isStaticOrKinematicObject() || !b->body->isActive()) continue;
+        const btTransform& pose = b->body->getWorldTransform();
+        Transform& t = rb->transform();
+        t.setPosition(toGlm(pose.getOrigin()));
+        t.setRotation(toGlm(pose.getRotation()));
+        b->writtenPosition = t.position();
+        b->writtenRotation = t.rotation();
+    }
+}
+
+void PhysicsWorld::rebuild() {
+    for (auto& b : bodies_) {
+        if (b->rigidbody && b->body) {
+            b->rigidbody->pendingVelocity_ = toGlm(b->body->getLinearVelocity());
+            b->rigidbody->pendingAngularVelocity_ = toGlm(b->body->getAngularVelocity());
+        }
+        destroyBody(*b);
+        b->shapeDirty = true;
+    }
+    for (auto& c : colliders_) destroyStandalone(*c);
+    bullet_ = std::make_unique<BulletWorld>();
+    attachmentsDirty_ = true;
+}
+
+// ---------------------------------------------------------------- queries
+
+bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, bool hitTriggers) {
+    sync(lastDt_);
+    const float length = rayLength(maxDistance);
+    btVector3 from = toBt(ray.origin), to = toBt(ray.at(length));
+    ClosestHit result(from, to, hitTriggers);
+    bullet_->world().rayTest(from, to, result);
+    if (!result.hasHit()) return false;
+    ColliderState* state = soleColliderOf(result.m_collisionObject);
+    if (!state) {
+        // A body of several colliders: find which one the ray met first.
+        BodyState* body = bodyOf(result.m_collisionObject);
+        if (!body) return false;
+        bool any = false;
+        RaycastHit best;
+        for (ColliderState* c : body->colliders) {
+            RaycastHit h;
+            if (c->collider && raycast(*c->collider, ray, length, h) && (!any || h.distance < best.distance)) {
+                best = h;
+                any = true;
+            }
+        }
+        if (any) hit = best;
+        return any;
+    }
+    if (!state->collider) return false;
+    hit.point = toGlm(result.m_hitPointWorld);
+    hit.normal = glm::normalize(toGlm(result.m_hitNormalWorld));
+    hit.distance = result.m_closestHitFraction * length;
+    hit.collider = state->collider;
+    return true;
+}
+
+bool PhysicsWorld::raycast(const Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit) {
+    ColliderState* state = collider.state_;
+    if (!state) return false;
+    sync(lastDt_);
+    if (!state->hasShape) return false;
+    const float length = rayLength(maxDistance);
+    btVector3 from = toBt(ray.origin), to = toBt(ray.at(length));
+    btTransform pose = colliderPose(*state);
+    btCollisionObject probe;
+    probe.setCollisionShape(state->shape.shape.get());
+    probe.setWorldTransform(pose);
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btCollisionWorld::rayTestSingle(btTransform(btQuaternion::getIdentity(), from),
+                                    btTransform(btQuaternion::getIdentity(), to), &probe, state->shape.shape.get(),
+                                    pose, result);
+    if (!result.hasHit()) return false;
+    hit.point = toGlm(result.m_hitPointWorld);
+    hit.normal = glm::normalize(toGlm(result.m_hitNormalWorld));
+    hit.distance = result.m_closestHitFraction * length;
+    hit.collider = state->collider;
+    return true;
+}
+
+}  // namespace engine
