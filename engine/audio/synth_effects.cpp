@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "engine/audio/synth_dsp.h"
 
@@ -43,6 +44,17 @@ void strike(std::span<float> out, double atSeconds, double hz, float amplitude, 
     addModes(out, secondsToFrames(atSeconds, kRate), modes, kRate);
 }
 
+// As strike, with a short fade-in: a padded thump rather than a hit.
+template <std::size_t N>
+void softStrike(std::span<float> out, double atSeconds, double hz, float amplitude,
+                const std::array<Partial, N>& partials, double attackSeconds) {
+    const std::size_t start = std::min(out.size(), secondsToFrames(atSeconds, kRate));
+    std::vector<float> note(out.size() - start, 0.0f);
+    strike(note, 0.0, hz, amplitude, partials);
+    fadeIn(note, secondsToFrames(attackSeconds, kRate));
+    addScaled(out.data() + start, note.data(), note.size(), 1.0f);
+}
+
 // A cup knock: the plastic walls ring high and briefly.
 void knock(std::span<float> out, double at, float amplitude, Noise& noise) {
     const double detune = noise.range(0.97, 1.03);
@@ -67,8 +79,11 @@ void hum(std::span<float> out, double at, double seconds, double hz, float ampli
     const std::size_t attack = secondsToFrames(0.025, kRate);
     const std::size_t release = secondsToFrames(0.09, kRate);
     constexpr std::size_t kPitchEvery = 32;  // pitch moves slowly; no need for a pow per sample
+    // A quick bloom over a body that fades slowly: a sting, not a held note.
     const double swellDecay = std::exp(-1.0 / (0.12 * kRate));
-    double swell = 0.25;  // the note's first bloom, settling to a steady level
+    const double bodyDecay = std::exp(-1.0 / (0.9 * kRate));
+    double swell = 0.3;
+    double body = 0.7;
     std::uint32_t phase = 0;
     std::uint32_t step = 0;
     for (std::size_t n = 0; n < frames; ++n) {
@@ -79,8 +94,9 @@ void hum(std::span<float> out, double at, double seconds, double hz, float ampli
             const double cents = droopCents * progress + vibratoDepth * sineAt(5.0 * t);
             step = WaveTable::phaseStep(hz * std::exp2(cents / 1200.0), kRate);
         }
-        float envelope = static_cast<float>(0.75 + swell);
+        float envelope = static_cast<float>(body + swell);
         swell *= swellDecay;
+        body *= bodyDecay;
         if (n < attack) envelope *= static_cast<float>(n) / static_cast<float>(attack);
         if (n + release > frames) envelope *= static_cast<float>(frames - n) / static_cast<float>(release);
         out[start + n] += amplitude * envelope * wave.at(phase);
@@ -118,8 +134,8 @@ AudioClip winClip1() {
     const std::array<Partial, 4> bell{{{1.0, 1.0f, 0.8}, {2.0, 0.35f, 0.35}, {3.0, 0.12f, 0.2}, {4.2, 0.05f, 0.1}}};
     constexpr std::array<int, 4> notes{72, 76, 79, 84};  // C5 E5 G5 C6
     for (std::size_t i = 0; i < notes.size(); ++i)
-        strike(clip.samples, 0.13 * static_cast<double>(i), midiToHz(notes[i]), i + 1 == notes.size() ? 1.0f : 0.8f,
-               bell);
+        softStrike(clip.samples, 0.13 * static_cast<double>(i), midiToHz(notes[i]),
+                   i + 1 == notes.size() ? 1.0f : 0.8f, bell, 0.0015);
     return finish(std::move(clip), 0.3);
 }
 
@@ -129,7 +145,7 @@ AudioClip winClip2() {
     const std::array<Partial, 4> glass{{{1.0, 1.0f, 0.7}, {2.76, 0.4f, 0.25}, {5.4, 0.18f, 0.1}, {8.93, 0.06f, 0.05}}};
     constexpr std::array<int, 5> notes{76, 79, 84, 88, 91};  // E5 G5 C6 E6 G6
     for (std::size_t i = 0; i < notes.size(); ++i)
-        strike(clip.samples, 0.13 * static_cast<double>(i), midiToHz(notes[i]), 0.6f, glass);
+        softStrike(clip.samples, 0.13 * static_cast<double>(i), midiToHz(notes[i]), 0.6f, glass, 0.0015);
     return finish(std::move(clip), 0.3);
 }
 
@@ -148,8 +164,8 @@ AudioClip gameOverClip() {
     const std::array<Partial, 2> body{{{1.0, 1.0f, 0.25}, {2.0, 0.3f, 0.1}}};
     hum(clip.samples, 0.0, 0.36, midiToHz(55), 0.5f, 0.0, 0.0);     // G3
     hum(clip.samples, 0.40, 1.0, midiToHz(51), 0.55f, -35.0, 14.0);  // Eb3, drooping
-    strike(clip.samples, 0.0, midiToHz(43), 0.35f, body);
-    strike(clip.samples, 0.40, midiToHz(39), 0.4f, body);
+    softStrike(clip.samples, 0.0, midiToHz(43), 0.35f, body, 0.004);
+    softStrike(clip.samples, 0.40, midiToHz(39), 0.4f, body, 0.004);
     return finish(std::move(clip), 0.05);
 }
 
