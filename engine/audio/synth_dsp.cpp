@@ -46,11 +46,6 @@ std::size_t modeFrames(double decaySeconds, int rate) {
     return secondsToFrames(decaySeconds * kSixtyDecibels, rate);
 }
 
-void addMode(std::span<float> out, std::size_t start, double hz, float amplitude, double decaySeconds, int rate) {
-    const Mode mode{hz, amplitude, decaySeconds};
-    addModes(out, start, std::span(&mode, 1), rate);
-}
-
 namespace {
 
 // Each mode is a complex phasor A (r e^{iw})^n whose imaginary part is the sound. Sixteen
@@ -201,13 +196,6 @@ float BandPass::process(float in) {
     y2_ = y1_;
     y1_ = y;
     return static_cast<float>(y);
-}
-
-LowPass::LowPass(double cutoffHz, int rate) : coefficient_(1.0 - std::exp(-kTwoPi * cutoffHz / rate)) {}
-
-float LowPass::process(float in) {
-    state_ += coefficient_ * (in - state_);
-    return static_cast<float>(state_);
 }
 
 void addNoiseBurst(std::span<float> out, std::size_t start, double seconds, double centreHz, double q,

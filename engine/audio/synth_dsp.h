@@ -1,6 +1,6 @@
 #pragma once
 // Building blocks of the clip synthesizer: struck modes (decaying sines), table oscillators,
-// envelopes, noise and small filters. Everything is deterministic, so every start-up makes
+// envelopes, noise and a band-pass filter. Everything is deterministic, so every start-up makes
 // the same clips.
 #include <cstddef>
 #include <cstdint>
@@ -25,13 +25,11 @@ private:
     std::uint32_t state_;
 };
 
-// One vibrating mode of a struck body: a sine that starts at zero and decays by 1/e every
-// decaySeconds. Added from frame start until it falls below -60 dB or the buffer ends.
-void addMode(std::span<float> out, std::size_t start, double hz, float amplitude, double decaySeconds, int rate);
-
 // Frames a mode of this decay rings before it falls below -60 dB.
 std::size_t modeFrames(double decaySeconds, int rate);
 
+// One vibrating mode of a struck body: a sine that starts at zero and decays by 1/e every
+// decaySeconds.
 struct Mode {
     double hz = 440.0;
     float amplitude = 1.0f;
@@ -87,16 +85,6 @@ public:
 private:
     double b0_ = 0.0, b2_ = 0.0, a1_ = 0.0, a2_ = 0.0;
     double x1_ = 0.0, x2_ = 0.0, y1_ = 0.0, y2_ = 0.0;
-};
-
-class LowPass {
-public:
-    LowPass(double cutoffHz, int rate);
-    float process(float in);
-
-private:
-    double coefficient_ = 0.0;
-    double state_ = 0.0;
 };
 
 // A noise burst through a band-pass with an exponential decay, added at start.

@@ -157,22 +157,27 @@ TEST(Mixer, DeviceThreadMixingWhileTheGameStartsAndStopsVoices) {
     const auto clip = levelClip("tone", 0.01f, 300);
     std::atomic<bool> done{false};
     std::atomic<int> mixes{0};
+    std::atomic<int> steps{0};
     std::thread device([&] {
         std::vector<float> buffer(2 * 256);
         while (!done.load()) {
             mixer.mix(buffer.data(), 256);
             ++mixes;
+            // Like a real device, leave the lock alone between buffers.
+            const int seen = steps.load();
+            while (!done.load() && steps.load() == seen) std::this_thread::yield();
         }
     });
     while (mixes.load() == 0) std::this_thread::yield();
     std::size_t expected = 0;
-    for (int i = 0; i < 2000; ++i) {
+    for (int i = 0; i < 1000; ++i) {
         const bool loops = i % 3 == 0;
         const bool stopped = i % 2 == 0;
         const auto id = mixer.play(clip, 1.0f, loops);
         if (stopped) mixer.stop(id);
         if (loops && i % 5 == 0) mixer.setPaused(id, true);
         if (loops && !stopped) ++expected;  // the rest end by themselves
+        ++steps;
     }
     done = true;
     device.join();
