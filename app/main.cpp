@@ -6,6 +6,8 @@
 #include "app/headless.h"
 #include "app/options.h"
 #include "engine/core/log.h"
+#include "tools/autoplay/autoplay.h"
+#include "tools/autoplay/fork_pool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -18,6 +20,15 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << app::helpText();
         return 0;
+    }
+    if (options.autoplay) {
+        autoplay::AutoplayOptions bot;
+        bot.from = options.levelFrom;
+        bot.to = options.levelTo;
+        bot.contentDir = options.contentDir;
+        bot.recordFile = options.recordFile;
+        bot.parallel = autoplay::defaultParallelism();
+        return autoplay::runAutoplay(bot, std::cout);
     }
     if (!options.headless) {
         std::cerr << "minigolf: the window is not built yet; running headless (pass --headless to silence this)\n";

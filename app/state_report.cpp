@@ -4,10 +4,79 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
+#include "game/golf/golf_game_manager.h"
+#include "game/levels/game_constants.h"
+#include "game/levels/switch_level.h"
 
 namespace app {
 
 using nlohmann::json;
+
+namespace {
+
+const char* ballStateName(MyApp::Golf::GolfBall::BallState s) {
+    using S = MyApp::Golf::GolfBall::BallState;
+    switch (s) {
+        case S::Null: return "Null";
+        case S::Idle: return "Idle";
+        case S::Touched: return "Touched";
+        case S::Released: return "Released";
+        case S::Finish: return "Finish";
+    }
+    return "Null";
+}
+
+const char* ballEventName(MyApp::Golf::GolfBall::BallEvent e) {
+    using E = MyApp::Golf::GolfBall::BallEvent;
+    switch (e) {
+        case E::Null: return "Null";
+        case E::None: return "None";
+        case E::FarDistance: return "FarDistance";
+        case E::BallStopped: return "BallStopped";
+        case E::BallIsInHole: return "BallIsInHole";
+    }
+    return "Null";
+}
+
+const char* levelStateName(MyApp::Golf::GolfGameManager::State s) {
+    using S = MyApp::Golf::GolfGameManager::State;
+    switch (s) {
+        case S::Null: return "Null";
+        case S::None: return "None";
+        case S::GameOverByShoots: return "GameOverByShoots";
+        case S::BallIsInHole: return "BallIsInHole";
+    }
+    return "Null";
+}
+
+// The golf play, while a level runs: null fields otherwise.
+void describeGolf(engine::World& world, json& state) {
+    using MyApp::Golf::GolfGameManager;
+    auto* manager = world.findObjectOfType<GolfGameManager>();
+    auto* ball = GolfGameManager::ball.get();
+    if (ball && ball->gameObject().activeInHierarchy()) {
+        glm::vec3 p = ball->Position();
+        state["ball"] = {{"state", ballStateName(ball->ballState)},
+                         {"event", ballEventName(ball->ballEvent)},
+                         {"position", {p.x, p.y, p.z}}};
+    } else {
+        state["ball"] = nullptr;
+    }
+    if (manager) {
+        state["shotsLeft"] = GolfGameManager::totalShots;
+        state["level"] = {{"state", levelStateName(manager->GameState())},
+                          {"gameOver", manager->GameIsOver()},
+                          {"shotsPlayed", manager->PlayerShoots()},
+                          {"slot", GameConstants::GetLevelToPlay()},
+                          {"course", SwitchLevel::spawnedObject ? SwitchLevel::spawnedObject->name() : ""}};
+    } else {
+        state["shotsLeft"] = nullptr;
+        state["level"] = nullptr;
+    }
+    state["coins"] = GameConstants::GetCoins();
+}
+
+}  // namespace
 
 json describeState(GameApp& game) {
     engine::World& world = game.world();
@@ -26,6 +95,7 @@ json describeState(GameApp& game) {
                            {"label", engine::ui::UiSystem::labelOf(*button)},
                            {"interactable", button->interactable}});
     state["buttons"] = buttons;
+    describeGolf(world, state);
     return state;
 }
 

@@ -2,13 +2,19 @@
 
 #include "engine/content/core_components.h"
 #include "engine/content/registry.h"
+#include "engine/graphics/graphics_registry.h"
+#include "engine/physics/physics_registry.h"
 #include "engine/ui/ui_registry.h"
+#include "game/golf/golf_registry.h"
 #include "game/levels/levels_registry.h"
 #include "game/menus/menus_registry.h"
 
 void registerAllComponents(engine::content::ComponentRegistry& registry) {
     engine::content::registerCoreComponents(registry);
     engine::ui::registerUiComponents(registry);
+    engine::graphics::registerGraphicsComponents(registry);
+    engine::registerPhysicsComponents(registry);
     registerLevelComponents(registry);
+    registerGolfComponents(registry);
     registerMenuComponents(registry);
 }

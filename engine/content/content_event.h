@@ -21,8 +21,8 @@ public:
 
     // Calls each bound method whose target still exists.
     void Invoke() const;
-    bool empty() const { return calls_.empty(); }
-    std::size_t size() const { return calls_.size(); }
+    bool empty() const { return calls_.empty() && listeners_.empty(); }
+    std::size_t size() const { return calls_.size() + listeners_.size(); }
     void add(Call call) { calls_.push_back(std::move(call)); }
     // Listeners added in code run after the content calls.
     void addListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }

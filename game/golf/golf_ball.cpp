@@ -1,0 +1,244 @@
+#include "game/golf/golf_ball.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "engine/core/geometry.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/golf/camera_switch_trigger.h"
+
+namespace MyApp::Golf {
+namespace {
+
+constexpr float kZeroSquared = 9.9999994e-11f;  // (1e-5)^2: below this a vector counts as zero
+
+glm::vec3 normalizedOrZero(const glm::vec3& v) {
+    float length = glm::length(v);
+    return length < 1e-5f ? glm::vec3(0.0f) : v / length;
+}
+
+float lengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
+
+}  // namespace
+
+glm::vec3 GolfBall::Position() const { return transform().position(); }
+
+void GolfBall::SetPosition(const glm::vec3& position) { transform().setPosition(position); }
+
+void GolfBall::Awake() { Initialise(); }
+
+void GolfBall::Start() {
+    // The level's music starts here once the sound player is part of the scene.
+}
+
+bool GolfBall::Initialise() {
+    ballEvent = BallEvent::None;
+    startPosition = Position();
+    lastShadowPosition = Position();
+    setBallState(BallState::Idle);
+    potentialForceReleased = false;
+    _shadowInstantiateRate = 0.0f;
+    potentialEnergy_ = 0.0f;
+    if (engine::GameObject* canvas = sliderCanvas.get()) canvas->setActive(false);
+    if (!_camera) _camera = engine::Camera::main(world());
+    if (!_rb) _rb = gameObject().getComponent<engine::Rigidbody>();
+    if (!_collider) _collider = gameObject().getComponent<engine::Collider>();
+    const char* missing = !_camera ? "Camera not found." : !_rb ? "Ball Rigidbody not found." : !_collider ? "Ball Collider not found." : nullptr;
+    if (missing) {
+        engine::log::error(missing);
+        world().requestQuit();
+        return false;
+    }
+    bool kinematic = _rb->isKinematic;
+    _rb->isKinematic = true;
+    _rb->setVelocity(glm::vec3(0.0f));
+    _rb->isKinematic = kinematic;
+    if (maxForceDistance < minForceDistance) std::swap(maxForceDistance, minForceDistance);
+    return true;
+}
+
+void GolfBall::setBallState(BallState state) {
+    ballState = state;
+    switch (state) {
+        case BallState::Null:
+        case BallState::Idle:
+        case BallState::Touched:
+            if (_rb) _rb->useGravity = false;
+            // The control bar's restart button hides here once the HUD is part of the scene.
+            break;
+        case BallState::Released:
+            if (_rb) _rb->useGravity = true;
+            // The restart button shows and the shot sound plays here once the HUD and sound exist.
+            break;
+        case BallState::Finish:
+            break;
+    }
+}
+
+void GolfBall::Update() {
+    if (!enable || ballState == BallState::Finish) return;
+    switch (ballState) {
+        case BallState::Touched: TouchedStep(); break;
+        case BallState::Released:
+            Damping();
+            ReleasedStep();
+            break;
+        default: IdleStep(); break;
+    }
+}
+
+void GolfBall::FixedUpdate() {
+    if (potentialForceReleased) ++stepsSinceShot_;
+    if (enable && secondTouch) ChargeAndAim();
+}
+
+void GolfBall::IdleStep() {
+    const engine::Input& input = world().input();
+    if (!input.pointerDown() || !_camera || !_collider) return;
+    engine::Ray ray = _camera->screenPointToRay(input.pointerPosition());
+    engine::RaycastHit hit;
+    secondTouch = _collider->Raycast(ray, std::numeric_limits<float>::infinity(), hit);
+    if (!secondTouch) return;
+    p2 = Position();
+    if (engine::GameObject* canvas = sliderCanvas.get()) {
+        canvas->setActive(true);
+        canvas->transform().setPosition(Position());
+        canvas->transform().setEulerAngles({0.0f, -90.0f, 0.0f});
+    }
+    setBallState(BallState::Touched);
+}
+
+void GolfBall::TouchedStep() {
+    if (!world().input().pointerHeld()) {
+        setBallState(BallState::Released);
+        if (engine::GameObject* canvas = sliderCanvas.get()) canvas->setActive(false);
+        secondTouch = false;
+        return;
+    }
+    if (auto point = ProjectPointerOnGround(maxForceDistance)) {
+        p2 = *point;
+        onMouseTouched.raise();
+    } else {
+        p2 = Position();
+    }
+}
+
+void GolfBall::ReleasedStep() {
+    if (!potentialForceReleased) {
+        glm::vec3 force = potentialForceDirection_ * (potentialForceCoefficient * potentialEnergy_);
+        if (lengthSquared(force) < kZeroSquared) {
+            potentialForceReleased = false;
+            setBallState(BallState::Idle);
+            return;
+        }
+        startPosition = Position();
+        AddForce(force);
+        potentialEnergy_ = 0.0f;
+        potentialForceReleased = true;
+        stepsSinceShot_ = 0;
+        return;
+    }
+    if (stepsSinceShot_ == 0) return;
+    bool stopped = lengthSquared(_rb->velocity()) < kZeroSquared;
+    bool far = glm::distance(startPosition, Position()) > maxMovementDistance;
+    if (stopped || far) {
+        ballEvent = stopped ? BallEvent::BallStopped : BallEvent::FarDistance;
+        potentialForceReleased = false;
+        ballState = BallState::Finish;
+    } else if (shadowEnable && TrailTest()) {
+        DropTrail();
+    }
+}
+
+void GolfBall::Damping() {
+    if (!forceToStop || !_rb) return;
+    glm::vec3 v = _rb->velocity();
+    if (lengthSquared(v) > 0.0f && glm::length(v) < velocityThreshold)
+        _rb->setVelocity(v * std::clamp(stopVelocityLerp, 0.0f, 1.0f));
+}
+
+void GolfBall::ChargeAndAim() {
+    glm::vec3 b = Position();
+    float pull = std::max(0.0f, glm::distance(p2, b) - minForceDistance) * potentialForceSensitivity;
+    potentialEnergy_ = std::clamp(pull, 0.0f, maxForceDistance);
+
+    float span = maxForceDistance - minForceDistance;
+    float value = span == 0.0f ? 0.0f : potentialEnergy_ / span;
+    if (auto* s = slider.get()) s->setValue(value);
+    if (auto* fill = sliderFillAreaImage.get()) {
+        if (value <= 0.0f) {
+            fill->gameObject().setActive(false);
+        } else {
+            fill->gameObject().setActive(true);
+            fill->color = solidColor ? color1 : glm::mix(color1, color2, std::clamp(value, 0.0f, 1.0f));
+        }
+    }
+
+    if (auto point = ProjectPointerOnGround(potentialEnergy_)) {
+        potentialForceDirection_ = normalizedOrZero(b - *point);
+        if (engine::GameObject* canvas = sliderCanvas.get(); canvas && lengthSquared(potentialForceDirection_) > 0.0f)
+            canvas->transform().lookAlong(potentialForceDirection_);
+    } else {
+        potentialForceDirection_ = glm::vec3(0.0f);
+    }
+}
+
+std::optional<glm::vec3> GolfBall::ProjectPointerOnGround(float limit) const {
+    if (!_camera) return std::nullopt;
+    glm::vec3 b = Position();
+    engine::Plane ground = engine::Plane::through({0.0f, 1.0f, 0.0f}, b);
+    engine::Ray ray = _camera->screenPointToRay(world().input().pointerPosition());
+    auto distance = ground.raycast(ray);
+    if (!distance) return std::nullopt;
+    glm::vec3 point = ray.at(*distance);
+    if (glm::distance(point, b) > limit) point = b + normalizedOrZero(point - b) * limit;
+    return point;
+}
+
+bool GolfBall::TrailTest() {
+    if (shadowMode == ShadowMode::ByDistance) {
+        if (glm::distance(lastShadowPosition, Position()) <= shadowInstantiateDistance) return false;
+        lastShadowPosition = Position();
+        return true;
+    }
+    if (_shadowInstantiateRate > shadowInstantiateRate) {
+        _shadowInstantiateRate = 0.0f;
+        return true;
+    }
+    _shadowInstantiateRate += time().deltaTime();
+    return false;
+}
+
+void GolfBall::DropTrail() {
+    if (shadowPrefab.empty()) return;
+    engine::GameObject* copy = world().instantiate(shadowPrefab.path, Position(), transform().rotation());
+    if (!copy) return;
+    copy->transform().setLocalScale(shadowScale);
+    StartCoroutine(DestroyAfter(copy, shadowTTL));
+}
+
+engine::Routine GolfBall::DestroyAfter(engine::Ref<engine::GameObject> copy, float seconds) {
+    co_await engine::WaitForSeconds(seconds);
+    if (engine::GameObject* object = copy.get()) world().destroy(*object);
+}
+
+void GolfBall::AddForce(const glm::vec3& force) {
+    if (_rb) _rb->AddForce(force, forceMode);
+}
+
+void GolfBall::ResetBall() {
+    if (CameraSwitchTrigger::onTriggerStateChange.hasListeners()) CameraSwitchTrigger::onTriggerStateChange.raise(true);
+    if (!Initialise()) return;
+    ++numberofShoots;
+    // At the third reset the control bar will offer to skip a still-locked next level.
+}
+
+void GolfBall::setBallIsInHole() {
+    ballEvent = BallEvent::BallIsInHole;
+    ballState = BallState::Finish;
+}
+
+void GolfBall::ballState_Released() { ReleasedStep(); }
+
+}  // namespace MyApp::Golf

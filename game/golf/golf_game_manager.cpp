@@ -1,0 +1,155 @@
+#include "game/golf/golf_game_manager.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/golf/golf_hole.h"
+#include "game/golf/sphere_manager.h"
+
+namespace MyApp::Golf {
+
+void GolfGameManager::OnEnable() {
+    GolfHole::onHoleDetected.add(this, &GolfGameManager::OnHoleDetected);
+    GolfHole::onOutOfHole.add(this, &GolfGameManager::OnOutOfHole);
+    SphereManager::onTriggerSphereMethod.add(this, &GolfGameManager::CallGameWin);
+}
+
+void GolfGameManager::OnDisable() {
+    GolfHole::onHoleDetected.remove(this, &GolfGameManager::OnHoleDetected);
+    GolfHole::onOutOfHole.remove(this, &GolfGameManager::OnOutOfHole);
+    SphereManager::onTriggerSphereMethod.remove(this, &GolfGameManager::CallGameWin);
+}
+
+void GolfGameManager::Start() {
+    ball = world().findObjectOfType<GolfBall>();
+    levelConfig = world().findObjectOfType<LevelConfig>();
+    holeObject = world().findObjectOfType<GolfHole>();
+    if (!ball) {
+        engine::log::error("Ball not found.");
+        world().requestQuit();
+        return;
+    }
+    if (!holeObject) {
+        engine::log::error("Hole not found.");
+        world().requestQuit();
+        return;
+    }
+    if (!levelConfig) {
+        engine::log::error("Level not found.");
+        return;
+    }
+    if (auto* start = levelConfig->pos_ball.get()) ball->SetPosition(start->transform().position());
+    if (auto* cup = levelConfig->pos_hole.get()) holeObject->transform().setPosition(cup->transform().position());
+    firstBallPosition = ball->Position();
+    currentShoots = 0;
+    gameIsOver_ = false;
+    lastBallState = -1;
+    gameState_ = State::None;
+    totalShots = levelConfig->totalNumberofShots;
+    updateBallShots.raise();
+}
+
+void GolfGameManager::Update() {
+    GolfBall* b = ball.get();
+    if (gameIsOver_ || !b) return;
+    if (b->ballState == GolfBall::BallState::Released && lastBallState != static_cast<int>(GolfBall::BallState::Released)) {
+        lastBallState = static_cast<int>(GolfBall::BallState::Released);
+        ++currentShoots;
+    }
+    if (b->ballState != GolfBall::BallState::Finish) return;
+    lastBallState = static_cast<int>(GolfBall::BallState::Finish);
+    switch (b->ballEvent) {
+        case GolfBall::BallEvent::FarDistance:
+            if (!isHoleDetected) secondShotOn_FallDown();
+            break;
+        case GolfBall::BallEvent::BallStopped:
+            if (infiniteShoot || currentShoots != maxShoots) {
+                if (!isHoleDetected) secondShoot();
+            } else {
+                gameState_ = State::GameOverByShoots;
+                gameIsOver_ = true;
+                FireAfter(gameOverByShootsIsOverEvent, gameOverByShootsIsOverEventDelay);
+            }
+            break;
+        case GolfBall::BallEvent::BallIsInHole: Win(); break;
+        default: break;
+    }
+}
+
+void GolfGameManager::secondShoot() {
+    GolfBall& b = *ball;
+    currentPositoin = b.Position();
+    if (totalShots > 1) {
+        b.ballState_Released();
+        --totalShots;
+        RefreshHud();
+        return;
+    }
+    --totalShots;
+    RefreshHud();  // the last shot's count shows too, not only on the other branch
+    b.ResetBall();
+    OfferRevive();
+}
+
+void GolfGameManager::secondShotOn_FallDown() {
+    GolfBall& b = *ball;
+    int shotsBefore = totalShots;
+    --totalShots;
+    RefreshHud();
+    b.SetPosition(firstBallPosition);
+    b.ResetBall();
+    if (shotsBefore > 1) return;
+    OfferRevive();
+}
+
+void GolfGameManager::OfferRevive() {
+    // The revive screen (paid by a rewarded ad) or the fail screen opens here through the menu
+    // controller; until the menus are part of the game nothing opens and the level waits with
+    // no shots left.
+}
+
+void GolfGameManager::RewardComplete_FallDownRevive() {
+    if (GolfBall* b = ball.get()) b->SetPosition(currentPositoin);
+    if (levelConfig) totalShots = levelConfig->totalNumberofShots;
+    RefreshHud();
+    world().time().setTimeScale(1.0f);
+}
+
+void GolfGameManager::RewardComplete_BallStoppedRevive() {
+    if (GolfBall* b = ball.get()) {
+        b->SetPosition(firstBallPosition);
+        b->ResetBall();
+    }
+    if (levelConfig) totalShots = levelConfig->totalNumberofShots;
+    RefreshHud();
+    world().time().setTimeScale(1.0f);
+}
+
+void GolfGameManager::Win() {
+    if (gameIsOver_) return;
+    gameState_ = State::BallIsInHole;
+    gameIsOver_ = true;
+    FireAfter(gameOverByBallIsInHoleEvent, gameOverByBallIsInHoleEventDelay);
+}
+
+void GolfGameManager::CallGameWin() { Win(); }
+
+void GolfGameManager::setTargetHole(GolfHole* hole) {
+    if (targetHole_ || !hole) return;
+    targetHole_ = hole;
+    engine::log::info("ball in hole");
+}
+
+void GolfGameManager::RefreshHud() { updateBallShots.raise(); }
+
+void GolfGameManager::FireAfter(const engine::content::ContentEvent& event, float delay) {
+    if (event.empty()) return;
+    if (delay > 0.0f) StartCoroutine(FireLater(&event, delay));
+    else event.Invoke();
+}
+
+engine::Routine GolfGameManager::FireLater(const engine::content::ContentEvent* event, float delay) {
+    co_await engine::WaitForSeconds(delay);
+    event->Invoke();
+}
+
+}  // namespace MyApp::Golf

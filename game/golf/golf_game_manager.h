@@ -1,0 +1,75 @@
+#pragma once
+// The rules of one level: places ball and hole, counts the shots left, watches the ball and
+// decides what follows a shot (another shot, back to the start, the revive offer, the win).
+#include <cstdint>
+#include <glm/glm.hpp>
+
+#include "engine/content/content_event.h"
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "game/golf/golf_ball.h"
+#include "game/levels/level_config.h"
+
+namespace MyApp::Golf {
+
+class GolfHole;
+
+class GolfGameManager : public engine::Component {
+    MINIGOLF_COMPONENT(GolfGameManager)
+public:
+    enum class State : std::int32_t { Null = -1, None = 0, GameOverByShoots = 1, BallIsInHole = 2 };
+
+    bool infiniteShoot = true;
+    int maxShoots = 2;
+    engine::content::ContentEvent gameOverByBallIsInHoleEvent;
+    float gameOverByBallIsInHoleEventDelay = 0.0f;
+    engine::content::ContentEvent gameOverByShootsIsOverEvent;
+    float gameOverByShootsIsOverEventDelay = 0.0f;
+
+    static inline engine::Ref<GolfBall> ball;
+    engine::Ref<LevelConfig> levelConfig;
+    engine::Ref<GolfHole> holeObject;
+    int currentShoots = 0;
+    glm::vec3 firstBallPosition{0.0f};
+    int lastBallState = -1;
+    bool isHoleDetected = false;
+    static inline int totalShots = 0;
+    glm::vec3 currentPositoin{0.0f};
+    // Asks the HUD to redraw the shots left.
+    static inline engine::Event<> updateBallShots;
+
+    int PlayerShoots() const { return currentShoots; }
+    bool GameIsOver() const { return gameIsOver_; }
+    State GameState() const { return gameState_; }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+    void OnHoleDetected() { isHoleDetected = true; }
+    void OnOutOfHole() { isHoleDetected = false; }
+    // Declares the win at once (the funnel's win sphere); ignored once the level is over.
+    void CallGameWin();
+    void setTargetHole(GolfHole* hole);
+
+    // Reward handlers of the revive offer: the full shot count again, from where the ball
+    // stopped or from the course start.
+    void RewardComplete_FallDownRevive();
+    void RewardComplete_BallStoppedRevive();
+
+private:
+    void secondShoot();
+    void secondShotOn_FallDown();
+    void OfferRevive();
+    void Win();
+    void RefreshHud();
+    void FireAfter(const engine::content::ContentEvent& event, float delay);
+    engine::Routine FireLater(const engine::content::ContentEvent* event, float delay);
+
+    bool gameIsOver_ = false;
+    State gameState_ = State::None;
+    engine::Ref<GolfHole> targetHole_;
+};
+
+}  // namespace MyApp::Golf

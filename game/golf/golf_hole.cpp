@@ -1,0 +1,77 @@
+#include "game/golf/golf_hole.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/colliders.h"
+#include "engine/physics/rigidbody.h"
+#include "game/golf/golf_ball.h"
+#include "game/golf/golf_game_manager.h"
+
+namespace MyApp::Golf {
+
+void GolfHole::Start() {
+    golfGameManager = world().findObjectOfType<GolfGameManager>();
+    if (!golfGameManager) {
+        engine::log::error("Golf GameManager not found.");
+        enable = false;
+        world().requestQuit();
+        return;
+    }
+    _sphereCollider = gameObject().getComponent<engine::SphereCollider>();
+    if (_sphereCollider) {
+        _sphereCollider->isTrigger = true;
+        radius = _sphereCollider->radius == 0.0f ? 1.0f : _sphereCollider->radius;
+    }
+}
+
+void GolfHole::OnTriggerEnter(engine::Collider& other) {
+    if (!enable) return;
+    if (&other != _sphereCollider.get()) {
+        if (auto* ball = other.gameObject().getComponent<GolfBall>()) {
+            ContactTime = 0.0f;
+            if (gravityEnable && ball->_rb) ball->_rb->useGravity = false;
+        }
+    }
+    vortexIntensity = 0.0f;
+}
+
+void GolfHole::OnTriggerExit(engine::Collider& other) {
+    if (!enable) return;
+    onOutOfHole.raise();
+    if (auto* ball = other.gameObject().getComponent<GolfBall>()) {
+        ContactTime = 0.0f;
+        if (gravityEnable && ball->_rb) ball->_rb->useGravity = true;
+    }
+    vortexIntensity = 0.0f;
+}
+
+void GolfHole::OnTriggerStay(engine::Collider& other) {
+    if (!enable) return;
+    GolfBall* ball = other.gameObject().getComponent<GolfBall>();
+    if (!ball || !ball->_rb) return;
+    onHoleDetected.raise();
+
+    glm::vec3 centre = transform().position();
+    float d = glm::distance(centre, ball->Position());
+    if (d < safeRadius) {
+        ContactTime += time().fixedDeltaTime();
+        if (ContactTime > maxContactTime) {
+            if (gravityEnable) ball->_rb->setVelocity(glm::vec3(0.0f));
+            ball->setBallIsInHole();
+            if (auto* manager = golfGameManager.get()) manager->setTargetHole(this);
+            return;
+        }
+    }
+    if (!gravityEnable) return;
+    glm::vec3 v = centre - ball->Position();
+    float length = glm::length(v);
+    glm::vec3 n = length <= 1e-5f ? glm::vec3(0.0f) : v / length;
+    float s = time().smoothDeltaTime();
+    float m = ball->_rb->mass;
+    ball->SetPosition(ball->Position() + n * (convergenceCoefficient * d));
+    ball->AddForce(n * (s * (d / radius) * m * gravityForce * (ContactTime + 1.0f)));
+    vortexIntensity = vortexStrength * ((radius - d) / radius);
+    ball->AddForce(n * s * vortexIntensity * m * (ContactTime + 1.0f));
+}
+
+}  // namespace MyApp::Golf

@@ -1,0 +1,39 @@
+#pragma once
+// The hole: a spherical trigger that pulls a ball inside it towards its centre and declares the
+// capture once the ball has stayed close to the centre long enough.
+#include "engine/core/component.h"
+#include "engine/core/event.h"
+#include "engine/physics/colliders.h"
+
+namespace MyApp::Golf {
+
+class GolfGameManager;
+
+class GolfHole : public engine::Component {
+    MINIGOLF_COMPONENT(GolfHole)
+public:
+    bool enable = true;
+    bool gravityEnable = true;
+    float gravityForce = 50.0f;
+    float safeRadius = 0.2f;
+    float maxContactTime = 2.0f;
+    float convergenceCoefficient = 0.05f;
+    float vortexStrength = 100.0f;
+    float vortexIntensity = 0.0f;
+    float ContactTime = 0.0f;
+    float radius = 1.0f;
+
+    static inline engine::Event<> onHoleDetected;  // every physics step while a ball is inside
+    static inline engine::Event<> onOutOfHole;     // when a collider leaves the volume
+
+    void Start() override;
+    void OnTriggerEnter(engine::Collider& other) override;
+    void OnTriggerStay(engine::Collider& other) override;
+    void OnTriggerExit(engine::Collider& other) override;
+
+private:
+    engine::Ref<engine::SphereCollider> _sphereCollider;
+    engine::Ref<GolfGameManager> golfGameManager;
+};
+
+}  // namespace MyApp::Golf

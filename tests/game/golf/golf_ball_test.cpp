@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log.h"
+#include "tests/game/golf/golf_fixture.h"
+
+namespace {
+
+using golf_test::GolfBall;
+using golf_test::GolfScene;
+
+TEST(GolfBallCharge, DeadZoneClampAndSwapOfTheForceDistances) {
+    struct Case {
+        float minForce, maxForce, sensitivity, pull;
+        float charge, slider;
+    };
+    const Case cases[] = {
+        {1, 5, 1, 0.9f, 0, 0},     // inside the dead zone: no charge
+        {1, 5, 1, 3.0f, 2, 0.5f},
+        {1, 5, 1, 5.0f, 4, 1},     // full pull: a full slider
+        {1, 5, 1, 9.0f, 4, 1},     // the finger is held at the largest pull
+        {1, 5, 2, 5.0f, 5, 1.25f}, // a keener ball: clamped at the largest charge
+        {5, 1, 1, 3.0f, 2, 0.5f},  // content with the two swapped works the same
+        {1, 1, 1, 3.0f, 0, 0},     // equal distances: no charge at all
+    };
+    for (const auto& c : cases) {
+        GolfScene scene;
+        GolfBall& ball = *scene.ball;
+        ball.minForceDistance = c.minForce;
+        ball.maxForceDistance = c.maxForce;
+        ball.potentialForceSensitivity = c.sensitivity;
+        ball.ResetBall();  // applies the settings as a new shot does
+        auto& input = scene.t.world.input();
+        input.pressPointer(scene.screenOf(ball.Position()));
+        scene.t.frames(1);
+        ASSERT_EQ(ball.ballState, GolfBall::BallState::Touched);
+        input.movePointer(scene.screenOf(ball.Position() - glm::vec3(0, 0, c.pull)));
+        scene.t.frames(4);
+        SCOPED_TRACE(testing::Message() << "min " << c.minForce << " max " << c.maxForce << " sensitivity "
+                                        << c.sensitivity << " pull " << c.pull);
+        EXPECT_NEAR(ball.PotentialEnergy(), c.charge, 0.02f);
+        EXPECT_NEAR(scene.slider->value(), std::min(c.slider, 1.0f), 0.01f);
+        EXPECT_EQ(scene.fillImage->gameObject().activeSelf(), c.charge > 0.0f);
+        if (c.charge > 0.0f) {
+            EXPECT_NEAR(ball.PotentialForceDirection().z, 1.0f, 1e-3f) << "the shot points away from the finger";
+        }
+    }
+}
+
+TEST(GolfBallShot, TapWithoutPullMakesNoShotAndADragOffTheBallNeverCharges) {
+    GolfScene scene;
+    GolfBall& ball = *scene.ball;
+    glm::vec3 start = ball.Position();
+    auto& input = scene.t.world.input();
+    input.pressPointer(scene.screenOf(start));
+    scene.t.frames(2);
+    input.releasePointer();
+    scene.t.frames(3);
+    EXPECT_EQ(ball.ballState, GolfBall::BallState::Idle);
+    scene.t.frames(30);
+    EXPECT_LT(glm::distance(ball.Position(), start), 1e-4f);
+    EXPECT_EQ(golf_test::GolfGameManager::totalShots, 3);
+
+    input.pressPointer(scene.screenOf(start + glm::vec3(3, 0, 3)));
+    scene.t.frames(1);
+    input.movePointer(scene.screenOf(start - glm::vec3(0, 0, 4)));
+    scene.t.frames(4);
+    EXPECT_EQ(ball.ballState, GolfBall::BallState::Idle);
+    EXPECT_EQ(ball.PotentialEnergy(), 0.0f);
+    input.releasePointer();
+    scene.t.frames(30);
+    EXPECT_LT(glm::distance(ball.Position(), start), 1e-4f);
+}
+
+TEST(GolfBallShot, ADragPuttsTheBallAwayFromTheFingerAndItComesToRest) {
+    GolfScene scene;
+    GolfBall& ball = *scene.ball;
+    glm::vec3 start = ball.Position();
+    scene.drag(start + glm::vec3(-1.0f, 0, -1.0f));  // pull back-left: the ball goes forward-right
+    EXPECT_EQ(ball.ballState, GolfBall::BallState::Released);
+    scene.settle();
+    glm::vec3 travelled = ball.Position() - start;
+    EXPECT_GT(travelled.x, 0.5f);
+    EXPECT_NEAR(travelled.x, travelled.z, 0.15f * glm::length(travelled));
+    EXPECT_EQ(golf_test::GolfGameManager::totalShots, 2);
+    EXPECT_EQ(ball.ballState, GolfBall::BallState::Idle) << "handed back for the next shot where it lies";
+}
+
+TEST(GolfBallSetup, MissingPiecesAreFatalWithTheirTexts) {
+    struct Case {
+        const char* missing;
+        const char* text;
+    };
+    for (const Case& c : {Case{"camera", "Camera not found."}, Case{"body", "Ball Rigidbody not found."},
+                          Case{"collider", "Ball Collider not found."}}) {
+        testing_support::TestWorld t;
+        engine::log::Capture log;
+        if (std::string(c.missing) != "camera") t.world.createObject("Camera").addComponent<engine::Camera>();
+        auto& ballObject = t.world.createObject("Ball");
+        {
+            engine::World::ConstructionScope scope(t.world);
+            if (std::string(c.missing) != "body") ballObject.addComponent<engine::Rigidbody>();
+            if (std::string(c.missing) != "collider") ballObject.addComponent<engine::SphereCollider>();
+            ballObject.addComponent<GolfBall>();
+        }
+        EXPECT_EQ(log.count(c.text), 1) << c.text;
+        EXPECT_TRUE(t.world.quitRequested());
+    }
+}
+
+}  // namespace

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/core/log.h"
+#include "tests/game/golf/golf_fixture.h"
+
+namespace {
+
+using golf_test::GolfBall;
+using golf_test::GolfGameManager;
+using golf_test::GolfScene;
+using golf_test::kBallRadius;
+
+TEST(GolfShots, StoppedShotsCountDownToZeroAndTheLastOneLeavesTheBallWhereItLies) {
+    GolfScene scene;
+    const int expected[] = {2, 1, 0};
+    for (int left : expected) {
+        scene.putt(1.2f);
+        scene.settle();
+        EXPECT_EQ(GolfGameManager::totalShots, left);
+        EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Idle);
+    }
+    EXPECT_FALSE(scene.manager->GameIsOver()) << "running out of shots opens the revive offer, not a game over";
+    EXPECT_GT(scene.ball->Position().z, 3.0f);
+}
+
+TEST(GolfShots, LeavingTheCourseCostsAShotAndReturnsTheBallToTheTee) {
+    GolfScene scene;
+    glm::vec3 tee = scene.ball->Position();
+    for (int left : {2, 1, 0}) {
+        scene.drag(scene.ball->Position() + glm::vec3(3.0f, 0, 0));  // hard to the left, off the green
+        scene.settle();
+        EXPECT_EQ(GolfGameManager::totalShots, left);
+        EXPECT_LT(glm::distance(scene.ball->Position(), tee), 1e-3f);
+        EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Idle);
+    }
+}
+
+TEST(GolfHoleCapture, ASlowPuttDropsWithoutCostingAShot) {
+    // Where does this soft putt stop on an open green? Put the cup's centre 0.3 beyond that.
+    float stop = 0.0f;
+    {
+        GolfScene open({0, kBallRadius, 2}, {0, kBallRadius, 60});
+        open.putt(1.2f);
+        open.settle();
+        stop = open.ball->Position().z;
+    }
+    GolfScene scene({0, kBallRadius, 2}, {0, kBallRadius, stop + 0.3f});
+    engine::log::Capture log;
+    scene.putt(1.2f);
+    scene.settle();
+    EXPECT_EQ(scene.manager->GameState(), GolfGameManager::State::BallIsInHole);
+    EXPECT_EQ(scene.ball->ballEvent, GolfBall::BallEvent::BallIsInHole);
+    EXPECT_EQ(GolfGameManager::totalShots, 3);
+    EXPECT_EQ(log.count("ball in hole"), 1);
+}
+
+TEST(GolfHoleCapture, AShotEndingAtRestInTheHoleIsWaitedForNotHandedBack) {
+    GolfScene scene({0, kBallRadius, 2}, {0, kBallRadius, 30});
+    scene.hole->gravityEnable = false;  // no pull: the ball comes fully to rest before the capture
+    // The shot's ball creeps to rest near the cup's centre.
+    GolfBall& ball = *scene.ball;
+    ball.SetPosition(scene.hole->transform().position() + glm::vec3(0.1f, 0, 0));
+    ball._rb->setVelocity(glm::vec3(0.05f, 0, 0));
+    ball._rb->useGravity = true;
+    ball.potentialForceReleased = true;
+    ball.ballState = GolfBall::BallState::Released;
+    scene.settle();
+    EXPECT_EQ(scene.manager->GameState(), GolfGameManager::State::BallIsInHole);
+    EXPECT_EQ(GolfGameManager::totalShots, 3) << "no second shot was offered";
+}
+
+TEST(GolfHoleCapture, AFastBallRunsOverTheHole) {
+    GolfScene scene({0, kBallRadius, 2}, {0, kBallRadius, 8});
+    scene.putt(4.0f);
+    scene.settle();
+    EXPECT_EQ(scene.manager->GameState(), GolfGameManager::State::None);
+    EXPECT_GT(scene.ball->Position().z, 9.0f);
+}
+
+TEST(GolfWin, TheWinEventWaitsForItsDelayAndFiresOnce) {
+    GolfScene scene;
+    int wins = 0;
+    scene.manager->gameOverByBallIsInHoleEvent.addListener([&] { ++wins; });
+    scene.manager->gameOverByBallIsInHoleEventDelay = 0.5f;
+    scene.manager->CallGameWin();
+    scene.manager->CallGameWin();  // a win sphere and the hole together still make one win
+    EXPECT_EQ(wins, 0);
+    scene.t.seconds(0.45);
+    EXPECT_EQ(wins, 0);
+    scene.t.seconds(0.1);
+    EXPECT_EQ(wins, 1);
+    scene.t.seconds(1.0);
+    EXPECT_EQ(wins, 1);
+    EXPECT_TRUE(scene.manager->GameIsOver());
+
+    GolfScene now;
+    now.manager->gameOverByBallIsInHoleEvent.addListener([&] { ++wins; });
+    now.manager->CallGameWin();
+    EXPECT_EQ(wins, 2) << "with no delay the event fires at once";
+}
+
+TEST(GolfCalibration, APuttAt183MetresPerSecondRollsTwoToThreeAndAHalfMetres) {
+    GolfScene scene({0, kBallRadius, -5}, {0, kBallRadius, 100});
+    auto& rb = *scene.ball->_rb;
+    rb.useGravity = true;
+    glm::vec3 start = scene.ball->Position();
+    rb.setVelocity({0, 0, 18.3f});  // 1.83 m/s in decimetres per second, rolling
+    rb.setAngularVelocity({18.3f / kBallRadius, 0, 0});
+    int frames = 0;
+    for (; frames < 60 * 20; ++frames) {
+        scene.t.frames(1);
+        if (glm::length(rb.velocity()) < 0.01f) break;
+    }
+    float metres = glm::distance(scene.ball->Position(), start) / 10.0f;
+    EXPECT_GE(metres, 2.0f);
+    EXPECT_LE(metres, 3.5f);
+    EXPECT_LT(std::abs(scene.ball->Position().y - kBallRadius), 0.02f) << "the ball rolled, it did not hop";
+}
+
+std::uint64_t hashState(GolfScene& scene) {
+    std::uint64_t h = 1469598103934665603ull;
+    auto mix = [&](float v) {
+        std::uint32_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        h = (h ^ bits) * 1099511628211ull;
+    };
+    glm::vec3 p = scene.ball->Position();
+    glm::vec3 v = scene.ball->_rb->velocity();
+    for (float f : {p.x, p.y, p.z, v.x, v.y, v.z}) mix(f);
+    mix(static_cast<float>(GolfGameManager::totalShots));
+    return h;
+}
+
+TEST(GolfDeterminism, TheSameShotsGiveTheSameEndStateBitForBit) {
+    auto run = [] {
+        GolfScene scene;
+        scene.drag(scene.ball->Position() + glm::vec3(0.7f, 0, -2.5f));
+        scene.settle();
+        scene.drag(scene.ball->Position() + glm::vec3(-0.4f, 0, -1.8f));
+        scene.settle();
+        scene.t.frames(17);
+        return hashState(scene);
+    };
+    std::uint64_t first = run();
+    EXPECT_EQ(first, run());
+}
+
+}  // namespace
+

@@ -1,0 +1,172 @@
+#include "tools/autoplay/autoplay.h"
+
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <ostream>
+#include <sstream>
+
+#include "app/game_app.h"
+#include "app/headless.h"
+#include "game/golf/golf_game_manager.h"
+#include "game/levels/switch_level.h"
+#include "tools/autoplay/shot_driver.h"
+#include "tools/autoplay/solver.h"
+
+namespace autoplay {
+namespace {
+
+using nlohmann::json;
+
+struct FreshGame {
+    engine::VirtualClock clock;
+    std::unique_ptr<app::GameApp> game;
+    std::unique_ptr<app::HeadlessSession> session;
+    bool started = false;
+
+    FreshGame(const std::filesystem::path& contentDir, int slot) {
+        app::Options options;
+        options.headless = true;
+        options.contentDir = contentDir;
+        options.ephemeralSave = true;
+        options.startScene = "Gameplay";
+        options.levelToPlay = slot;
+        game = std::make_unique<app::GameApp>(options, clock);
+        started = game->start();
+        session = std::make_unique<app::HeadlessSession>(*game, clock);
+    }
+    double simulatedSeconds() const { return game->world().time().unscaledTime(); }
+};
+
+std::string courseOf(int slot) { return LevelSequence::CourseTemplate(SwitchLevel::EntryForSlot(slot).levelNo); }
+
+LevelReport play(FreshGame& fresh, int slot, const std::vector<Shot>* known, const AutoplayOptions* solveWith) {
+    LevelReport report;
+    report.level = slot + 1;
+    if (!fresh.started) {
+        report.note = "the gameplay scene did not load";
+        return report;
+    }
+    report.course = courseOf(slot);
+    ShotDriver driver(*fresh.session);
+    Settled state = driver.settle();
+    report.shotsAllowed = MyApp::Golf::GolfGameManager::totalShots;
+    std::vector<Shot> shots;
+    if (known) {
+        shots = *known;
+    } else if (state.outcome == Outcome::Ready) {
+        SolverSettings settings;
+        settings.parallel = solveWith->parallel;
+        Solver solver(*fresh.session, settings);
+        if (auto found = solver.solve()) shots = *found;
+        else report.note = "no winning shots found";
+    }
+    for (const Shot& shot : shots) {
+        if (state.outcome != Outcome::Ready) break;
+        std::string error;
+        state = driver.playAndSettle(shot, &error);
+        report.shots.push_back(shot);
+        if (!error.empty()) {
+            report.note = error;
+            break;
+        }
+    }
+    report.shotsUsed = static_cast<int>(report.shots.size());
+    report.won = state.outcome == Outcome::Won;
+    if (!report.won && report.note.empty()) report.note = std::string("the ball is ") + outcomeName(state.outcome);
+    report.simulatedSeconds = fresh.simulatedSeconds();
+    return report;
+}
+
+}  // namespace
+
+LevelReport replayLevel(const std::filesystem::path& contentDir, int slot, const std::vector<Shot>& shots) {
+    FreshGame fresh(contentDir, slot);
+    return play(fresh, slot, &shots, nullptr);
+}
+
+int runAutoplay(const AutoplayOptions& options, std::ostream& out) {
+    int won = 0;
+    int lost = 0;
+    double simulated = 0.0;
+    auto wallStart = std::chrono::steady_clock::now();
+    for (int level = options.from; level <= options.to; ++level) {
+        auto levelStart = std::chrono::steady_clock::now();
+        FreshGame fresh(options.contentDir, level - 1);
+        LevelReport r = play(fresh, level - 1, nullptr, &options);
+        double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
+        simulated += r.simulatedSeconds;
+        (r.won ? won : lost) += 1;
+        out << "level " << r.level << "  course \"" << r.course << "\"  shots " << r.shotsUsed << "/"
+            << r.shotsAllowed << "  " << (r.won ? "won" : "lost");
+        if (!r.won) out << " (" << r.note << ")";
+        out << std::fixed << std::setprecision(1) << "  simulated " << r.simulatedSeconds << " s  wall " << wall
+            << " s\n"
+            << std::flush;
+        if (r.won && !options.recordFile.empty()) {
+            std::string error;
+            if (!writeRecording(options.recordFile, r.course, {level - 1, r.shotsAllowed, r.shots}, &error))
+                out << "  could not record: " << error << "\n";
+        }
+    }
+    double wallTotal = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    out << "summary: " << won << " won, " << lost << " lost of " << (won + lost) << " levels; simulated "
+        << std::fixed << std::setprecision(1) << simulated << " s of play in " << wallTotal << " s wall\n";
+    return lost == 0 ? 0 : 1;
+}
+
+std::optional<std::vector<std::pair<std::string, Recording>>> readRecordings(const std::filesystem::path& file,
+                                                                            std::string* error) {
+    std::ifstream in(file);
+    if (!in) {
+        if (error) *error = "cannot read " + file.string();
+        return std::nullopt;
+    }
+    json doc = json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.is_object()) {
+        if (error) *error = file.string() + " is not a JSON object";
+        return std::nullopt;
+    }
+    std::vector<std::pair<std::string, Recording>> out;
+    try {
+        for (auto it = doc.begin(); it != doc.end(); ++it) {
+            Recording r;
+            r.slot = it.value().at("slot").get<int>();
+            r.shotsAllowed = it.value().at("shotsAllowed").get<int>();
+            for (const auto& s : it.value().at("shots")) r.shots.push_back(shotFromJson(s));
+            out.emplace_back(it.key(), std::move(r));
+        }
+    } catch (const json::exception& e) {
+        if (error) *error = file.string() + ": " + e.what();
+        return std::nullopt;
+    }
+    return out;
+}
+
+bool writeRecording(const std::filesystem::path& file, const std::string& course, const Recording& recording,
+                    std::string* error) {
+    json doc = json::object();
+    if (std::ifstream in(file); in) {
+        doc = json::parse(in, nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) doc = json::object();
+    }
+    json shots = json::array();
+    for (const auto& s : recording.shots) shots.push_back(toJson(s));
+    doc[course] = {{"slot", recording.slot}, {"shotsAllowed", recording.shotsAllowed}, {"shots", shots}};
+    std::filesystem::path temp = file;
+    temp += ".tmp";
+    {
+        std::ofstream outFile(temp);
+        if (!outFile) {
+            if (error) *error = "cannot write " + temp.string();
+            return false;
+        }
+        outFile << doc.dump(1) << "\n";
+    }
+    std::error_code ec;
+    std::filesystem::rename(temp, file, ec);
+    if (ec && error) *error = ec.message();
+    return !ec;
+}
+
+}  // namespace autoplay

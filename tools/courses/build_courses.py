@@ -1,0 +1,37 @@
+"""Writes content/Levels/Level N.json for every course defined in the band modules.
+
+    python3 tools/courses/build_courses.py          # all courses
+    python3 tools/courses/build_courses.py 3 7      # only courses 3 and 7
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+
+import band0  # noqa: E402
+import content_json  # noqa: E402
+
+LEVELS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Levels")
+
+
+def shots_for(number):
+    return 3 if number <= 50 else 4
+
+
+def main(argv):
+    wanted = {int(a) for a in argv}
+    courses = band0.courses()
+    numbers = [c.number for c in courses]
+    assert len(numbers) == len(set(numbers)), "two courses share a number"
+    os.makedirs(LEVELS_DIR, exist_ok=True)
+    for course in courses:
+        if wanted and course.number not in wanted:
+            continue
+        path = os.path.join(LEVELS_DIR, f"Level {course.number}.json")
+        content_json.write(path, course.template(shots_for(course.number)))
+        print(f"wrote {os.path.relpath(path)}: {course.title}")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

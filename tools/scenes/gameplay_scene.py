@@ -1,0 +1,108 @@
+"""Writes content/Scenes/Gameplay.json: the camera, light and sky, the ball with its force slider, the
+hole, the level controller and the level loader. Units are decimetres (see tools/courses/course.py)."""
+import os
+import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+import content_json  # noqa: E402
+
+BALL_RADIUS = 0.2135
+HOLE_RADIUS = 0.54      # a real cup is 108 mm across
+GRAVITY = -98.1         # 9.81 m/s^2 in decimetres
+
+camera = {
+    "name": "Main Camera", "tag": "MainCamera", "position": [0, 16.2135, -9], "rotation": [50, 0, 0],
+    "components": [
+        {"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 900},
+        {"type": "GolfCamera", "offset": [0, 16, -13], "camSpeed": 0.35, "Tutorial": {"ref": "/Drag Hint"}},
+    ],
+}
+
+light = {"name": "Sun", "components": [{"type": "Light"}]}
+sky = {"name": "Sky", "scale": [1600, 1600, 1600],
+       "components": [{"type": "MeshRenderer", "mesh": "sphere", "segments": 32, "material": "sky_blue"}]}
+
+force_slider = {
+    "name": "Force Slider", "rotation": [0, -90, 0],
+    "rect": {"size": [300, 40]},
+    "components": [{"type": "Canvas", "renderMode": "WorldSpace", "unitsPerPixel": 0.01},
+                   {"type": "Slider", "fillRect": {"ref": "Fill"}}],
+    "children": [
+        {"name": "Back", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+         "components": [{"type": "Image", "color": [0, 0, 0, 0.35], "sprite": "rounded"}]},
+        {"name": "Fill", "rect": {"anchorMin": [0, 0], "anchorMax": [0, 1], "pivot": [0, 0.5], "size": [0, 0]},
+         "components": [{"type": "Image", "color": "#4CD964", "sprite": "rounded"}]},
+    ],
+}
+
+ball = {
+    "name": "Ball", "tag": "Ball", "position": [0, BALL_RADIUS, 4],
+    "components": [
+        {"type": "Rigidbody", "mass": 0.0459, "continuousCollision": True},
+        {"type": "SphereCollider", "radius": BALL_RADIUS, "material": "ball"},
+        {"type": "GolfBall",
+         "minForceDistance": 0.5, "maxForceDistance": 6, "potentialForceSensitivity": 1,
+         "potentialForceCoefficient": 20, "forceMode": "Force",
+         "maxMovementDistance": 150, "forceToStop": True, "velocityThreshold": 1.0, "stopVelocityLerp": 0.5,
+         "sliderCanvas": {"ref": "Force Slider"}, "slider": {"ref": "Force Slider"},
+         "sliderFillAreaImage": {"ref": "Force Slider/Fill"}},
+    ],
+    "children": [
+        {"name": "Ball Mesh", "scale": [BALL_RADIUS * 2] * 3,
+         "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ball_white", "blobShadow": True}]},
+        force_slider,
+    ],
+}
+
+hole = {
+    "name": "Hole", "position": [0, BALL_RADIUS, 30],
+    "components": [
+        {"type": "SphereCollider", "radius": HOLE_RADIUS, "isTrigger": True},
+        {"type": "GolfHole", "safeRadius": 0.2, "maxContactTime": 0.6, "gravityForce": 3000, "vortexStrength": 3000},
+    ],
+    "children": [
+        {"name": "Cup", "position": [0, -BALL_RADIUS + 0.006, 0], "scale": [HOLE_RADIUS * 2, 0.01, HOLE_RADIUS * 2],
+         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "segments": 32, "material": "hole_dark"}]},
+        {"name": "Rim", "position": [0, -BALL_RADIUS + 0.004, 0],
+         "scale": [HOLE_RADIUS * 2 + 0.16, 0.006, HOLE_RADIUS * 2 + 0.16],
+         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "segments": 32, "material": "kerb_white"}]},
+        {"name": "Flag Pole", "position": [0, 3.2, 0], "scale": [0.08, 7, 0.08],
+         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "wall_white"}]},
+        {"name": "Flag", "position": [0.75, 6.1, 0], "scale": [1.5, 1.0, 0.05],
+         "components": [{"type": "MeshRenderer", "mesh": "box", "material": "flag_red"}]},
+    ],
+}
+
+hint = {
+    "name": "Drag Hint", "active": False,
+    "components": [{"type": "Canvas", "sortingOrder": 1}],
+    "children": [
+        {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
+                                  "position": [0, -260], "size": [-96, 120]},
+         "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",
+                         "fontSize": 44, "outline": True}]},
+    ],
+}
+
+manager = {
+    "name": "Game Manager",
+    "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 0.5,
+                    "gameOverByBallIsInHoleEvent": [
+                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"}]}],
+}
+
+scene = {
+    "name": "Gameplay",
+    "children": [
+        {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
+        camera, light, sky, hint,
+        {"template": "Shared/Level Order"},
+        {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
+        ball, hole, manager,
+    ],
+}
+
+if __name__ == "__main__":
+    path = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Scenes", "Gameplay.json")
+    content_json.write(path, scene)
+    print("wrote", os.path.relpath(path))
