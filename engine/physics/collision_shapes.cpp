@@ -18,6 +18,10 @@ BuiltShape::~BuiltShape() {
     triangles.reset();
 }
 
+namespace {
+constexpr float kMeshMargin = 0.01f;
+}  // namespace
+
 float marginFor(float smallestHalfExtent) {
     constexpr float kBulletMargin = 0.04f;
     return std::clamp(smallestHalfExtent * 0.1f, 1e-4f, kBulletMargin);
@@ -65,6 +69,10 @@ BuiltShape meshShape(std::vector<glm::vec3> vertices, const std::vector<int>& in
         static_cast<int>(built.indices.size() / 3), built.indices.data(), static_cast<int>(3 * sizeof(int)),
         static_cast<int>(built.vertices.size()), built.vertices[0].m_floats, static_cast<int>(sizeof(btVector3)));
     auto mesh = std::make_unique<btBvhTriangleMeshShape>(built.triangles.get(), true);
+    // Without a margin a ball resting exactly on a flat mesh has bounds that only touch the
+    // triangles' and now and then finds no contact at all, dropping for a step. Spheres rest
+    // on the true surface regardless; other shapes float this much above it.
+    mesh->setMargin(kMeshMargin);
     built.edgeInfo = std::make_unique<btTriangleInfoMap>();
     btGenerateInternalEdgeInfo(mesh.get(), built.edgeInfo.get());
     built.shape = std::move(mesh);

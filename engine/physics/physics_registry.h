@@ -17,8 +17,8 @@
 //
 // material is a named material or an object, see physics_codecs.h. Named materials:
 //   "default" friction 0.5
-//   "ball"    friction 0.5, rolling 0.012, spinning 0.012, restitution 0.7
-//   "green"   friction 0.8, rolling 0.012, spinning 0.012, restitution 0.2
+//   "ball"    friction 0.5, rolling 0.014, spinning 0.014, restitution 0.7
+//   "green"   friction 0.8, rolling 0.014, spinning 0.014, restitution 0.2
 //   "wall"    friction 0.3, restitution 0.8
 //   "bumper"  friction 0.2, restitution 1.0
 //

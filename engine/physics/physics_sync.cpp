@@ -298,8 +298,10 @@ void PhysicsWorld::updateBody(BodyState& b, float dt) {
         btVector3 centre;
         btScalar radius = 0.0f;
         body.getCollisionShape()->getBoundingSphere(centre, radius);
-        // A sweep sphere a little smaller than the body keeps rolling contact from clamping it.
-        body.setCcdMotionThreshold(radius * 0.5f);
+        // Steps are cut so a continuous body moves at most half its radius in each (see
+        // fixedStep); Bullet's own sweep is the safety net beyond that. Its speculative
+        // contacts carry no bounce, so they must not take over at ordinary speeds.
+        body.setCcdMotionThreshold(radius);
         body.setCcdSweptSphereRadius(radius * 0.6f);
     } else {
         body.setCcdMotionThreshold(0.0f);

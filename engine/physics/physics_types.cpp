@@ -12,8 +12,8 @@ namespace {
 // "green" launched at 18.3 units/s rolls about 27 units, like a real putt at 1.83 m/s.
 constexpr std::array<std::pair<std::string_view, PhysicsMaterial>, 5> kMaterials = {{
     {"default", {0.5f, 0.0f, 0.0f, 0.0f}},
-    {"ball", {0.5f, 0.012f, 0.012f, 0.7f}},
-    {"green", {0.8f, 0.012f, 0.012f, 0.2f}},
+    {"ball", {0.5f, 0.014f, 0.014f, 0.7f}},
+    {"green", {0.8f, 0.014f, 0.014f, 0.2f}},
     {"wall", {0.3f, 0.0f, 0.0f, 0.8f}},
     {"bumper", {0.2f, 0.0f, 0.0f, 1.0f}},
 }};

@@ -165,12 +165,52 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     }
     gDeactivationTime = settings_.sleepDelay;
     auto& world = bullet_->world();
-    world.stepSimulation(dt, 0);
+    const int substeps = substepCount(dt);
+    if (substeps == 1) {
+        world.stepSimulation(dt, 0);
+    } else {
+        // Kinematic objects travel their way in the same slices, so they push at their true speed.
+        auto moves = kinematicMoves();
+        for (int k = 1; k <= substeps; ++k) {
+            float at = static_cast<float>(k) / static_cast<float>(substeps);
+            for (auto& m : moves) m.object->setWorldTransform(btTransform(slerp(m.from.getRotation(), m.to.getRotation(), at),
+                                                                          lerp(m.from.getOrigin(), m.to.getOrigin(), at)));
+            world.stepSimulation(dt / static_cast<float>(substeps), 0);
+        }
+    }
     writeBack();
     // Ghosts learn of overlaps from the broadphase; bring it up to the poses after the step.
     world.updateAabbs();
     world.computeOverlappingPairs();
     triggers_->update(world, colliders_);
+}
+
+int PhysicsWorld::substepCount(float dt) const {
+    // A continuous body may move half its radius per slice: it meets every wall it crosses,
+    // and the wall's real contact (with its bounce) handles the hit.
+    float needed = 1.0f;
+    for (auto& b : bodies_) {
+        if (!b->rigidbody || !b->body || !b->rigidbody->continuousCollision || b->body->isStaticOrKinematicObject())
+            continue;
+        btVector3 centre;
+        btScalar radius = 0.0f;
+        b->body->getCollisionShape()->getBoundingSphere(centre, radius);
+        if (radius <= 0.0f) continue;
+        needed = std::max(needed, std::ceil(b->body->getLinearVelocity().length() * dt / (0.5f * radius)));
+    }
+    return static_cast<int>(std::min(needed, static_cast<float>(kMaxSubsteps)));
+}
+
+std::vector<PhysicsWorld::KinematicMove> PhysicsWorld::kinematicMoves() const {
+    std::vector<KinematicMove> moves;
+    auto consider = [&](btCollisionObject* object) {
+        if (!object || !object->isKinematicObject()) return;
+        if (!(object->getWorldTransform() == object->getInterpolationWorldTransform()))
+            moves.push_back({object, object->getInterpolationWorldTransform(), object->getWorldTransform()});
+    };
+    for (auto& b : bodies_) consider(b->body.get());
+    for (auto& c : colliders_) consider(c->object.get());
+    return moves;
 }
 
 void PhysicsWorld::writeBack() {

@@ -18,6 +18,9 @@
 #include "engine/core/world_system.h"
 #include "engine/physics/physics_types.h"
 
+#include <LinearMath/btTransform.h>
+
+class btCollisionObject;
 class btDiscreteDynamicsWorld;
 
 namespace engine {
@@ -91,6 +94,14 @@ private:
     void destroyBody(physics_detail::BodyState& state);
     void writeBack();
     void compact();
+    int substepCount(float dt) const;
+    struct KinematicMove {
+        btCollisionObject* object = nullptr;
+        btTransform from, to;
+    };
+    std::vector<KinematicMove> kinematicMoves() const;
+
+    static constexpr int kMaxSubsteps = 16;
 
     PhysicsSettings settings_;
     std::unique_ptr<physics_detail::BulletWorld> bullet_;

@@ -54,7 +54,7 @@ TEST_F(Triggers, FloorUnderTheHoleNeverCountsButARollingBallDoes) {
 
     auto& ball = s.ball("Ball", {-3, 0.2135f, 0});
     ball.addComponent<ContactLog>();
-    PhysicsScene::body(ball).setVelocity({9, 0, 0});
+    PhysicsScene::body(ball).setVelocity({12, 0, 0});
     s.frames(150);
     ASSERT_GT(ball.transform().position().x, 1.0f) << "the ball rolled through the hole";
 

@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "tests/engine/physics/physics_scene.h"
+
+namespace {
+
+using engine::ForceMode;
+using physics_test::PhysicsScene;
+
+struct ForceCase {
+    ForceMode mode;
+    glm::vec3 force;
+    float mass;
+    glm::vec3 expectedVelocity;  // after one 0.02 s step from rest
+};
+
+class ForceModes : public ::testing::TestWithParam<ForceCase> {};
+
+TEST_P(ForceModes, ChangeVelocityAsTheirModeSays) {
+    const ForceCase& c = GetParam();
+    PhysicsScene s;
+    s.physics.setGravity({0, 0, 0});
+    auto& ball = s.ball("Ball", {0, 5, 0});
+    auto& rb = PhysicsScene::body(ball);
+    rb.mass = c.mass;
+    s.frames(1);
+    rb.AddForce(c.force, c.mode);
+    rb.AddForce(c.force, c.mode);  // forces added in one step add up
+    EXPECT_EQ(rb.velocity(), glm::vec3(0.0f)) << "applied during the step, not at once";
+    s.frames(1);
+    glm::vec3 v = rb.velocity();
+    for (int a = 0; a < 3; ++a) EXPECT_NEAR(v[a], 2.0f * c.expectedVelocity[a], 1e-4f) << "axis " << a;
+    s.frames(1);
+    EXPECT_NEAR(glm::length(rb.velocity() - v), 0.0f, 1e-5f) << "a force lasts one step only";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ForceModes,
+    ::testing::Values(ForceCase{ForceMode::Force, {10, 0, 0}, 2.0f, {0.1f, 0, 0}},           // f dt / m
+                      ForceCase{ForceMode::Impulse, {0, 3, 0}, 2.0f, {0, 1.5f, 0}},          // f / m
+                      ForceCase{ForceMode::Acceleration, {0, 0, 50}, 2.0f, {0, 0, 1.0f}},     // a dt
+                      ForceCase{ForceMode::VelocityChange, {1, 2, 3}, 5.0f, {1, 2, 3}}));     // dv
+
+TEST(Rigidbody, GravitySwitchKinematicStopAndSleep) {
+    PhysicsScene s;
+    s.physics.setGravity({0, -98.1f, 0});
+    auto& ball = s.ball("Ball", {0, 10, 0});
+    auto& rb = PhysicsScene::body(ball);
+    rb.useGravity = false;
+    s.frames(10);
+    EXPECT_EQ(ball.transform().position(), glm::vec3(0, 10, 0)) << "floats while gravity is off";
+    rb.useGravity = true;
+    s.frames(10);
+    EXPECT_LT(rb.velocity().y, -15.0f);
+    EXPECT_LT(ball.transform().position().y, 9.0f);
+
+    // The game stops the ball by going kinematic for a moment: only the zero velocity stays.
+    rb.isKinematic = true;
+    rb.setVelocity({0, 0, 0});
+    rb.isKinematic = false;
+    rb.useGravity = false;
+    float y = ball.transform().position().y;
+    s.frames(1);
+    EXPECT_FLOAT_EQ(ball.transform().position().y, y);
+
+    // Resting, it falls asleep after the sleep delay and reads exactly zero.
+    s.box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    rb.useGravity = true;
+    s.frames(60);
+    EXPECT_TRUE(rb.IsSleeping());
+    EXPECT_EQ(rb.velocity(), glm::vec3(0.0f));
+    EXPECT_NEAR(ball.transform().position().y, 0.2135f, 0.01f);
+    rb.AddForce({1, 0, 0}, ForceMode::VelocityChange);
+    s.frames(1);
+    EXPECT_FALSE(rb.IsSleeping());
+    EXPECT_GT(rb.velocity().x, 0.5f);
+}
+
+TEST(Rigidbody, MovingTheTransformTeleportsTheBodyKeepingItsVelocity) {
+    PhysicsScene s;
+    s.physics.setGravity({0, 0, 0});
+    auto& ball = s.ball("Ball", {0, 0, 0});
+    auto& rb = PhysicsScene::body(ball);
+    rb.setVelocity({1, 0, 0});
+    s.frames(5);
+    ball.transform().setPosition({0, 0, 20});  // through a wall, if the move were swept
+    s.box("Wall", {0, 0, 10}, {10, 10, 0.05f});
+    s.frames(1);
+    glm::vec3 p = ball.transform().position();
+    EXPECT_NEAR(p.z, 20.0f, 1e-5f);
+    EXPECT_NEAR(p.x, 0.02f, 1e-5f);
+    EXPECT_NEAR(rb.velocity().x, 1.0f, 1e-5f);
+}
+
+struct TunnelCase {
+    float speed;
+    bool continuous;
+    bool staysInFront;
+    float bounce;  // expected rebound as a share of restitution times speed
+};
+
+class ThinWall : public ::testing::TestWithParam<TunnelCase> {};
+
+// 30 units/s moves the ball 0.6 per step, more than its diameter plus the wall.
+TEST_P(ThinWall, FastBallDoesNotTunnelWithContinuousCollision) {
+    const TunnelCase& c = GetParam();
+    PhysicsScene s;
+    s.physics.setGravity({0, 0, 0});
+    engine::PhysicsMaterial wall;
+    engine::PhysicsMaterial::named("wall", wall);
+    s.box("Wall", {0, 0, 0}, {4, 4, 0.05f}, wall);
+    auto& ball = s.ball("Ball", {0, 0, -3.3f});  // no step ends touching the wall
+    auto& rb = PhysicsScene::body(ball);
+    rb.continuousCollision = c.continuous;
+    rb.setVelocity({0, 0, c.speed});
+    s.frames(50);
+    EXPECT_EQ(ball.transform().position().z < 0.0f, c.staysInFront) << "z " << ball.transform().position().z;
+    const float restitution = 0.7f * 0.8f;  // "ball" against "wall"
+    if (c.staysInFront) {
+        EXPECT_LE(rb.velocity().z, 0.0f);
+        EXPECT_GE(-rb.velocity().z, c.bounce * restitution * c.speed) << "rebounds off the cushion";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Speeds, ThinWall,
+                         ::testing::Values(TunnelCase{30.0f, false, false, 0.0f},  // the danger is real
+                                           TunnelCase{10.0f, true, true, 0.95f}, TunnelCase{30.0f, true, true, 0.95f},
+                                           TunnelCase{100.0f, true, true, 0.95f},
+                                           // beyond the finest step slicing Bullet's sweep only stops it
+                                           TunnelCase{1000.0f, true, true, 0.0f}));
+
+TEST(KinematicObstacles, AColliderMovedByItsTransformPushesTheBall) {
+    PhysicsScene s;
+    s.physics.setGravity({0, -98.1f, 0});
+    s.box("Floor", {0, -0.5f, 0}, {40, 1, 10});
+    auto& pusher = s.box("Pusher", {-1, 0.5f, 0}, {0.2f, 1, 2});
+    auto& ball = s.ball("Ball", {0, 0.2135f, 0});
+    s.frames(5);
+    // Moved like a sweeping arm, 3 units/s, every frame by game code.
+    for (int i = 0; i < 50; ++i) {
+        pusher.transform().translate({0.06f, 0, 0});
+        s.frames(1);
+    }
+    EXPECT_GT(ball.transform().position().x, 2.0f) << "the ball was carried along";
+    EXPECT_GT(PhysicsScene::body(ball).velocity().x, 2.0f);
+
+    // Placed far away in one jump: no fling for what it leaves or lands next to.
+    auto& other = s.ball("Other", {12, 0.2135f, 0});
+    s.frames(30);
+    pusher.transform().setPosition({11.7f, 0.5f, 0});
+    s.frames(2);
+    EXPECT_LT(glm::length(PhysicsScene::body(other).velocity()), 5.0f);
+}
+
+TEST(KinematicObstacles, KinematicBodyMovePositionPushesAndFollowsItsTarget) {
+    PhysicsScene s;
+    s.physics.setGravity({0, 0, 0});
+    auto& paddle = s.box("Paddle", {-1, 0, 0}, {0.2f, 2, 2});
+    auto& paddleBody = paddle.addComponent<engine::Rigidbody>();
+    paddleBody.isKinematic = true;
+    auto& ball = s.ball("Ball", {0, 0, 0});
+    s.frames(1);
+    for (int i = 1; i <= 20; ++i) {
+        paddleBody.MovePosition({-1 + 0.1f * static_cast<float>(i), 0, 0});
+        s.frames(1);
+    }
+    EXPECT_NEAR(paddle.transform().position().x, 1.0f, 1e-5f);
+    EXPECT_GT(PhysicsScene::body(ball).velocity().x, 4.0f) << "hit at 5 units/s";
+}
+
+}  // namespace
