@@ -1,11 +1,14 @@
 #include "game/registry.h"
 
+#include "engine/anim/anim_registry.h"
+#include "engine/audio/audio_registry.h"
 #include "engine/content/core_components.h"
 #include "engine/content/registry.h"
 #include "engine/graphics/graphics_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/ui/ui_registry.h"
 #include "game/golf/golf_registry.h"
+#include "game/golf/props/props_registry.h"
 #include "game/levels/levels_registry.h"
 #include "game/menus/menus_registry.h"
 
@@ -14,7 +17,10 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     engine::ui::registerUiComponents(registry);
     engine::graphics::registerGraphicsComponents(registry);
     engine::registerPhysicsComponents(registry);
+    engine::registerAnimComponents(registry);
+    engine::audio::registerAudioComponents(registry);
     registerLevelComponents(registry);
     registerGolfComponents(registry);
+    registerCoursePropComponents(registry);
     registerMenuComponents(registry);
 }

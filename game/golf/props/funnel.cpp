@@ -1,0 +1,63 @@
+#include "game/golf/props/funnel.h"
+
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "engine/physics/rigidbody.h"
+#include "game/golf/golf_ball.h"
+#include "game/golf/golf_camera.h"
+#include "sdk/haptics/haptics.h"
+
+void RotateAround::Start() { StartCoroutine(HapticsWhileSpiralling()); }
+
+engine::Routine RotateAround::HapticsWhileSpiralling() {
+    co_await engine::WaitUntil([this] { return applyRotatiionalForce; });
+    for (int i = 0; i < 5; ++i) {
+        co_await engine::WaitForSecondsRealtime(0.2f);
+        sdk::haptics::play(sdk::haptics::Pattern::SoftImpact);
+    }
+}
+
+void RotateAround::MoveTowardsTarget(float maxStep) {
+    engine::GameObject* t = target.get();
+    if (!t) return;
+    glm::vec3 here = transform().position();
+    glm::vec3 goal = t->transform().position();
+    glm::vec3 delta = goal - here;
+    float distance = glm::length(delta);
+    transform().setPosition(distance <= maxStep || distance < 1e-6f ? goal : here + delta / distance * maxStep);
+}
+
+void RotateAround::FixedUpdate() {
+    engine::GameObject* t = target.get();
+    if (!t) return;
+    float step = time().fixedDeltaTime();
+    if (applyRotatiionalForce) {
+        transform().rotateAround(t->transform().position(), {0.0f, 1.0f, 0.0f}, degree * step);
+        MoveTowardsTarget(speed * step);
+    }
+    if (applyAttractionForce) MoveTowardsTarget(attractionSpeed * step);
+}
+
+void CircularMotionManager::OnTriggerEnter(engine::Collider& other) {
+    if (!other.gameObject().compareTag("Ball")) return;
+    auto* ball = other.gameObject().getComponent<MyApp::Golf::GolfBall>();
+    if (!ball) return;
+    ball->enable = false;
+    if (ball->_rb) {
+        ball->_rb->useGravity = false;
+        ball->_rb->setVelocity(glm::vec3(0.0f));
+    }
+    auto* spiral = other.gameObject().getComponent<RotateAround>();
+    if (!spiral) return;
+    if (target) spiral->target = target;
+    if (isCircular) {
+        spiral->applyRotatiionalForce = true;
+        spiral->applyAttractionForce = false;
+        // The capture sound plays and the skip and restart controls hide here once the
+        // sound player and the control bar are part of the scene.
+        GolfCamera::canFollow = false;
+    } else {
+        spiral->applyAttractionForce = true;
+        spiral->applyRotatiionalForce = false;
+    }
+}

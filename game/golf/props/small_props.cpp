@@ -1,0 +1,48 @@
+#include "game/golf/props/small_props.h"
+
+#include "engine/anim/particle_system.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/physics/collider.h"
+#include "game/economy/player_manager.h"
+#include "game/economy/shop_selection_events.h"
+#include "game/levels/game_constants.h"
+
+void RotateRing::Update() { transform().rotateLocal(rotation * rotationSpeed * time().deltaTime()); }
+
+void WaterPartticlesHandler::OnTriggerEnter(engine::Collider& other) {
+    if (other.gameObject().name() != "Ball") return;
+    engine::ParticleSystem* splash = particlestoInstentiate.get();
+    engine::GameObject* where = trans.get();
+    if (!splash || !where) return;
+    splash->Stop();
+    where->transform().setPosition(other.gameObject().transform().position());
+    splash->Play();
+    where->transform().setRotation(splash->transform().rotation());
+    splash->Play();
+}
+
+void BallSelection::OnEnable() { ShopSlectionListner::OnBackBtnClicked.add(this, &BallSelection::UpdateBall); }
+void BallSelection::OnDisable() { ShopSlectionListner::OnBackBtnClicked.remove(this, &BallSelection::UpdateBall); }
+
+void BallSelection::Show(int index, bool visible) {
+    if (index < 0 || index >= static_cast<int>(balls.size())) {
+        // A selection the course has no look for (a save from a larger catalogue): keep what shows.
+        engine::log::warning("BallSelection: no ball look " + std::to_string(index));
+        return;
+    }
+    if (engine::GameObject* look = balls[static_cast<std::size_t>(index)].get()) look->setActive(visible);
+}
+
+void BallSelection::Start() {
+    curTex = GameConstants::GetSelectedBall(PlayerManager::currentPlayerIndex);
+    Show(curTex, true);
+}
+
+void BallSelection::UpdateBall() {
+    Show(curTex, false);
+    curTex = GameConstants::GetSelectedBall(PlayerManager::currentPlayerIndex);
+    Show(curTex, true);
+}
+
+void TimeScaleHandler::Start() { world().time().setTimeScale(static_cast<float>(timeScaleValue)); }
