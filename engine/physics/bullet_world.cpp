@@ -22,17 +22,36 @@ void swapSides(btManifoldPoint& cp) {
     cp.m_normalWorldOnB = -cp.m_normalWorldOnB;
 }
 
+// The edge utility turns the normal but leaves the contact where the edge was, ahead of a
+// rolling ball's lowest point; the ball's spin then reads as a fall onto that point and
+// kicks it up. Move the contact to where the convex shape meets the corrected plane.
+void reproject(btManifoldPoint& cp, const btCollisionObjectWrapper* mesh, const btCollisionObjectWrapper* convex) {
+    if (!convex->getCollisionShape()->isConvex()) return;
+    const auto* shape = static_cast<const btConvexShape*>(convex->getCollisionShape());
+    const btTransform& pose = convex->getWorldTransform();
+    const btVector3 n = cp.m_normalWorldOnB;
+    const btVector3 support = pose(shape->localGetSupportingVertex(pose.getBasis().transpose() * -n));
+    const btScalar distance = (support - cp.m_positionWorldOnB).dot(n);
+    cp.m_positionWorldOnA = support;
+    cp.m_positionWorldOnB = support - n * distance;
+    cp.m_distance1 = distance;
+    cp.m_localPointA = pose.invXform(cp.m_positionWorldOnA);
+    cp.m_localPointB = mesh->getCollisionObject()->getWorldTransform().invXform(cp.m_positionWorldOnB);
+}
+
 // Smooths contact normals on the shared edges of a mesh's triangles, so a ball rolling
 // across a seam does not hit the edge and hop.
 bool adjustInternalEdges(btManifoldPoint& cp, const btCollisionObjectWrapper* w0, int partId0, int index0,
                          const btCollisionObjectWrapper* w1, int partId1, int index1) {
-    if (isTriangle(w1)) {
-        btAdjustInternalEdgeContacts(cp, w1, w0, partId1, index1);
-    } else if (isTriangle(w0)) {
-        swapSides(cp);
-        btAdjustInternalEdgeContacts(cp, w0, w1, partId0, index0);
-        swapSides(cp);
-    }
+    const bool meshIsB = isTriangle(w1);
+    if (!meshIsB && !isTriangle(w0)) return true;
+    if (!meshIsB) swapSides(cp);
+    const btCollisionObjectWrapper* mesh = meshIsB ? w1 : w0;
+    const btCollisionObjectWrapper* convex = meshIsB ? w0 : w1;
+    const btVector3 before = cp.m_normalWorldOnB;
+    btAdjustInternalEdgeContacts(cp, mesh, convex, meshIsB ? partId1 : partId0, meshIsB ? index1 : index0);
+    if (cp.m_normalWorldOnB != before) reproject(cp, mesh, convex);
+    if (!meshIsB) swapSides(cp);
     return true;
 }
 }  // namespace

@@ -15,10 +15,11 @@ using namespace physics_detail;
 
 namespace {
 
+// Rolling and spinning resistance are ours (rolling_resistance.h), not Bullet's.
 void applyMaterial(btCollisionObject& object, const PhysicsMaterial& m) {
     object.setFriction(m.friction);
-    object.setRollingFriction(m.rollingFriction);
-    object.setSpinningFriction(m.spinningFriction);
+    object.setRollingFriction(0.0f);
+    object.setSpinningFriction(0.0f);
     object.setRestitution(m.restitution);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/bullet_world.h"
 #include "engine/physics/physics_internal.h"
 #include "engine/physics/rigidbody.h"
+#include "engine/physics/rolling_resistance.h"
 #include "engine/physics/trigger_tracker.h"
 
 namespace engine {
@@ -168,6 +169,7 @@ void PhysicsWorld::fixedStep(World&, float dt) {
     const int substeps = substepCount(dt);
     if (substeps == 1) {
         world.stepSimulation(dt, 0);
+        applyRollingResistance(world);
     } else {
         // Kinematic objects travel their way in the same slices, so they push at their true speed.
         auto moves = kinematicMoves();
@@ -176,6 +178,7 @@ void PhysicsWorld::fixedStep(World&, float dt) {
             for (auto& m : moves) m.object->setWorldTransform(btTransform(slerp(m.from.getRotation(), m.to.getRotation(), at),
                                                                           lerp(m.from.getOrigin(), m.to.getOrigin(), at)));
             world.stepSimulation(dt / static_cast<float>(substeps), 0);
+            applyRollingResistance(world);
         }
     }
     writeBack();
