@@ -70,7 +70,7 @@ A casual 3D mini-golf game.
                       protocol on standard input (see README.md)
   --autoplay          let the bot play the levels (with --headless: no window)
   --levels A-B        levels the bot plays, 1-based (default 1-100)
-  --record FILE       the bot adds each course's winning shots to FILE (JSON)
+  --record DIR        the bot writes each course's winning shots to DIR/<course>.json
   --data-dir DIR      where the save (prefs.db) lives
                       (default $XDG_DATA_HOME/minigolf or ~/.local/share/minigolf)
   --content-dir DIR   the content folder (default: the one the game was built with)

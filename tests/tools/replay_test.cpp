@@ -8,7 +8,7 @@ namespace {
 // a change to the physics, the ball or a course that breaks a hole shows up here.
 TEST(RecordedSolutions, EveryRecordedCourseIsWonWithinItsShots) {
     std::string error;
-    auto recordings = autoplay::readRecordings(MINIGOLF_SOURCE_DIR "/tools/autoplay/solutions.json", &error);
+    auto recordings = autoplay::readRecordings(MINIGOLF_SOURCE_DIR "/tools/autoplay/solutions", &error);
     ASSERT_TRUE(recordings) << error;
     ASSERT_GE(recordings->size(), 10u);
     for (const auto& [course, recording] : *recordings) {
@@ -21,7 +21,7 @@ TEST(RecordedSolutions, EveryRecordedCourseIsWonWithinItsShots) {
 
 TEST(RecordedSolutions, ReplaysAreDeterministic) {
     std::string error;
-    auto recordings = autoplay::readRecordings(MINIGOLF_SOURCE_DIR "/tools/autoplay/solutions.json", &error);
+    auto recordings = autoplay::readRecordings(MINIGOLF_SOURCE_DIR "/tools/autoplay/solutions", &error);
     ASSERT_TRUE(recordings && !recordings->empty()) << error;
     const auto& [course, recording] = recordings->front();
     auto a = autoplay::replayLevel(MINIGOLF_CONTENT_DIR, recording.slot, recording.shots);

@@ -1,5 +1,6 @@
 #include "tools/autoplay/autoplay.h"
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iomanip>
@@ -115,55 +116,59 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out) {
     return lost == 0 ? 0 : 1;
 }
 
-std::optional<std::vector<std::pair<std::string, Recording>>> readRecordings(const std::filesystem::path& file,
+namespace {
+std::string fileNameFor(const std::string& course) {
+    std::string name = course.substr(course.find_last_of('/') + 1);
+    return name + ".json";
+}
+}  // namespace
+
+std::optional<std::vector<std::pair<std::string, Recording>>> readRecordings(const std::filesystem::path& folder,
                                                                             std::string* error) {
-    std::ifstream in(file);
-    if (!in) {
-        if (error) *error = "cannot read " + file.string();
-        return std::nullopt;
-    }
-    json doc = json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        if (error) *error = file.string() + " is not a JSON object";
+    std::error_code ec;
+    if (!std::filesystem::is_directory(folder, ec)) {
+        if (error) *error = folder.string() + " is not a folder";
         return std::nullopt;
     }
     std::vector<std::pair<std::string, Recording>> out;
-    try {
-        for (auto it = doc.begin(); it != doc.end(); ++it) {
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        if (entry.path().extension() != ".json") continue;
+        std::ifstream in(entry.path());
+        json doc = json::parse(in, nullptr, false);
+        try {
+            if (doc.is_discarded()) throw json::other_error::create(0, "not valid JSON", nullptr);
             Recording r;
-            r.slot = it.value().at("slot").get<int>();
-            r.shotsAllowed = it.value().at("shotsAllowed").get<int>();
-            for (const auto& s : it.value().at("shots")) r.shots.push_back(shotFromJson(s));
-            out.emplace_back(it.key(), std::move(r));
+            r.slot = doc.at("slot").get<int>();
+            r.shotsAllowed = doc.at("shotsAllowed").get<int>();
+            for (const auto& s : doc.at("shots")) r.shots.push_back(shotFromJson(s));
+            out.emplace_back(doc.at("course").get<std::string>(), std::move(r));
+        } catch (const json::exception& e) {
+            if (error) *error = entry.path().string() + ": " + e.what();
+            return std::nullopt;
         }
-    } catch (const json::exception& e) {
-        if (error) *error = file.string() + ": " + e.what();
-        return std::nullopt;
     }
+    std::sort(out.begin(), out.end(), [](const auto& a, const auto& b) { return a.second.slot < b.second.slot; });
     return out;
 }
 
-bool writeRecording(const std::filesystem::path& file, const std::string& course, const Recording& recording,
+bool writeRecording(const std::filesystem::path& folder, const std::string& course, const Recording& recording,
                     std::string* error) {
-    json doc = json::object();
-    if (std::ifstream in(file); in) {
-        doc = json::parse(in, nullptr, false);
-        if (doc.is_discarded() || !doc.is_object()) doc = json::object();
-    }
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
     json shots = json::array();
     for (const auto& s : recording.shots) shots.push_back(toJson(s));
-    doc[course] = {{"slot", recording.slot}, {"shotsAllowed", recording.shotsAllowed}, {"shots", shots}};
+    json doc = {{"course", course}, {"slot", recording.slot}, {"shotsAllowed", recording.shotsAllowed}, {"shots", shots}};
+    std::filesystem::path file = folder / fileNameFor(course);
     std::filesystem::path temp = file;
     temp += ".tmp";
     {
-        std::ofstream outFile(temp);
-        if (!outFile) {
+        std::ofstream out(temp);
+        if (!out) {
             if (error) *error = "cannot write " + temp.string();
             return false;
         }
-        outFile << doc.dump(1) << "\n";
+        out << doc.dump(1) << "\n";
     }
-    std::error_code ec;
     std::filesystem::rename(temp, file, ec);
     if (ec && error) *error = ec.message();
     return !ec;

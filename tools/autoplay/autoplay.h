@@ -26,7 +26,7 @@ struct AutoplayOptions {
     int from = 1;
     int to = 100;
     std::filesystem::path contentDir;
-    std::string recordFile;  // add winning sequences here
+    std::string recordFile;  // a folder: one file of winning shots per course
     int parallel = 1;
 };
 
@@ -36,15 +36,15 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out);
 // Plays a known sequence on slot (0-based) of a fresh game.
 LevelReport replayLevel(const std::filesystem::path& contentDir, int slot, const std::vector<Shot>& shots);
 
-// Recorded sequences: course path -> shots.
+// Recorded sequences, one JSON file per course in a folder: course path -> shots.
 struct Recording {
     int slot = 0;
     int shotsAllowed = 0;
     std::vector<Shot> shots;
 };
-std::optional<std::vector<std::pair<std::string, Recording>>> readRecordings(const std::filesystem::path& file,
+std::optional<std::vector<std::pair<std::string, Recording>>> readRecordings(const std::filesystem::path& folder,
                                                                             std::string* error);
-bool writeRecording(const std::filesystem::path& file, const std::string& course, const Recording& recording,
+bool writeRecording(const std::filesystem::path& folder, const std::string& course, const Recording& recording,
                     std::string* error);
 
 }  // namespace autoplay

@@ -16,6 +16,9 @@ BALL_RADIUS = 0.2135
 WALL_HEIGHT = 1.2
 WALL_THICKNESS = 0.5
 SLAB_DEPTH = 0.6          # greens are slightly raised slabs
+# Ground looks by level band (ChangeMaterail): index 0 is the course's own, 1-7 the bands.
+BAND_GROUNDS = ["carpet_blue", "carpet_red", "carpet_purple", "carpet_orange", "carpet_teal", "carpet_pink",
+                "carpet_yellow"]
 GRID = 0.5                # outline resolution
 
 
@@ -229,7 +232,8 @@ class Course:
             w, l = p.x1 - p.x0, p.z1 - p.z0
             cx, cz = (p.x0 + p.x1) / 2, (p.z0 + p.z1) / 2
             low = min(p.heights)
-            components = [{"type": "MeshRenderer", "mesh": "box", "material": material}]
+            components = [{"type": "MeshRenderer", "mesh": "box", "material": material},
+                          {"type": "ChangeMaterail", "Materials": [material] + BAND_GROUNDS}]
             out.append({"name": f"Slab {n + 1}", "position": [r(cx), r(low - SLAB_DEPTH / 2), r(cz)],
                         "scale": [r(w), r(SLAB_DEPTH), r(l)], "components": components})
             if not p.flat():
@@ -239,12 +243,14 @@ class Course:
                     rise = abs(far - near)
                     out.append({"name": f"Ramp {n + 1}", "position": [r(cx), r(low + rise / 2), r(cz)],
                                 "rotation": [0, 0 if far > near else 180, 0], "scale": [r(w), r(rise), r(l)],
-                                "components": [{"type": "MeshRenderer", "mesh": "ramp", "material": material}]})
+                                "components": [{"type": "MeshRenderer", "mesh": "ramp", "material": material},
+                                               {"type": "ChangeMaterail", "Materials": [material] + BAND_GROUNDS}]})
                 else:
                     rise = abs(right - left)
                     out.append({"name": f"Ramp {n + 1}", "position": [r(cx), r(low + rise / 2), r(cz)],
                                 "rotation": [0, 90 if right > left else -90, 0], "scale": [r(l), r(rise), r(w)],
-                                "components": [{"type": "MeshRenderer", "mesh": "ramp", "material": material}]})
+                                "components": [{"type": "MeshRenderer", "mesh": "ramp", "material": material},
+                                               {"type": "ChangeMaterail", "Materials": [material] + BAND_GROUNDS}]})
         return out
 
     def template(self, shots):

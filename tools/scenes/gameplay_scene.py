@@ -22,6 +22,19 @@ light = {"name": "Sun", "components": [{"type": "Light"}]}
 sky = {"name": "Sky", "scale": [1600, 1600, 1600],
        "components": [{"type": "MeshRenderer", "mesh": "sphere", "segments": 32, "material": "sky_blue"}]}
 
+# A lake under every course: a ball that leaves the green splashes into it.
+water = {"name": "Water", "position": [0, -8, 40], "scale": [900, 4, 900],
+         "components": [{"type": "MeshRenderer", "mesh": "quad", "material": "water_blue"},
+                        {"type": "BoxCollider", "size": [1, 1, 1], "center": [0, -0.5, 0], "isTrigger": True},
+                        {"type": "WaterPartticlesHandler", "particlestoInstentiate": {"ref": "/Splash"},
+                         "trans": {"ref": "/Splash"}}]}
+splash = {"name": "Splash", "components": [{"type": "ParticleSystem", "burstCount": 30, "lifetime": 0.9, "speed": 12,
+                                            "spreadDegrees": 30, "gravity": -60, "size": 0.25,
+                                            "color": [0.85, 0.95, 1.0, 0.9]}]}
+theme = {"name": "Theme", "components": [{"type": "ThemeManager", "Water": {"ref": "/Water"}, "Sky": {"ref": "/Sky"},
+                                          "waterMat": ["water_blue", "water_dusk", "water_mint", "water_violet", "water_night"],
+                                          "skyMat": ["sky_blue", "sky_dusk", "sky_mint", "sky_violet", "sky_night"]}]}
+
 force_slider = {
     "name": "Force Slider", "rotation": [0, -90, 0],
     "rect": {"size": [300, 40]},
@@ -40,6 +53,7 @@ ball = {
     "components": [
         {"type": "Rigidbody", "mass": 0.0459, "continuousCollision": True},
         {"type": "SphereCollider", "radius": BALL_RADIUS, "material": "ball"},
+        {"type": "RotateAround", "degree": 240, "speed": 1.2},
         {"type": "GolfBall",
          "minForceDistance": 0.5, "maxForceDistance": 6, "potentialForceSensitivity": 1,
          "potentialForceCoefficient": 20, "forceMode": "Force",
@@ -50,6 +64,8 @@ ball = {
     "children": [
         {"name": "Ball Mesh", "scale": [BALL_RADIUS * 2] * 3,
          "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ball_white", "blobShadow": True}]},
+        # The ball's middle: the funnels' win spheres wait for this one.
+        {"name": "Ball Middle", "tag": "BallMid", "components": [{"type": "SphereCollider", "radius": 0.06}]},
         force_slider,
     ],
 }
@@ -95,7 +111,7 @@ scene = {
     "name": "Gameplay",
     "children": [
         {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
-        camera, light, sky, hint,
+        camera, light, sky, water, splash, theme, hint,
         {"template": "Shared/Level Order"},
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
         ball, hole, manager,
