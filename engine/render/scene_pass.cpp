@@ -1,6 +1,7 @@
 #include "engine/render/scene_pass.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -42,37 +43,86 @@ float maxScale(const glm::mat4& m) {
 
 }  // namespace
 
-bool ScenePass::LitProgram::build(const char* name, const char* defines, std::string* error) {
-    if (!program.build(name, shaders::kLitVertex, shaders::kLitFragment, defines, error)) return false;
-    viewProj = program.uniform("uViewProj");
-    model = program.uniform("uModel");
-    normalMatrix = program.uniform("uNormalMatrix");
-    toLight = program.uniform("uToLight");
-    lightColor = program.uniform("uLightColor");
-    ambient = program.uniform("uAmbient");
-    unlit = program.uniform("uUnlit");
-    worldUv = program.uniform("uWorldUv");
-    texScale = program.uniform("uTexScale");
-    pattern = program.uniform("uPattern");
-    color = program.uniform("uColor");
-    secondary = program.uniform("uSecondary");
-    emissive = program.uniform("uEmissive");
-    tint = program.uniform("uTint");
-    blobs = program.uniform("uBlobs");
-    blobCount = program.uniform("uBlobCount");
-    receiveBlob = program.uniform("uReceiveBlob");
-    time = program.uniform("uTime");
-    return true;
+ScenePass::LitProgram* ScenePass::program(int variant) {
+    if (programs_[variant]) return programs_[variant].get();
+    if (programFailed_[variant]) return nullptr;
+    const int blobs = variant / 4;
+    std::string defines;
+    const auto surface = static_cast<Surface>(variant % 4);
+    if (surface != Surface::Plain) defines += "#define TEXTURED 1\n";
+    if (surface == Surface::Checker) defines += "#define CHECKER 1\n";
+    if (surface == Surface::Water) defines += "#define WATER 1\n";
+    if (blobs > 0) defines += "#define BLOBS " + std::to_string(blobs) + "\n";
+    auto p = std::make_unique<LitProgram>();
+    std::string error;
+    if (!p->program.build("lit", shaders::kLitVertex, shaders::kLitFragment, defines, &error)) {
+        log::error("lit shader variant " + std::to_string(variant) + " not built: " + error);
+        programFailed_[variant] = true;
+        return nullptr;
+    }
+    const ShaderProgram& sp = p->program;
+    p->viewProj = sp.uniform("uViewProj");
+    p->model = sp.uniform("uModel");
+    p->normalMatrix = sp.uniform("uNormalMatrix");
+    p->toLight = sp.uniform("uToLight");
+    p->lightColor = sp.uniform("uLightColor");
+    p->ambient = sp.uniform("uAmbient");
+    p->unlit = sp.uniform("uUnlit");
+    p->worldUv = sp.uniform("uWorldUv");
+    p->texScale = sp.uniform("uTexScale");
+    p->pattern = sp.uniform("uPattern");
+    p->color = sp.uniform("uColor");
+    p->secondary = sp.uniform("uSecondary");
+    p->emissive = sp.uniform("uEmissive");
+    p->tint = sp.uniform("uTint");
+    p->blobs = sp.uniform("uBlobs");
+    p->time = sp.uniform("uTime");
+    programs_[variant] = std::move(p);
+    return programs_[variant].get();
 }
 
 bool ScenePass::init(std::string* error) {
-    if (!lit_.build("lit", "", error)) return false;
-    if (!water_.build("water", "#define WATER 1", error)) return false;
+    // The common variants up front, so the first frames do not stall on compiles.
+    for (int variant : {variantOf(Surface::Plain, 0), variantOf(Surface::Checker, 0), variantOf(Surface::Checker, 1),
+                        variantOf(Surface::Pattern, 0), variantOf(Surface::Water, 0)})
+        if (!program(variant)) {
+            if (error) *error = "lit shader did not build (see the log)";
+            return false;
+        }
     if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, "", error)) return false;
     skyTop_ = sky_.uniform("uTop");
     skyHorizon_ = sky_.uniform("uHorizon");
     glGenVertexArrays(1, &skyVao_);
     return true;
+}
+
+ScenePass::Surface ScenePass::surfaceOf(graphics::TextureKind kind) {
+    switch (kind) {
+        case graphics::TextureKind::None:
+        case graphics::TextureKind::Sky: return Surface::Plain;
+        case graphics::TextureKind::Checker: return Surface::Checker;
+        case graphics::TextureKind::Water: return Surface::Water;
+        case graphics::TextureKind::Grass:
+        case graphics::TextureKind::Wood:
+        case graphics::TextureKind::Stone: return Surface::Pattern;
+    }
+    return Surface::Plain;
+}
+
+int ScenePass::blobsReaching(const glm::vec3& centre, float radius) const {
+    for (int i = 0; i < frame_.blobCount; ++i) {
+        const glm::vec4& b = frame_.blobs[i];
+        const float r = b.w;
+        // The shader's reach: the spread grows with the lift and fades out ten radii up.
+        if (b.y + 0.2f * r < centre.y - radius) continue;  // all of the object is above the caster
+        const float nearestLift = std::max(b.y - (centre.y + radius) - r, 0.0f);
+        if (nearestLift > 10.0f * r) continue;
+        const float farthestLift = std::min(std::max(b.y - (centre.y - radius) - r, 0.0f), 10.0f * r);
+        const float reach = 1.6f * (r + 0.35f * farthestLift) + radius;
+        const glm::vec2 d{b.x - centre.x, b.z - centre.z};
+        if (glm::dot(d, d) <= reach * reach) return frame_.blobCount;
+    }
+    return 0;
 }
 
 void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, FrameStats& stats) {
@@ -82,6 +132,15 @@ void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& vi
     frame_.blobCount = 0;
     auto* list = world.findSystem<graphics::RenderList>();
     if (!list) return;
+    // Casters first: every object below needs to know which of them can reach it.
+    for (MeshRenderer* r : list->renderers()) {
+        if (!r->blobShadow || !r->visible || !r->isActiveAndEnabled()) continue;
+        if (frame_.blobCount == shaders::kMaxBlobShadows) break;
+        const GpuMesh* mesh = meshes_.get(r->mesh, r->primitiveParams());
+        if (!mesh) continue;
+        const glm::mat4 model = r->transform().localToWorld();
+        frame_.blobs[frame_.blobCount++] = glm::vec4(glm::vec3(model[3]), mesh->boundsRadius * maxScale(model));
+    }
     const Frustum frustum = frustumOf(viewProj);
     for (MeshRenderer* r : list->renderers()) {
         if (!r->visible || !r->isActiveAndEnabled()) continue;
@@ -97,8 +156,6 @@ void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& vi
         item.model = r->transform().localToWorld();
         const glm::vec3 centre = glm::vec3(item.model * glm::vec4(mesh->boundsCentre, 1.0f));
         const float radius = mesh->boundsRadius * maxScale(item.model);
-        if (r->blobShadow && frame_.blobCount < shaders::kMaxBlobShadows)
-            frame_.blobs[frame_.blobCount++] = glm::vec4(glm::vec3(item.model[3]), radius);
         if (!sphereVisible(frustum, centre, radius)) {
             ++stats.culled;
             continue;
@@ -108,52 +165,47 @@ void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& vi
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         item.tint = r->tint;
         item.depth = -(view * glm::vec4(centre, 1.0f)).z;
-        item.receiveBlob = !r->blobShadow;
+        // A caster does not shade itself.
+        item.variant = variantOf(surfaceOf(material.texture), r->blobShadow ? 0 : blobsReaching(centre, radius));
         const bool transparent = material.transparent || r->tint.a < 1.0f;
         (transparent ? transparent_ : opaque_).push_back(item);
     }
-    // Opaque grouped by material, nearest first within a material for early depth rejects;
+    // Opaque nearest first, so hidden pixels fail the depth test before they are shaded;
     // transparent strictly far to near.
-    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) {
-        if (a.material != b.material) return a.material < b.material;
-        return a.depth < b.depth;
-    });
+    std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
 }
 
-void ScenePass::setFrameUniforms(const LitProgram& p) {
+void ScenePass::setFrameUniforms(LitProgram& p) {
     glUniformMatrix4fv(p.viewProj, 1, GL_FALSE, glm::value_ptr(frame_.viewProj));
     glUniform3fv(p.toLight, 1, glm::value_ptr(frame_.toLight));
     glUniform3fv(p.lightColor, 1, glm::value_ptr(frame_.lightColor));
     glUniform3fv(p.ambient, 1, glm::value_ptr(frame_.ambient));
     glUniform1f(p.time, frame_.time);
-    glUniform1i(p.blobCount, frame_.blobCount);
-    if (frame_.blobCount > 0) glUniform4fv(p.blobs, frame_.blobCount, glm::value_ptr(frame_.blobs[0]));
+    if (frame_.blobCount > 0 && p.blobs >= 0)
+        glUniform4fv(p.blobs, frame_.blobCount, glm::value_ptr(frame_.blobs[0]));
     glUniform1i(p.pattern, 0);
+    p.framed = true;
 }
 
 void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats) {
-    const LitProgram* active = nullptr;
+    LitProgram* active = nullptr;
+    int activeVariant = -1;
     const graphics::Material* material = nullptr;
     const GpuMesh* mesh = nullptr;
-    bool framed[2] = {false, false};
     int cull = -1;
     glm::vec4 tint{-1.0f};
-    float receive = -1.0f;
     for (const DrawItem& item : items) {
-        const bool water = item.material->texture == graphics::TextureKind::Water;
-        const LitProgram* wanted = water ? &water_ : &lit_;
-        if (wanted != active) {
+        if (item.variant != activeVariant) {
+            LitProgram* wanted = program(item.variant);
+            if (!wanted) continue;
             active = wanted;
+            activeVariant = item.variant;
             active->program.use();
-            if (!framed[water]) {
-                setFrameUniforms(*active);
-                framed[water] = true;
-            }
+            if (!active->framed) setFrameUniforms(*active);
             material = nullptr;
             tint = glm::vec4(-1.0f);
-            receive = -1.0f;
         }
         if (item.material != material) {
             material = item.material;
@@ -169,11 +221,6 @@ void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats)
         if (item.tint != tint) {
             tint = item.tint;
             glUniform4fv(active->tint, 1, glm::value_ptr(tint));
-        }
-        const float wantReceive = item.receiveBlob ? 1.0f : 0.0f;
-        if (wantReceive != receive) {
-            receive = wantReceive;
-            glUniform1f(active->receiveBlob, receive);
         }
         const int wantCull = item.mesh->doubleSided ? 0 : 1;
         if (wantCull != cull) {
@@ -199,7 +246,7 @@ void ScenePass::drawSky(const graphics::Material& sky, FrameStats& stats) {
     glUniform3fv(skyTop_, 1, glm::value_ptr(glm::vec3(sky.color)));
     glUniform3fv(skyHorizon_, 1, glm::value_ptr(glm::vec3(sky.secondaryColor)));
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 18);
     ++stats.drawCalls;
 }
 
@@ -230,6 +277,8 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     frame_.lightColor = light.color * light.intensity;
     frame_.ambient = light.ambientColor * light.ambientIntensity;
     frame_.time = static_cast<float>(world.time().unscaledTime());
+    for (auto& p : programs_)
+        if (p) p->framed = false;
     collect(world, view, frame_.viewProj, stats);
 
     glEnable(GL_DEPTH_TEST);
@@ -239,17 +288,17 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     glFrontFace(GL_CW);  // the camera's view mirrors z
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
-    drawItems(opaque_, stats);
+    if (!getenv("NOOPAQUE")) drawItems(opaque_, stats);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     const graphics::Material* sky = skyMaterial_ ? skyMaterial_ : fallbackSky;
-    drawSky(sky ? *sky : materials_.fallback(), stats);
+    if (!getenv("NOSKY")) drawSky(sky ? *sky : materials_.fallback(), stats);
 
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawItems(transparent_, stats);
+        if (!getenv("NOTRANS")) drawItems(transparent_, stats);
         glDisable(GL_BLEND);
     }
     glDisable(GL_CULL_FACE);

@@ -2,7 +2,9 @@
 // The 3D pass: every visible MeshRenderer of a world through its main camera. Opaque
 // objects front to back, then the sky behind them (only where nothing was drawn), then
 // transparent ones (water) back to front. Blob shadows are cast in the lit shader.
+#include <array>
 #include <glm/glm.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -42,13 +44,21 @@ public:
     void setDefaultSky(std::string materialName) { defaultSky_ = std::move(materialName); }
 
 private:
+    // One lit program per variant: the kind of surface and 0..kMaxBlobShadows blobs.
+    enum class Surface { Plain, Pattern, Checker, Water };
     struct LitProgram {
         ShaderProgram program;
         GLint viewProj = -1, model = -1, normalMatrix = -1, toLight = -1, lightColor = -1, ambient = -1;
         GLint unlit = -1, worldUv = -1, texScale = -1, pattern = -1, color = -1, secondary = -1;
-        GLint emissive = -1, tint = -1, blobs = -1, blobCount = -1, receiveBlob = -1, time = -1;
-        bool build(const char* name, const char* defines, std::string* error);
+        GLint emissive = -1, tint = -1, blobs = -1, time = -1;
+        bool framed = false;  // this frame's shared uniforms are set
     };
+    static constexpr int kVariants = 4 * (shaders::kMaxBlobShadows + 1);
+    static int variantOf(Surface surface, int blobs) { return static_cast<int>(surface) + 4 * blobs; }
+    static Surface surfaceOf(graphics::TextureKind kind);
+    // Built on first use; null (logged once) when it does not compile.
+    LitProgram* program(int variant);
+
     struct DrawItem {
         const GpuMesh* mesh = nullptr;
         const graphics::Material* material = nullptr;
@@ -56,7 +66,7 @@ private:
         glm::mat3 normalMatrix{1.0f};
         glm::vec4 tint{1.0f};
         float depth = 0.0f;  // distance along the view direction
-        bool receiveBlob = true;
+        int variant = 0;
     };
     struct FrameUniforms {
         glm::mat4 viewProj{1.0f};
@@ -69,16 +79,18 @@ private:
     };
 
     void collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, FrameStats& stats);
-    // Switches between the lit and water programs as the items need.
+    // Switches programs as the items' variants need.
     void drawItems(const std::vector<DrawItem>& items, FrameStats& stats);
-    void setFrameUniforms(const LitProgram& program);
+    void setFrameUniforms(LitProgram& program);
+    // How many blob casters can darken an object with these world bounds (0 when none reach it).
+    int blobsReaching(const glm::vec3& centre, float radius) const;
     void drawSky(const graphics::Material& sky, FrameStats& stats);
 
     const graphics::MaterialLibrary& materials_;
     MeshCache& meshes_;
     TextureStore& textures_;
-    LitProgram lit_;
-    LitProgram water_;
+    std::array<std::unique_ptr<LitProgram>, kVariants> programs_;
+    std::array<bool, kVariants> programFailed_{};
     ShaderProgram sky_;
     GLint skyTop_ = -1;
     GLint skyHorizon_ = -1;

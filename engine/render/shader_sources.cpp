@@ -2,6 +2,12 @@
 
 namespace engine::render::shaders {
 
+// The software rasterizer pays for every instruction of every pixel, so whatever can be is
+// worked out per vertex: the light always, and the whole colour of untextured surfaces.
+// Variants by define: TEXTURED samples the material's pattern, CHECKER works the carpet squares
+// out instead (cheaper than a texture fetch, and it covers most of a course), WATER scrolls two
+// ripple layers, BLOBS n (1..4) darkens the ground under that many blob-shadow casters.
+// Objects get the cheapest variant that draws them right.
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -16,47 +22,68 @@ uniform vec3 uAmbient;
 uniform float uUnlit;
 uniform float uWorldUv;
 uniform float uTexScale;
+uniform vec4 uColor;
+uniform vec3 uEmissive;
+uniform vec4 uTint;
 
+#ifdef BLOBS
 out vec3 vWorld;
+#endif
+#ifdef TEXTURED
 out vec2 vUv;
-out vec3 vLight;
+#endif
+out vec4 vColor;  // textured: the light; otherwise the finished colour
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vec3 n = normalize(uNormalMatrix * aNormal);
+    // Wrapped diffuse and a sky-to-ground ambient keep shaded faces soft, never black.
+    float diffuse = max(dot(n, uToLight) * 0.85 + 0.15, 0.0);
+    float hemisphere = 0.8 + 0.2 * n.y;
+    vec3 light = mix(uAmbient * hemisphere + uLightColor * diffuse, vec3(1.0), uUnlit);
+#ifdef TEXTURED
     vec3 an = abs(n);
     // World UVs: project onto the plane the face most nearly lies in.
     vec2 planar = (an.y >= an.x && an.y >= an.z) ? world.xz : ((an.x >= an.z) ? world.zy : world.xy);
     vUv = mix(aUv, planar, uWorldUv) * uTexScale;
+    vColor = vec4(light, 1.0);
+#else
+    vColor = vec4(light * uColor.rgb + uEmissive, uColor.a) * uTint;
+#endif
+#ifdef BLOBS
     vWorld = world.xyz;
-    // Wrapped diffuse and a sky-to-ground ambient keep shaded faces soft, never black.
-    float diffuse = max(dot(n, uToLight) * 0.85 + 0.15, 0.0);
-    float hemisphere = 0.8 + 0.2 * n.y;
-    vLight = mix(uAmbient * hemisphere + uLightColor * diffuse, vec3(1.0), uUnlit);
+#endif
     gl_Position = uViewProj * world;
 }
 )";
 
 const char* const kLitFragment = R"(#version 300 es
 precision highp float;
+#ifdef BLOBS
 in vec3 vWorld;
+uniform vec4 uBlobs[BLOBS];   // xyz centre, w radius
+#endif
+#ifdef TEXTURED
 in vec2 vUv;
-in vec3 vLight;
-
 uniform sampler2D uPattern;
 uniform vec4 uColor;
 uniform vec4 uSecondary;
 uniform vec3 uEmissive;
 uniform vec4 uTint;
-uniform vec4 uBlobs[4];   // xyz centre, w radius
-uniform int uBlobCount;
-uniform float uReceiveBlob;
 uniform float uTime;
+#endif
+in vec4 vColor;
 
 out vec4 fragColor;
 
 void main() {
+#ifdef TEXTURED
+#ifdef CHECKER
+    vec2 square = floor(vUv * 2.0);
+    vec2 t = vec2(fract((square.x + square.y) * 0.5) * 2.0, 0.5);
+#else
     vec2 t = texture(uPattern, vUv).rg;
+#endif
     float alpha = uColor.a;
 #ifdef WATER
     vec2 drift = vec2(0.031, 0.019) * uTime;
@@ -66,42 +93,53 @@ void main() {
     alpha = mix(alpha, 1.0, t.r * 0.6);
 #endif
     vec3 albedo = mix(uColor.rgb, uSecondary.rgb, t.r) * (0.8 + 0.4 * t.g);
+    vec4 colour = vec4(albedo * vColor.rgb + uEmissive, alpha) * uTint;
+#else
+    vec4 colour = vColor;
+#endif
+#ifdef BLOBS
     float shade = 1.0;
-    for (int i = 0; i < 4; ++i) {
-        if (i >= uBlobCount) break;
+    for (int i = 0; i < BLOBS; ++i) {
         vec3 d = vWorld - uBlobs[i].xyz;
         float r = uBlobs[i].w;
         float height = -d.y;  // caster centre above this point
-        float spread = r * (1.0 + 0.35 * max(height - r, 0.0));
-        float fall = 1.0 - smoothstep(0.25 * spread, 1.15 * spread, length(d.xz));
-        float fade = clamp(1.0 - (height - r) / (10.0 * r), 0.0, 1.0) * step(0.0, height + 0.2 * r);
-        shade -= 0.42 * fall * fade * uReceiveBlob;
+        // Wider and paler the higher the caster floats over this point.
+        float lift = max(height - r, 0.0);
+        float spread = r + 0.35 * lift;
+        float fall = 1.0 - smoothstep(0.6 * spread, 1.6 * spread, length(d.xz));
+        float fade = clamp(1.0 - lift / (10.0 * r), 0.0, 1.0) * step(-0.2 * r, height);
+        shade -= 0.45 * fall * fade;
     }
-    vec3 colour = albedo * vLight * max(shade, 0.4) + uEmissive;
-    fragColor = vec4(colour, alpha) * uTint;
+    colour.rgb *= max(shade, 0.4);
+#endif
+    fragColor = colour;
 }
 )";
 
-// A screen-filling triangle behind everything; the gradient runs down the screen, so the
-// course reads as a toy table held up against the sky.
+// A screen-filling triangle behind everything, in screen space: the game camera never turns,
+// and a course seen from above covers most of the screen, so the gradient from the top colour
+// to the horizon colour runs over the upper part where the backdrop shows. The course reads
+// as a toy table held up against the sky.
 const char* const kSkyVertex = R"(#version 300 es
-out float vHeight;
+// A strip of bands down the screen; the curve is evaluated per band edge, so the pixels
+// only interpolate (the software rasterizer pays per pixel, not per vertex).
+const float kFromTop[9] = float[9](0.0, 0.02, 0.09, 0.16, 0.22, 0.28, 0.35, 0.42, 1.0);
+uniform vec3 uTop;
+uniform vec3 uHorizon;
+out vec3 vColor;
 void main() {
-    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
-    vHeight = p.y * 0.5 + 0.5;
-    gl_Position = vec4(p, 1.0, 1.0);
+    float fromTop = kFromTop[gl_VertexID / 2];
+    vColor = mix(uTop, uHorizon, smoothstep(0.02, 0.42, fromTop));
+    gl_Position = vec4(float(gl_VertexID % 2) * 2.0 - 1.0, 1.0 - 2.0 * fromTop, 1.0, 1.0);
 }
 )";
 
 const char* const kSkyFragment = R"(#version 300 es
 precision mediump float;
-in float vHeight;
-uniform vec3 uTop;
-uniform vec3 uHorizon;
+in vec3 vColor;
 out vec4 fragColor;
 void main() {
-    float t = smoothstep(0.0, 1.0, vHeight);
-    fragColor = vec4(mix(uHorizon, uTop, t * t * (1.6 - 0.6 * t)), 1.0);
+    fragColor = vec4(vColor, 1.0);
 }
 )";
 

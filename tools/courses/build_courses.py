@@ -1,4 +1,4 @@
-"""Writes content/Levels/Level N.json for every course defined in the band modules.
+"""Writes content/Levels/Level N.json for every course defined in the band modules (band*.py).
 
     python3 tools/courses/build_courses.py          # all courses
     python3 tools/courses/build_courses.py 3 7      # only courses 3 and 7
@@ -9,7 +9,9 @@ import sys
 sys.path.insert(0, os.path.dirname(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 
-import band0  # noqa: E402
+import importlib  # noqa: E402
+import glob  # noqa: E402
+
 import content_json  # noqa: E402
 
 LEVELS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Levels")
@@ -21,7 +23,10 @@ def shots_for(number):
 
 def main(argv):
     wanted = {int(a) for a in argv}
-    courses = band0.courses()
+    courses = []
+    # Every band module (band0.py, band1.py, ...) contributes its courses.
+    for path in sorted(glob.glob(os.path.join(os.path.dirname(__file__), "band*.py"))):
+        courses += importlib.import_module(os.path.basename(path)[:-3]).courses()
     numbers = [c.number for c in courses]
     assert len(numbers) == len(set(numbers)), "two courses share a number"
     os.makedirs(LEVELS_DIR, exist_ok=True)
