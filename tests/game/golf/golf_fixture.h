@@ -4,6 +4,7 @@
 // follow the shipped Gameplay scene.
 #include <glm/glm.hpp>
 
+#include "engine/content/content_library.h"
 #include "engine/core/camera.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
@@ -13,6 +14,8 @@
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/golf_hole.h"
+#include "game/golf/golf_registry.h"
+#include "game/golf/props/props_registry.h"
 #include "game/levels/game_constants.h"
 #include "game/levels/level_config.h"
 #include "tests/support/test_world.h"
@@ -36,8 +39,16 @@ struct GolfScene {
     engine::ui::Slider* slider = nullptr;
     engine::ui::Image* fillImage = nullptr;
 
+    // Delayed calls by method name go through the content library's registry.
+    engine::content::ComponentRegistry registry;
+    std::unique_ptr<engine::content::ContentLibrary> content;
+
     explicit GolfScene(glm::vec3 tee = {0, kBallRadius, 2}, glm::vec3 cup = {0, kBallRadius, 30}, int shots = 3) {
         GameConstants::UseStore(&store);
+        registerGolfComponents(registry);
+        registerCoursePropComponents(registry);
+        content = std::make_unique<engine::content::ContentLibrary>(MINIGOLF_CONTENT_DIR, registry);
+        t.world.setTemplateProvider(content.get());
         t.world.system<engine::PhysicsWorld>().setGravity({0.0f, -98.1f, 0.0f});
         auto& w = t.world;
 
@@ -110,7 +121,10 @@ struct GolfScene {
         manager = &w.createObject("Game Manager").addComponent<GolfGameManager>();
         t.frames(1);
     }
-    ~GolfScene() { GameConstants::UseStore(nullptr); }
+    ~GolfScene() {
+        GameConstants::UseStore(nullptr);
+        t.world.setTemplateProvider(nullptr);
+    }
 
     static engine::PhysicsMaterial greenMaterial() {
         engine::PhysicsMaterial m;

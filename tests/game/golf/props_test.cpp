@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include "engine/graphics/mesh_renderer.h"
+#include "game/golf/camera_switch_trigger.h"
+#include "game/golf/golf_camera.h"
+#include "game/golf/props/change_materail.h"
+#include "game/golf/props/funnel.h"
+#include "game/golf/sphere_manager.h"
+#include "tests/game/golf/golf_fixture.h"
+
+namespace {
+
+using golf_test::GolfBall;
+using golf_test::GolfGameManager;
+using golf_test::GolfScene;
+using golf_test::kBallRadius;
+
+engine::SphereCollider& addTrigger(engine::GameObject& object, float radius) {
+    auto& trigger = object.addComponent<engine::SphereCollider>();
+    trigger.radius = radius;
+    trigger.isTrigger = true;
+    return trigger;
+}
+
+TEST(CameraSwitch, TwoPassesWithinTwoSecondsStopTheCameraOnceAndAResetResumesIt) {
+    GolfScene scene;
+    auto& camera = scene.camera->gameObject().addComponent<GolfCamera>();
+    (void)camera;
+    auto& gate = scene.t.world.createObject("Switch");
+    auto& trigger = gate.addComponent<CameraSwitchTrigger>();
+    int stops = 0;
+    CameraSwitchTrigger::onTriggerStateChange.add(&stops, [&](bool follow) { stops += follow ? 0 : 1; });
+    scene.t.frames(2);
+    ASSERT_TRUE(GolfCamera::canFollow);
+
+    auto* ballCollider = scene.ball->_collider.get();
+    trigger.OnTriggerEnter(*ballCollider);
+    scene.t.seconds(1.0);
+    trigger.OnTriggerEnter(*ballCollider);  // a second pass within 2 s is ignored
+    EXPECT_EQ(stops, 1);
+    EXPECT_FALSE(GolfCamera::canFollow);
+
+    scene.t.seconds(1.1);
+    trigger.OnTriggerEnter(*ballCollider);  // re-armed after 2 s
+    EXPECT_EQ(stops, 2);
+
+    scene.ball->ResetBall();
+    EXPECT_TRUE(GolfCamera::canFollow) << "the next ball reset follows the ball again";
+    CameraSwitchTrigger::onTriggerStateChange.remove(&stops);
+}
+
+TEST(Funnel, ACaughtBallStopsAnsweringSpiralsIntoTheTargetAndWinsOnce) {
+    GolfScene scene({0, kBallRadius, 2}, {0, kBallRadius, 60});
+    auto& w = scene.t.world;
+    scene.camera->gameObject().addComponent<GolfCamera>();
+    auto& spiral = scene.ball->gameObject().addComponent<RotateAround>();
+    spiral.degree = 240.0f;
+    spiral.speed = 1.2f;
+    auto& middle = w.createObject("Ball Middle", &scene.ball->gameObject());
+    middle.setTag("BallMid");
+    middle.addComponent<engine::SphereCollider>().radius = 0.06f;
+
+    auto& centre = w.createObject("Funnel Centre");
+    centre.transform().setPosition({0, kBallRadius, 9});
+    addTrigger(centre, 0.3f);
+    auto& sphere = centre.addComponent<SphereManager>();
+    auto& rim = w.createObject("Funnel Rim");
+    rim.transform().setPosition({0, kBallRadius, 9});
+    addTrigger(rim, 2.0f);
+    auto& catcher = rim.addComponent<CircularMotionManager>();
+    catcher.isCircular = true;
+    catcher.target = &centre;
+    int wins = 0;
+    scene.manager->gameOverByBallIsInHoleEvent.addListener([&] { ++wins; });
+    scene.t.frames(2);
+
+    scene.putt(2.0f);
+    for (int i = 0; i < 60 * 10 && !scene.manager->GameIsOver(); ++i) scene.t.frames(1);
+    EXPECT_FALSE(scene.ball->enable) << "a caught ball no longer answers touches";
+    EXPECT_FALSE(scene.ball->_rb->useGravity);
+    EXPECT_FALSE(GolfCamera::canFollow);
+    EXPECT_LT(glm::distance(scene.ball->Position(), centre.transform().position()), 0.4f) << "inside the win sphere";
+    EXPECT_EQ(sphere.count, 1);
+    EXPECT_EQ(scene.manager->GameState(), GolfGameManager::State::BallIsInHole);
+    EXPECT_EQ(wins, 1);
+
+    // The middle collider entering the sphere again does not fire it again.
+    sphere.OnTriggerEnter(*middle.getComponent<engine::SphereCollider>());
+    EXPECT_EQ(sphere.count, 1);
+    scene.t.seconds(1.0);
+    EXPECT_EQ(wins, 1);
+}
+
+TEST(LevelLooks, GroundWaterAndSkyFollowTheStoredLevelAtTheBandEdges) {
+    testing_support::TestWorld t;
+    engine::prefs::PreferenceStore store;
+    GameConstants::UseStore(&store);
+    auto& ground = t.world.createObject("Ground");
+    auto& groundRenderer = ground.addComponent<engine::MeshRenderer>();
+    auto& change = ground.addComponent<ChangeMaterail>();
+    change.Materials = {"own", "g1", "g2", "g3", "g4", "g5", "g6", "g7"};
+    auto& water = t.world.createObject("Water");
+    auto& waterRenderer = water.addComponent<engine::MeshRenderer>();
+    auto& sky = t.world.createObject("Sky");
+    auto& skyRenderer = sky.addComponent<engine::MeshRenderer>();
+    auto& theme = t.world.createObject("Theme").addComponent<ThemeManager>();
+    theme.Water = &water;
+    theme.Sky = &sky;
+    theme.waterMat = {"w0", "w1", "w2", "w3", "w4"};
+    theme.skyMat = {"s0", "s1", "s2", "s3", "s4"};
+
+    struct Case {
+        int level;
+        const char* ground;
+        const char* themed;  // water and sky index
+    };
+    const Case cases[] = {{9, "own", "0"},  {10, "g1", "1"}, {29, "g2", "2"}, {55, "g5", "1"}, {60, "g6", "3"},
+                          {79, "g7", "2"},  {85, "g4", "4"}, {99, "g1", "1"}, {100, "g1", "1"}, {101, "own", "0"}};
+    for (const auto& c : cases) {
+        groundRenderer.setMaterial("own");
+        waterRenderer.setMaterial("w0");
+        skyRenderer.setMaterial("s0");
+        GameConstants::SetLevelToPlay(c.level);
+        change.MaterialChange(12345);  // the argument is ignored: the stored level decides
+        theme.Start();
+        EXPECT_EQ(groundRenderer.material(), c.ground) << "level " << c.level;
+        EXPECT_EQ(waterRenderer.material(), std::string("w") + c.themed) << "level " << c.level;
+        EXPECT_EQ(skyRenderer.material(), std::string("s") + c.themed) << "level " << c.level;
+    }
+    GameConstants::UseStore(nullptr);
+}
+
+}  // namespace
