@@ -17,7 +17,9 @@ using physics_test::PhysicsScene;
 struct PhysicsContent : ::testing::Test {
     PhysicsScene s;
     engine::content::ComponentRegistry registry;
-    fs::path root = fs::path(MINIGOLF_BINARY_DIR) / "physics_content_test";
+    // One folder per test: ctest runs them side by side.
+    fs::path root = fs::path(MINIGOLF_BINARY_DIR) / "physics_content_test" /
+                    ::testing::UnitTest::GetInstance()->current_test_info()->name();
     std::unique_ptr<engine::content::ContentLibrary> library;
 
     void SetUp() override {
