@@ -1,7 +1,6 @@
 #include "engine/render/scene_pass.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <array>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -288,17 +287,17 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     glFrontFace(GL_CW);  // the camera's view mirrors z
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
-    if (!getenv("NOOPAQUE")) drawItems(opaque_, stats);
+    drawItems(opaque_, stats);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
     const graphics::Material* sky = skyMaterial_ ? skyMaterial_ : fallbackSky;
-    if (!getenv("NOSKY")) drawSky(sky ? *sky : materials_.fallback(), stats);
+    drawSky(sky ? *sky : materials_.fallback(), stats);
 
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        if (!getenv("NOTRANS")) drawItems(transparent_, stats);
+        drawItems(transparent_, stats);
         glDisable(GL_BLEND);
     }
     glDisable(GL_CULL_FACE);
