@@ -280,7 +280,11 @@ bool PhysicsWorld::raycast(const Ray& ray, float maxDistance, RaycastHit& hit, b
 bool PhysicsWorld::raycast(const Collider& collider, const Ray& ray, float maxDistance, RaycastHit& hit) {
     ColliderState* state = collider.state_;
     if (!state) return false;
-    sync(lastDt_);
+    // The ray needs only this collider's shape to be current; its pose is read directly.
+    const bool dynamic = state->body && state->body->rigidbody && !state->body->rigidbody->isKinematic;
+    if (!state->hasShape || !(collider.shapeKey() == state->builtKey) ||
+        collider.transform().lossyScale() != state->builtScale || dynamic != state->builtDynamic)
+        sync(lastDt_);
     if (!state->hasShape) return false;
     const float length = rayLength(maxDistance);
     btVector3 from = toBt(ray.origin), to = toBt(ray.at(length));
