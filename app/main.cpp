@@ -5,6 +5,7 @@
 #include "app/game_app.h"
 #include "app/headless.h"
 #include "app/options.h"
+#include "app/windowed.h"
 #include "engine/core/log.h"
 #include "tools/autoplay/autoplay.h"
 #include "tools/autoplay/fork_pool.h"
@@ -30,9 +31,7 @@ int main(int argc, char** argv) {
         bot.parallel = autoplay::defaultParallelism();
         return autoplay::runAutoplay(bot, std::cout);
     }
-    if (!options.headless) {
-        std::cerr << "minigolf: the window is not built yet; running headless (pass --headless to silence this)\n";
-    }
+    if (!options.headless) return app::runWindowed(options);
     engine::VirtualClock clock;
     app::GameApp game(options, clock);
     if (!game.start()) return 1;

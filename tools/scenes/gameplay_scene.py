@@ -11,10 +11,10 @@ HOLE_RADIUS = 0.54      # a real cup is 108 mm across
 GRAVITY = -98.1         # 9.81 m/s^2 in decimetres
 
 camera = {
-    "name": "Main Camera", "tag": "MainCamera", "position": [0, 16.2135, -9], "rotation": [50, 0, 0],
+    "name": "Main Camera", "tag": "MainCamera", "position": [0, 24.2135, -14], "rotation": [47, 0, 0],
     "components": [
         {"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 900},
-        {"type": "GolfCamera", "offset": [0, 16, -13], "camSpeed": 0.35, "Tutorial": {"ref": "/Drag Hint"}},
+        {"type": "GolfCamera", "offset": [0, 24, -18], "camSpeed": 0.35, "Tutorial": {"ref": "/Drag Hint"}},
     ],
 }
 
@@ -94,7 +94,7 @@ hint = {
     "components": [{"type": "Canvas", "sortingOrder": 1}],
     "children": [
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                  "position": [0, -260], "size": [-96, 120]},
+                                  "position": [0, -200], "size": [-96, 120]},
          "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",
                          "fontSize": 44, "outline": True}]},
     ],

@@ -1,0 +1,155 @@
+#include "engine/render/ui_painter.h"
+
+#include <algorithm>
+#include <sstream>
+#include <vector>
+
+#include "engine/core/camera.h"
+#include "engine/core/world.h"
+#include "engine/render/renderer.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_elements.h"
+
+namespace engine::render {
+namespace {
+
+using ui::Canvas;
+
+graphics::Rect toRect(const ui::ScreenRect& r) { return {r.min, r.max}; }
+
+// The look of a button follows its state: dimmed when it cannot be pressed, darker while held.
+glm::vec4 buttonTint(const GameObject& object) {
+    for (const GameObject* o = &object; o; o = o->transform().parent()) {
+        if (const auto* button = o->getComponent<ui::Button>()) {
+            if (!button->interactable) return {0.55f, 0.55f, 0.55f, 0.8f};
+            if (button->pressed()) return {0.85f, 0.85f, 0.85f, 1.0f};
+            return glm::vec4(1.0f);
+        }
+    }
+    return glm::vec4(1.0f);
+}
+
+void drawImage(Renderer& r, const ui::Image& image, ui::ScreenRect rect, const glm::vec4& tint) {
+    glm::vec4 colour = image.color * tint;
+    if (colour.a <= 0.0f) return;
+    float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    switch (image.fillMethod) {
+        case ui::Image::FillMethod::Horizontal: rect.max.x = rect.min.x + rect.size().x * fill; break;
+        case ui::Image::FillMethod::Vertical: rect.min.y = rect.max.y - rect.size().y * fill; break;
+        case ui::Image::FillMethod::Radial360:
+            // A ring drawn as a bar of its share around the bottom edge reads the same at a glance.
+            rect.max.x = rect.min.x + rect.size().x * fill;
+            break;
+        case ui::Image::FillMethod::None: break;
+    }
+    if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
+    r.drawRect(toRect(rect), colour);
+}
+
+std::vector<std::string> wrapLines(Renderer& r, const ui::Text& text, graphics::FontStyle font, float width) {
+    std::vector<std::string> lines;
+    std::istringstream paragraphs(text.text);
+    for (std::string paragraph; std::getline(paragraphs, paragraph);) {
+        if (!text.wrap) {
+            lines.push_back(paragraph);
+            continue;
+        }
+        std::istringstream words(paragraph);
+        std::string line;
+        for (std::string word; words >> word;) {
+            std::string candidate = line.empty() ? word : line + " " + word;
+            if (!line.empty() && r.measureText(candidate, font, text.fontSize).x > width) {
+                lines.push_back(line);
+                line = word;
+            } else {
+                line = candidate;
+            }
+        }
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void drawText(Renderer& r, const ui::Text& text, const ui::ScreenRect& rect, const glm::vec4& tint) {
+    auto font = text.bold ? graphics::FontStyle::Bold : graphics::FontStyle::Regular;
+    auto lines = wrapLines(r, text, font, rect.size().x);
+    int a = static_cast<int>(text.alignment);
+    auto h = a % 3 == 0 ? graphics::HAlign::Left : a % 3 == 1 ? graphics::HAlign::Center : graphics::HAlign::Right;
+    float lineHeight = text.fontSize * 1.2f;
+    float block = lineHeight * static_cast<float>(lines.size());
+    float top = a / 3 == 0 ? rect.min.y : a / 3 == 1 ? rect.center().y - block / 2 : rect.max.y - block;
+    float x = h == graphics::HAlign::Left ? rect.min.x : h == graphics::HAlign::Center ? rect.center().x : rect.max.x;
+    TextEffects effects;
+    if (text.outline) {
+        effects.outlineColor = text.outlineColor;
+        effects.outlineWidth = std::max(2.0f, text.fontSize / 16.0f);
+        effects.shadowColor = {0.0f, 0.0f, 0.0f, 0.35f};
+    }
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        r.drawText(lines[i], font, text.fontSize, text.color * tint,
+                   {x, top + lineHeight * static_cast<float>(i) + (lineHeight - text.fontSize) / 2}, h,
+                   graphics::VAlign::Top, effects);
+}
+
+void drawTree(Renderer& r, GameObject& object, glm::vec2 screen) {
+    if (!object.activeInHierarchy()) return;
+    ui::ScreenRect rect = ui::rectOf(object, screen);
+    glm::vec4 tint = buttonTint(object);
+    if (auto* image = object.getComponent<ui::Image>(); image && image->isActiveAndEnabled()) drawImage(r, *image, rect, tint);
+    if (auto* text = object.getComponent<ui::Text>(); text && text->isActiveAndEnabled() && !text->text.empty())
+        drawText(r, *text, rect, tint);
+    for (auto* child : object.transform().children()) drawTree(r, *child, screen);
+}
+
+// A world-space slider: dots from the canvas's origin along its forward axis, the first
+// share coloured by the fill image, the rest a faint track.
+void drawWorldSlider(Renderer& r, World& world, const Canvas& canvas, const ui::Slider& slider) {
+    Camera* camera = Camera::main(world);
+    if (!camera) return;
+    const Transform& t = canvas.transform();
+    const RectLayout* layout = t.rect();
+    float length = (layout ? layout->sizeDelta.x : 300.0f) * canvas.unitsPerPixel;
+    glm::vec3 origin = t.position();
+    glm::vec3 forward = t.forward();
+    glm::vec4 fillColour{0.3f, 0.85f, 0.4f, 1.0f};
+    if (GameObject* fill = slider.fillRect.get())
+        if (auto* image = fill->getComponent<ui::Image>(); image && fill->activeInHierarchy()) fillColour = image->color;
+    const int dots = 14;
+    float value = slider.normalizedValue();
+    for (int i = 0; i < dots; ++i) {
+        float s = (static_cast<float>(i) + 0.5f) / dots;
+        glm::vec3 p = origin + forward * (0.35f + s * length);
+        glm::vec2 c = camera->worldToScreenPoint(p);
+        glm::vec2 edge = camera->worldToScreenPoint(p + glm::vec3(0.09f, 0.0f, 0.0f));
+        float size = std::clamp(glm::length(edge - c) * 2.0f, 6.0f, 40.0f);
+        bool filled = s <= value;
+        glm::vec4 colour = filled ? fillColour : glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
+        r.drawRect({c - size / 2, c + size / 2}, colour);
+    }
+}
+
+}  // namespace
+
+void paintUi(Renderer& renderer, World& world) {
+    glm::vec2 screen = world.screenSize();
+    std::vector<Canvas*> canvases;
+    for (auto* canvas : world.findObjectsOfType<Canvas>()) {
+        // Only outermost canvases; nested ones draw with their parent.
+        bool nested = false;
+        for (auto* p = canvas->gameObject().transform().parent(); p; p = p->transform().parent())
+            if (p->getComponent<Canvas>()) nested = true;
+        if (!nested) canvases.push_back(canvas);
+    }
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    for (auto* canvas : canvases) {
+        if (canvas->renderMode == Canvas::RenderMode::WorldSpace) {
+            if (auto* slider = canvas->gameObject().getComponent<ui::Slider>(); slider && slider->value() > 0.0f)
+                drawWorldSlider(renderer, world, *canvas, *slider);
+            continue;
+        }
+        drawTree(renderer, canvas->gameObject(), screen);
+    }
+}
+
+}  // namespace engine::render
