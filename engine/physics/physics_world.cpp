@@ -37,6 +37,28 @@ private:
 float rayLength(float maxDistance) {
     return std::isfinite(maxDistance) ? std::clamp(maxDistance, 0.0f, kLongestRay) : kLongestRay;
 }
+
+// Slices per step are capped; beyond that Bullet's own sweep keeps fast bodies from tunnelling.
+constexpr int kMaxSubsteps = 16;
+
+struct KinematicMove {
+    btCollisionObject* object = nullptr;
+    btTransform from, to;
+};
+
+// Kinematic objects moved since the last step, from where they were to where they are now.
+std::vector<KinematicMove> kinematicMoves(const std::vector<std::unique_ptr<BodyState>>& bodies,
+                                          const std::vector<std::unique_ptr<ColliderState>>& colliders) {
+    std::vector<KinematicMove> moves;
+    auto consider = [&](btCollisionObject* object) {
+        if (!object || !object->isKinematicObject()) return;
+        if (!(object->getWorldTransform() == object->getInterpolationWorldTransform()))
+            moves.push_back({object, object->getInterpolationWorldTransform(), object->getWorldTransform()});
+    };
+    for (auto& b : bodies) consider(b->body.get());
+    for (auto& c : colliders) consider(c->object.get());
+    return moves;
+}
 }  // namespace
 
 PhysicsWorld::PhysicsWorld()
@@ -172,11 +194,14 @@ void PhysicsWorld::fixedStep(World&, float dt) {
         applyRollingResistance(world);
     } else {
         // Kinematic objects travel their way in the same slices, so they push at their true speed.
-        auto moves = kinematicMoves();
+        auto moves = kinematicMoves(bodies_, colliders_);
         for (int k = 1; k <= substeps; ++k) {
             float at = static_cast<float>(k) / static_cast<float>(substeps);
-            for (auto& m : moves) m.object->setWorldTransform(btTransform(slerp(m.from.getRotation(), m.to.getRotation(), at),
-                                                                          lerp(m.from.getOrigin(), m.to.getOrigin(), at)));
+            for (auto& m : moves) {
+                btTransform pose(slerp(m.from.getRotation(), m.to.getRotation(), at),
+                                 lerp(m.from.getOrigin(), m.to.getOrigin(), at));
+                m.object->setWorldTransform(pose);
+            }
             world.stepSimulation(dt / static_cast<float>(substeps), 0);
             applyRollingResistance(world);
         }
@@ -202,18 +227,6 @@ int PhysicsWorld::substepCount(float dt) const {
         needed = std::max(needed, std::ceil(b->body->getLinearVelocity().length() * dt / (0.5f * radius)));
     }
     return static_cast<int>(std::min(needed, static_cast<float>(kMaxSubsteps)));
-}
-
-std::vector<PhysicsWorld::KinematicMove> PhysicsWorld::kinematicMoves() const {
-    std::vector<KinematicMove> moves;
-    auto consider = [&](btCollisionObject* object) {
-        if (!object || !object->isKinematicObject()) return;
-        if (!(object->getWorldTransform() == object->getInterpolationWorldTransform()))
-            moves.push_back({object, object->getInterpolationWorldTransform(), object->getWorldTransform()});
-    };
-    for (auto& b : bodies_) consider(b->body.get());
-    for (auto& c : colliders_) consider(c->object.get());
-    return moves;
 }
 
 void PhysicsWorld::writeBack() {

@@ -18,9 +18,6 @@
 #include "engine/core/world_system.h"
 #include "engine/physics/physics_types.h"
 
-#include <LinearMath/btTransform.h>
-
-class btCollisionObject;
 class btDiscreteDynamicsWorld;
 
 namespace engine {
@@ -69,6 +66,7 @@ public:
 
     std::size_t colliderCount() const;
     std::size_t bodyCount() const;
+    // The Bullet world itself, for tools and debugging.
     btDiscreteDynamicsWorld& bullet();
 
     // Called by the components.
@@ -95,13 +93,6 @@ private:
     void writeBack();
     void compact();
     int substepCount(float dt) const;
-    struct KinematicMove {
-        btCollisionObject* object = nullptr;
-        btTransform from, to;
-    };
-    std::vector<KinematicMove> kinematicMoves() const;
-
-    static constexpr int kMaxSubsteps = 16;
 
     PhysicsSettings settings_;
     std::unique_ptr<physics_detail::BulletWorld> bullet_;

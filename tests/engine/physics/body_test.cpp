@@ -153,20 +153,28 @@ TEST(KinematicObstacles, AColliderMovedByItsTransformPushesTheBall) {
     EXPECT_LT(glm::length(PhysicsScene::body(other).velocity()), 5.0f);
 }
 
-TEST(KinematicObstacles, KinematicBodyMovePositionPushesAndFollowsItsTarget) {
+class KinematicPaddle : public ::testing::TestWithParam<bool> {};
+
+// A fast ball elsewhere slices the step; the paddle must still push at its own speed.
+TEST_P(KinematicPaddle, MovePositionPushesAtTheBodysSpeedAndReachesTheTarget) {
     PhysicsScene s;
     s.physics.setGravity({0, 0, 0});
     auto& paddle = s.box("Paddle", {-1, 0, 0}, {0.2f, 2, 2});
     auto& paddleBody = paddle.addComponent<engine::Rigidbody>();
     paddleBody.isKinematic = true;
     auto& ball = s.ball("Ball", {0, 0, 0});
+    if (GetParam()) PhysicsScene::body(s.ball("Racer", {0, 50, 0})).setVelocity({0, 0, 30});
     s.frames(1);
     for (int i = 1; i <= 20; ++i) {
         paddleBody.MovePosition({-1 + 0.1f * static_cast<float>(i), 0, 0});
         s.frames(1);
     }
     EXPECT_NEAR(paddle.transform().position().x, 1.0f, 1e-5f);
-    EXPECT_GT(PhysicsScene::body(ball).velocity().x, 4.0f) << "hit at 5 units/s";
+    float v = PhysicsScene::body(ball).velocity().x;
+    EXPECT_GT(v, 4.0f) << "hit at 5 units/s";
+    EXPECT_LT(v, 7.0f) << "not flung by the slices";
 }
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithoutSlicing, KinematicPaddle, ::testing::Bool());
 
 }  // namespace
