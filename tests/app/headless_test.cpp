@@ -7,6 +7,7 @@
 
 #include "app/game_app.h"
 #include "app/headless.h"
+#include "engine/core/camera.h"
 #include "game/levels/game_constants.h"
 
 namespace {
@@ -87,6 +88,52 @@ TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
     EXPECT_TRUE(lines[2]["prefs"].is_array());
     EXPECT_EQ(lines[3]["quit"], true);
     EXPECT_TRUE(std::filesystem::exists(dir / "prefs.db"));
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+// A player's drag, sent as protocol commands: the ball leaves the tee and a shot is counted.
+TEST(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
+    auto dir = freshDir("golf");
+    engine::VirtualClock clock;
+    app::Options options;
+    options.contentDir = MINIGOLF_CONTENT_DIR;
+    options.dataDir = dir;
+    options.startScene = "Gameplay";
+    app::GameApp game(options, clock);
+    ASSERT_TRUE(game.start());
+    app::HeadlessSession session(game, clock);
+    session.execute("frames 60");
+    json before = session.execute("state");
+    ASSERT_TRUE(before["ball"].is_object());
+    EXPECT_EQ(before["ball"]["state"], "Idle");
+    EXPECT_EQ(before["shotsLeft"], 3);
+    EXPECT_EQ(before["level"]["state"], "None");
+
+    // Where the ball is on screen, and a point below it (pulling back towards the camera).
+    auto* camera = engine::Camera::main(game.world());
+    ASSERT_NE(camera, nullptr);
+    auto p = before["ball"]["position"];
+    glm::vec3 ball{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+    glm::vec2 press = camera->worldToScreenPoint(ball);
+    glm::vec2 pull = camera->worldToScreenPoint(ball - glm::vec3(0, 0, 2.5f));
+    auto at = [](glm::vec2 v) { return std::to_string(v.x) + " " + std::to_string(v.y); };
+    EXPECT_EQ(session.execute("pointer down " + at(press))["ok"], true);
+    session.execute("frames 2");
+    session.execute("pointer move " + at(pull));
+    session.execute("frames 4");
+    EXPECT_EQ(session.execute("state")["ball"]["state"], "Touched");
+    session.execute("pointer up");
+    session.execute("frames 3");
+    EXPECT_EQ(session.execute("state")["ball"]["state"], "Released");
+    session.execute("seconds 8");
+    json after = session.execute("state");
+    EXPECT_EQ(after["ball"]["state"], "Idle");
+    EXPECT_EQ(after["shotsLeft"], 2);
+    EXPECT_GT(after["ball"]["position"][2].get<float>(), ball.z + 3.0f) << "the ball rolled up the lane";
     std::filesystem::remove_all(dir);
 }
 

@@ -14,15 +14,46 @@ using golf_test::kBallRadius;
 
 TEST(GolfShots, StoppedShotsCountDownToZeroAndTheLastOneLeavesTheBallWhereItLies) {
     GolfScene scene;
+    int redraws = 0;
+    GolfGameManager::updateBallShots.add(&redraws, [&] { ++redraws; });
     const int expected[] = {2, 1, 0};
     for (int left : expected) {
+        int before = redraws;
         scene.putt(1.2f);
         scene.settle();
         EXPECT_EQ(GolfGameManager::totalShots, left);
+        EXPECT_EQ(redraws, before + 1) << "the shots left are redrawn after every shot, the last one too";
         EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Idle);
     }
     EXPECT_FALSE(scene.manager->GameIsOver()) << "running out of shots opens the revive offer, not a game over";
     EXPECT_GT(scene.ball->Position().z, 3.0f);
+    GolfGameManager::updateBallShots.remove(&redraws);
+}
+
+TEST(GolfSetup, AMissingBallOrHoleIsFatalAMissingCourseIsNot) {
+    struct Case {
+        bool ball, hole;
+        const char* text;
+        bool quits;
+    };
+    for (const Case& c : {Case{false, true, "Ball not found.", true}, Case{true, false, "Hole not found.", true},
+                          Case{true, true, "Level not found.", false}}) {
+        testing_support::TestWorld t;
+        engine::log::Capture log;
+        t.world.createObject("Camera").addComponent<engine::Camera>();
+        if (c.ball) {
+            auto& b = t.world.createObject("Ball");
+            engine::World::ConstructionScope scope(t.world);
+            b.addComponent<engine::Rigidbody>();
+            b.addComponent<engine::SphereCollider>();
+            b.addComponent<GolfBall>();
+        }
+        if (c.hole) t.world.createObject("Hole").addComponent<MyApp::Golf::GolfHole>();
+        t.world.createObject("Game Manager").addComponent<GolfGameManager>();
+        t.frames(1);
+        EXPECT_EQ(log.count(c.text), 1) << c.text;
+        EXPECT_EQ(t.world.quitRequested(), c.quits) << c.text;
+    }
 }
 
 TEST(GolfShots, LeavingTheCourseCostsAShotAndReturnsTheBallToTheTee) {
