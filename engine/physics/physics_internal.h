@@ -53,6 +53,7 @@ struct ColliderState {
     BuiltShape shape;
     ShapeKey builtKey;
     glm::vec3 builtScale{0.0f};
+    glm::vec3 builtCenter{0.0f};  // where a body's compound holds it
     bool builtDynamic = false;
     bool hasShape = false;
 

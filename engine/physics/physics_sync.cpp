@@ -131,6 +131,8 @@ void PhysicsWorld::rebuildShapes() {
             if (c->object) addStandalone(*c);
             if (c->body) c->body->shapeDirty = true;
         }
+        if (c->body && collider.center != c->builtCenter) c->body->shapeDirty = true;
+        c->builtCenter = collider.center;
         if (!c->body && !c->object) createStandalone(*c);
     }
 }

@@ -207,6 +207,12 @@ void PhysicsWorld::fixedStep(World&, float dt) {
         }
     }
     writeBack();
+    // Triggers riding on bodies follow them now, not at the next step.
+    for (auto& c : colliders_)
+        if (c->collider && c->carrier && c->object && isTriggerObject(c->object.get())) {
+            c->lastPose = colliderPose(*c);
+            c->object->setWorldTransform(c->lastPose);
+        }
     // Ghosts learn of overlaps from the broadphase; bring it up to the poses after the step.
     world.updateAabbs();
     world.computeOverlappingPairs();

@@ -127,4 +127,47 @@ TEST_F(Triggers, ContactEndsWhenAColliderIsDisabledOrDestroyed) {
     EXPECT_EQ(s.physics.colliderCount(), 1u);
 }
 
+// The hole turns its own sphere into a trigger when it starts.
+TEST_F(Triggers, ASolidTurnedIntoATriggerStopsBlockingAndStartsReporting) {
+    s.physics.setGravity({0, 0, 0});
+    auto& cup = s.t.world.createObject("Cup");
+    cup.transform().setPosition({0, 0, 0});
+    auto& sphere = cup.addComponent<engine::SphereCollider>();
+    cup.addComponent<ContactLog>();
+    auto& ball = s.ball("Ball", {-2, 0, 0});
+    PhysicsScene::body(ball).setVelocity({2, 0, 0});
+    s.frames(40);
+    EXPECT_LT(ball.transform().position().x, -0.6f) << "blocked by the solid sphere";
+    EXPECT_TRUE(journal.empty());
+
+    sphere.isTrigger = true;
+    PhysicsScene::body(ball).setVelocity({2, 0, 0});
+    s.frames(40);
+    EXPECT_GT(ball.transform().position().x, 0.0f) << "passes through the trigger";
+    EXPECT_EQ(count("Cup Enter Ball"), 1);
+}
+
+// A trigger carried by a body reports from where the body is after the step.
+TEST_F(Triggers, ATriggerRidingOnABodyMovesWithIt) {
+    s.physics.setGravity({0, 0, 0});
+    auto& cart = s.ball("Cart", {-3.01f, 0, 0});
+    auto& sensor = s.t.world.createObject("Sensor", &cart);
+    sensor.transform().setLocalPosition({0.5f, 0, 0});  // a feeler ahead of the cart
+    auto& zone = sensor.addComponent<engine::SphereCollider>();
+    zone.isTrigger = true;
+    zone.radius = 0.1f;
+    sensor.addComponent<ContactLog>();
+    s.box("Post", {0, 0, 0}, {0.2f, 1, 1});
+    PhysicsScene::body(cart).setVelocity({1, 0, 0});
+    // The feeler reaches the post's face (x = -0.1) past -0.7: the first step there ends at -0.69.
+    int frames = 0;
+    while (journal.empty() && frames < 200) {
+        s.frames(1);
+        ++frames;
+    }
+    ASSERT_FALSE(journal.empty());
+    EXPECT_EQ(journal.front(), "Sensor Enter Post");
+    EXPECT_NEAR(cart.transform().position().x, -0.69f, 0.005f);
+}
+
 }  // namespace
