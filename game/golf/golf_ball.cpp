@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/golf/camera_switch_trigger.h"
+#include "game/menus/sound_manager.h"
 
 namespace MyApp::Golf {
 namespace {
@@ -29,7 +30,7 @@ void GolfBall::SetPosition(const glm::vec3& position) { transform().setPosition(
 void GolfBall::Awake() { Initialise(); }
 
 void GolfBall::Start() {
-    // The level's music starts here once the sound player is part of the scene.
+    if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::GamePlay);
 }
 
 bool GolfBall::Initialise() {
@@ -69,7 +70,8 @@ void GolfBall::setBallState(BallState state) {
             break;
         case BallState::Released:
             if (_rb) _rb->useGravity = true;
-            // The restart button shows and the shot sound plays here once the HUD and sound exist.
+            // The control bar's restart button shows here once the HUD is part of the scene.
+            if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::SHOT);
             break;
         case BallState::Finish:
             break;

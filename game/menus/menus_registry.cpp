@@ -2,10 +2,21 @@
 
 #include "engine/content/registry.h"
 #include "game/menus/load_scene_manager.h"
+#include "game/menus/sound_manager.h"
 
 void registerMenuComponents(engine::content::ComponentRegistry& registry) {
     registry.add<LoadSceneManager>()
         .field("delay", &LoadSceneManager::delay)
         .field("sceneName", &LoadSceneManager::sceneName)
         .method("LoadScene", &LoadSceneManager::LoadScene);
+    registry.add<SoundManager>()
+        .field("fxSource", &SoundManager::fxSource)
+        .field("gameOver", &SoundManager::gameOver)
+        .field("gameComplete1", &SoundManager::gameComplete1)
+        .field("gameComplete2", &SoundManager::gameComplete2)
+        .field("shoot", &SoundManager::shoot)
+        .field("Buttons", &SoundManager::Buttons)
+        .field("ballHoleSound", &SoundManager::ballHoleSound)
+        .field("GameplaySource", &SoundManager::GameplaySource)
+        .field("gameplaySounds", &SoundManager::gameplaySounds);
 }

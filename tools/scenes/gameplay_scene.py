@@ -107,11 +107,21 @@ manager = {
                         {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"}]}],
 }
 
+# The sound player: effects on one source, the level's loop on another.
+sound = {"name": "Sound", "components": [
+    {"type": "AudioSource", "playOnAwake": False},
+    {"type": "SoundManager", "fxSource": {"ref": "."}, "GameplaySource": {"ref": "Music"},
+     "gameOver": "gameover", "gameComplete1": "win1", "gameComplete2": "win2", "shoot": "putt",
+     "Buttons": "click", "ballHoleSound": "hole",
+     "gameplaySounds": ["music1", "music2", "music3", "music4"]}],
+    "children": [{"name": "Music", "components": [{"type": "AudioSource", "loop": True, "volume": 0.6,
+                                                   "playOnAwake": False}]}]}
+
 scene = {
     "name": "Gameplay",
     "children": [
         {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
-        camera, light, sky, water, splash, theme, hint,
+        sound, camera, light, sky, water, splash, theme, hint,
         {"template": "Shared/Level Order"},
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
         ball, hole, manager,

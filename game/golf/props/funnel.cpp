@@ -5,6 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_camera.h"
+#include "game/menus/sound_manager.h"
 #include "sdk/haptics/haptics.h"
 
 void RotateAround::Start() { StartCoroutine(HapticsWhileSpiralling()); }
@@ -53,8 +54,8 @@ void CircularMotionManager::OnTriggerEnter(engine::Collider& other) {
     if (isCircular) {
         spiral->applyRotatiionalForce = true;
         spiral->applyAttractionForce = false;
-        // The capture sound plays and the skip and restart controls hide here once the
-        // sound player and the control bar are part of the scene.
+        if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::HoletheBall);
+        // The skip and restart controls hide here once the control bar is part of the scene.
         GolfCamera::canFollow = false;
     } else {
         spiral->applyAttractionForce = true;

@@ -1,0 +1,50 @@
+#include "game/menus/sound_manager.h"
+
+#include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
+#include "game/levels/game_constants.h"
+
+void SoundManager::Awake() {
+    if (instance && instance != this) {
+        world().destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void SoundManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+std::optional<int> SoundManager::GameplayClipIndex(int level) {
+    if (level < 0 || level > 80) return std::nullopt;
+    if (level >= 70) return 1;  // 70 to 80: eleven levels
+    if (level >= 60) return 2;
+    static constexpr int kByBand[] = {3, 0, 1, 2, 3, 0};
+    return kByBand[level / 10];
+}
+
+void SoundManager::PlayFx(SoundTypes fxTypes) {
+    int level = GameConstants::Store().getInt(GameConstants::levelString, 0);
+    engine::audio::AudioSource* fx = fxSource.get();
+    auto oneShot = [fx](const std::string& clip) {
+        if (fx && !clip.empty()) fx->PlayOneShot(clip);
+    };
+    switch (fxTypes) {
+        case SoundTypes::GamePlay:
+            if (auto* music = GameplaySource.get()) {
+                if (auto index = GameplayClipIndex(level); index && *index < static_cast<int>(gameplaySounds.size()))
+                    music->clip = gameplaySounds[static_cast<std::size_t>(*index)];
+                music->Play();
+            }
+            break;
+        case SoundTypes::GAMECOMPLETE:
+            oneShot(gameComplete1);
+            oneShot(gameComplete2);
+            break;
+        case SoundTypes::HoletheBall: oneShot(ballHoleSound); break;
+        case SoundTypes::GAMEOVER: oneShot(gameOver); break;
+        case SoundTypes::SHOT: oneShot(shoot); break;
+        case SoundTypes::Button: oneShot(Buttons); break;
+    }
+}
