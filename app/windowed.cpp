@@ -3,11 +3,13 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <future>
 #include <iostream>
 #include <memory>
 
 #include "app/game_app.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/synth_library.h"
 #include "engine/core/log.h"
 #include "engine/graphics/material_library.h"
 #include "engine/render/renderer.h"
@@ -89,7 +91,14 @@ void handleEvent(const SDL_Event& e, Screen& screen, engine::World& world) {
     }
 }
 
+// The clips take a moment to synthesize: make them while the window and shaders come up.
+std::future<void> warmUpSound() {
+    return std::async(std::launch::async, [] { engine::audio::gameClips(); });
+}
+
 int takeScreenshot(const Options& options) {
+    auto started = std::chrono::steady_clock::now();
+    auto sound = warmUpSound();
     engine::VirtualClock clock;
     GameApp game(options, clock);
     if (!game.start()) return 1;
@@ -100,12 +109,14 @@ int takeScreenshot(const Options& options) {
         game.frame();
     }
     drawFrame(screen, game.world());
+    double firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     if (!screen.renderer->saveScreenshot(options.screenshot)) {
         engine::log::error("Cannot write the screenshot " + options.screenshot);
         return 1;
     }
     std::cout << "wrote " << options.screenshot << " after " << options.frames << " frames ("
-              << screen.window->videoDriver() << ", " << screen.window->glRenderer() << ")\n";
+              << screen.window->videoDriver() << ", " << screen.window->glRenderer() << "); drawn "
+              << static_cast<int>(firstFrameMs) << " ms after start\n";
     return 0;
 }
 
@@ -113,6 +124,7 @@ int takeScreenshot(const Options& options) {
 
 int runWindowed(const Options& options) {
     if (!options.screenshot.empty()) return takeScreenshot(options);
+    auto sound = warmUpSound();
     engine::RealClock clock;
     GameApp game(options, clock);
     if (!game.start()) return 1;
