@@ -23,7 +23,7 @@ sky = {"name": "Sky", "scale": [1600, 1600, 1600],
        "components": [{"type": "MeshRenderer", "mesh": "sphere", "segments": 32, "material": "sky_blue"}]}
 
 # A lake under every course: a ball that leaves the green splashes into it.
-water = {"name": "Water", "position": [0, -8, 40], "scale": [900, 4, 900],
+water = {"name": "Water", "position": [0, -8, 40], "scale": [260, 4, 260],
          "components": [{"type": "MeshRenderer", "mesh": "quad", "material": "water_blue"},
                         {"type": "BoxCollider", "size": [1, 1, 1], "center": [0, -0.5, 0], "isTrigger": True},
                         {"type": "WaterPartticlesHandler", "particlestoInstentiate": {"ref": "/Splash"},
