@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/game_app.h"
+#include "app/game_screen.h"
 #include "engine/audio/audio_system.h"
 #include "engine/audio/synth_library.h"
 #include "engine/core/log.h"
@@ -19,46 +20,16 @@
 namespace app {
 namespace {
 
-struct Screen {
-    std::unique_ptr<engine::render::Window> window;
-    engine::graphics::MaterialLibrary materials;
-    std::unique_ptr<engine::render::Renderer> renderer;
-};
-
-bool openScreen(Screen& screen, const GameApp& game) {
-    std::string error;
-    screen.window = engine::render::Window::create({}, &error);
-    if (!screen.window) {
-        engine::log::error("The window cannot open: " + error);
-        return false;
-    }
-    screen.materials.loadFromContent(const_cast<GameApp&>(game).content());
-    screen.renderer = std::make_unique<engine::render::Renderer>(screen.materials);
-    if (!screen.renderer->init(&error)) {
-        engine::log::error("The renderer cannot start: " + error);
-        return false;
-    }
-    return true;
-}
-
-void drawFrame(Screen& screen, engine::World& world) {
-    auto& r = *screen.renderer;
-    r.beginFrame(screen.window->drawableSize());
-    r.drawWorld(world);
-    engine::render::paintUi(r, world);
-    r.endFrame();
-}
-
 // Mouse and the first finger drive the primary pointer; Escape and the Android back key are
 // the back key.
-void handleEvent(const SDL_Event& e, Screen& screen, engine::World& world) {
+void handleEvent(const SDL_Event& e, GameScreen& screen, engine::World& world) {
     auto& input = world.input();
-    const auto& layout = screen.renderer->layout();
+    const auto& layout = screen.renderer().layout();
     auto fromWindow = [&](int x, int y) {
-        return layout.windowToLogical({static_cast<float>(x), static_cast<float>(y)}, screen.window->size());
+        return layout.windowToLogical({static_cast<float>(x), static_cast<float>(y)}, screen.window().size());
     };
     auto fromTouch = [&](float nx, float ny) {
-        glm::ivec2 size = screen.window->size();
+        glm::ivec2 size = screen.window().size();
         return layout.windowToLogical({nx * static_cast<float>(size.x), ny * static_cast<float>(size.y)}, size);
     };
     switch (e.type) {
@@ -81,7 +52,7 @@ void handleEvent(const SDL_Event& e, Screen& screen, engine::World& world) {
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.pressBack();
             if (e.key.keysym.sym == SDLK_F11 ||
                 (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))
-                screen.window->toggleFullscreen();
+                screen.window().toggleFullscreen();
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.setApplicationPaused(true);
@@ -102,20 +73,20 @@ int takeScreenshot(const Options& options) {
     engine::VirtualClock clock;
     GameApp game(options, clock);
     if (!game.start()) return 1;
-    Screen screen;
-    if (!openScreen(screen, game)) return 1;
+    auto screen = GameScreen::open(game);
+    if (!screen) return 1;
     for (int i = 0; i < options.frames && !game.world().quitRequested(); ++i) {
         clock.advance(1.0 / 60.0);
         game.frame();
     }
-    drawFrame(screen, game.world());
+    screen->draw(game.world());
     double firstFrameMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-    if (!screen.renderer->saveScreenshot(options.screenshot)) {
+    if (!screen->renderer().saveScreenshot(options.screenshot)) {
         engine::log::error("Cannot write the screenshot " + options.screenshot);
         return 1;
     }
     std::cout << "wrote " << options.screenshot << " after " << options.frames << " frames ("
-              << screen.window->videoDriver() << ", " << screen.window->glRenderer() << "); drawn "
+              << screen->window().videoDriver() << ", " << screen->window().glRenderer() << "); drawn "
               << static_cast<int>(firstFrameMs) << " ms after start\n";
     return 0;
 }
@@ -128,16 +99,16 @@ int runWindowed(const Options& options) {
     engine::RealClock clock;
     GameApp game(options, clock);
     if (!game.start()) return 1;
-    Screen screen;
-    if (!openScreen(screen, game)) return 1;
+    auto screen = GameScreen::open(game);
+    if (!screen) return 1;
     game.world().system<engine::audio::AudioSystem>().openDevice();
     auto& world = game.world();
     while (!world.quitRequested()) {
         SDL_Event e;
-        while (SDL_PollEvent(&e)) handleEvent(e, screen, world);
+        while (SDL_PollEvent(&e)) handleEvent(e, *screen, world);
         game.frame();
-        drawFrame(screen, world);
-        screen.window->swap();
+        screen->draw(world);
+        screen->window().swap();
     }
     game.shutdown();
     return 0;
