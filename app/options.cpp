@@ -61,6 +61,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     return result;
 }
 
+Options gameplayOptions(const std::filesystem::path& contentDir, int slot) {
+    Options o;
+    o.headless = true;
+    o.contentDir = contentDir;
+    o.ephemeralSave = true;
+    o.startScene = "Gameplay";
+    o.levelToPlay = slot;
+    return o;
+}
+
 std::string helpText() {
     return R"(Usage: minigolf [flags]
 

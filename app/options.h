@@ -29,6 +29,9 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// A headless game that starts straight in the gameplay scene on a level slot, with its
+// progress kept in memory: the bot's, the benchmarks' and the tests' game.
+Options gameplayOptions(const std::filesystem::path& contentDir, int slot);
 std::string helpText();
 
 }  // namespace app

@@ -19,13 +19,7 @@ struct Game {
     std::unique_ptr<app::HeadlessSession> session;
 
     explicit Game(int slot) {
-        app::Options options;
-        options.headless = true;
-        options.contentDir = MINIGOLF_CONTENT_DIR;
-        options.ephemeralSave = true;
-        options.startScene = "Gameplay";
-        options.levelToPlay = slot;
-        app = std::make_unique<app::GameApp>(options, clock);
+        app = std::make_unique<app::GameApp>(app::gameplayOptions(MINIGOLF_CONTENT_DIR, slot), clock);
         app->start();
         session = std::make_unique<app::HeadlessSession>(*app, clock);
     }

@@ -13,11 +13,7 @@ namespace {
 // and the blue of water and sky. Colours are checked loosely: drivers differ.
 TEST(CourseRender, TheFirstCourseLooksLikeMiniGolf) {
     engine::VirtualClock clock;
-    app::Options options;
-    options.contentDir = MINIGOLF_CONTENT_DIR;
-    options.ephemeralSave = true;
-    options.startScene = "Gameplay";
-    app::GameApp game(options, clock);
+    app::GameApp game(app::gameplayOptions(MINIGOLF_CONTENT_DIR, 0), clock);
     ASSERT_TRUE(game.start());
     auto screen = app::GameScreen::open(game);
     if (!screen) GTEST_SKIP() << "no GL ES 3.0 context here";

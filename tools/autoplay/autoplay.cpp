@@ -26,13 +26,7 @@ struct FreshGame {
     bool started = false;
 
     FreshGame(const std::filesystem::path& contentDir, int slot) {
-        app::Options options;
-        options.headless = true;
-        options.contentDir = contentDir;
-        options.ephemeralSave = true;
-        options.startScene = "Gameplay";
-        options.levelToPlay = slot;
-        game = std::make_unique<app::GameApp>(options, clock);
+        game = std::make_unique<app::GameApp>(app::gameplayOptions(contentDir, slot), clock);
         started = game->start();
         session = std::make_unique<app::HeadlessSession>(*game, clock);
     }
