@@ -2,7 +2,6 @@
 
 #include "app/game_app.h"
 #include "engine/core/log.h"
-#include "engine/render/ui_painter.h"
 
 namespace app {
 
@@ -27,7 +26,7 @@ void GameScreen::draw(engine::World& world) {
     auto& r = *renderer_;
     r.beginFrame(window_->drawableSize());
     r.drawWorld(world);
-    engine::render::paintUi(r, world);
+    painter_.paint(r, world);
     r.endFrame();
 }
 

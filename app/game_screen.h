@@ -5,6 +5,7 @@
 
 #include "engine/graphics/material_library.h"
 #include "engine/render/renderer.h"
+#include "engine/render/ui_painter.h"
 #include "engine/render/window.h"
 
 namespace engine {
@@ -30,6 +31,7 @@ private:
     std::unique_ptr<engine::render::Window> window_;
     engine::graphics::MaterialLibrary materials_;
     std::unique_ptr<engine::render::Renderer> renderer_;
+    engine::render::UiPainter painter_;
 };
 
 }  // namespace app

@@ -6,6 +6,7 @@
 
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
+#include "engine/graphics/sprite_synth.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"
@@ -29,7 +30,23 @@ glm::vec4 buttonTint(const GameObject& object) {
     return glm::vec4(1.0f);
 }
 
-void drawImage(Renderer& r, const ui::Image& image, ui::ScreenRect rect, const glm::vec4& tint) {
+// A rounded sprite stretched to any rect keeps round corners: nine slices.
+void drawSliced(Renderer& r, const graphics::Rect& rect, const glm::vec4& colour, TextureId texture) {
+    glm::vec2 size = rect.size();
+    float corner = std::min({size.x * 0.5f, size.y * 0.5f, 64.0f});
+    const float u = graphics::kRoundedBorder;
+    const float xs[4] = {rect.min.x, rect.min.x + corner, rect.max.x - corner, rect.max.x};
+    const float ys[4] = {rect.min.y, rect.min.y + corner, rect.max.y - corner, rect.max.y};
+    const float us[4] = {0.0f, u, 1.0f - u, 1.0f};
+    for (int j = 0; j < 3; ++j)
+        for (int i = 0; i < 3; ++i) {
+            graphics::Rect part{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
+            if (part.empty()) continue;
+            r.drawRect(part, colour, texture, {{us[i], us[j]}, {us[i + 1], us[j + 1]}});
+        }
+}
+
+void drawImage(Renderer& r, const ui::Image& image, ui::ScreenRect rect, const glm::vec4& tint, TextureId texture) {
     glm::vec4 colour = image.color * tint;
     if (colour.a <= 0.0f) return;
     float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
@@ -43,7 +60,18 @@ void drawImage(Renderer& r, const ui::Image& image, ui::ScreenRect rect, const g
         case ui::Image::FillMethod::None: break;
     }
     if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
-    r.drawRect(toRect(rect), colour);
+    if (!texture) {
+        r.drawRect(toRect(rect), colour);
+    } else if (graphics::isSlicedSprite(image.sprite)) {
+        drawSliced(r, toRect(rect), colour, texture);
+    } else {
+        if (image.preserveAspect) {
+            float side = std::min(rect.size().x, rect.size().y);
+            glm::vec2 c = rect.center();
+            rect = {c - side / 2, c + side / 2};
+        }
+        r.drawRect(toRect(rect), colour, texture);
+    }
 }
 
 std::vector<std::string> wrapLines(Renderer& r, const ui::Text& text, graphics::FontStyle font, float width) {
@@ -91,15 +119,28 @@ void drawText(Renderer& r, const ui::Text& text, const ui::ScreenRect& rect, con
                    graphics::VAlign::Top, effects);
 }
 
-void drawTree(Renderer& r, GameObject& object, glm::vec2 screen) {
+}  // namespace
+
+void UiPainter::drawTree(Renderer& r, GameObject& object, glm::vec2 screen) {
     if (!object.activeInHierarchy()) return;
     ui::ScreenRect rect = ui::rectOf(object, screen);
     glm::vec4 tint = buttonTint(object);
-    if (auto* image = object.getComponent<ui::Image>(); image && image->isActiveAndEnabled()) drawImage(r, *image, rect, tint);
+    if (auto* image = object.getComponent<ui::Image>(); image && image->isActiveAndEnabled())
+        drawImage(r, *image, rect, tint, image->sprite.empty() ? 0 : sprite(r, image->sprite));
     if (auto* text = object.getComponent<ui::Text>(); text && text->isActiveAndEnabled() && !text->text.empty())
         drawText(r, *text, rect, tint);
     for (auto* child : object.transform().children()) drawTree(r, *child, screen);
 }
+
+TextureId UiPainter::sprite(Renderer& r, const std::string& name) {
+    if (auto it = sprites_.find(name); it != sprites_.end()) return it->second;
+    graphics::Image image = graphics::makeSprite(name);
+    TextureId id = image.empty() ? 0 : r.createTexture(image);
+    sprites_[name] = id;
+    return id;
+}
+
+namespace {
 
 // A world-space slider: dots from the canvas's origin along its forward axis, the first
 // share coloured by the fill image, the rest a faint track.
@@ -130,7 +171,7 @@ void drawWorldSlider(Renderer& r, World& world, const Canvas& canvas, const ui::
 
 }  // namespace
 
-void paintUi(Renderer& renderer, World& world) {
+void UiPainter::paint(Renderer& renderer, World& world) {
     glm::vec2 screen = world.screenSize();
     std::vector<Canvas*> canvases;
     for (auto* canvas : world.findObjectsOfType<Canvas>()) {

@@ -93,6 +93,10 @@ hint = {
     "name": "Drag Hint", "active": False,
     "components": [{"type": "Canvas", "sortingOrder": 1}],
     "children": [
+        {"name": "Hand", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
+                                  "position": [0, -340], "size": [150, 150]},
+         "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.9], "preserveAspect": True,
+                         "raycastTarget": False}]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                   "position": [0, -200], "size": [-96, 120]},
          "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",
