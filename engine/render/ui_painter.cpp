@@ -129,7 +129,10 @@ void UiPainter::drawTree(Renderer& r, GameObject& object, glm::vec2 screen) {
         drawImage(r, *image, rect, tint, image->sprite.empty() ? 0 : sprite(r, image->sprite));
     if (auto* text = object.getComponent<ui::Text>(); text && text->isActiveAndEnabled() && !text->text.empty())
         drawText(r, *text, rect, tint);
+    bool clips = object.getComponent<ui::ScrollRect>() != nullptr;
+    if (clips) r.pushClip(toRect(rect));
     for (auto* child : object.transform().children()) drawTree(r, *child, screen);
+    if (clips) r.popClip();
 }
 
 TextureId UiPainter::sprite(Renderer& r, const std::string& name) {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
+#include "engine/ui/layout.h"
+
 namespace engine::ui {
 
 bool Button::Click() {
@@ -22,6 +25,46 @@ void Slider::setValue(float v) {
 float Slider::normalizedValue() const {
     float span = maxValue - minValue;
     return span == 0.0f ? 0.0f : std::clamp((value_ - minValue) / span, 0.0f, 1.0f);
+}
+
+glm::vec2 ScrollRect::scrollRange() const {
+    GameObject* c = content.get();
+    if (!c) return glm::vec2(0.0f);
+    glm::vec2 screen = world().screenSize();
+    glm::vec2 view = rectOf(gameObject(), screen).size();
+    RectLayout* layout = c->transform().rect();
+    glm::vec2 size = layout ? placeRect(*c, rectOf(gameObject(), screen)).size() : view;
+    return glm::max(size - view, glm::vec2(0.0f));
+}
+
+void ScrollRect::setVerticalNormalizedPosition(float v) {
+    vertical_ = std::clamp(v, 0.0f, 1.0f);
+    apply();
+}
+
+void ScrollRect::setHorizontalNormalizedPosition(float h) {
+    horizontal_ = std::clamp(h, 0.0f, 1.0f);
+    apply();
+}
+
+void ScrollRect::scrollBy(glm::vec2 pixels) {
+    glm::vec2 range = scrollRange();
+    // Dragging up (negative y) shows what lies below: towards 0.
+    if (vertical && range.y > 0.0f) vertical_ = std::clamp(vertical_ + pixels.y / range.y, 0.0f, 1.0f);
+    if (horizontal && range.x > 0.0f) horizontal_ = std::clamp(horizontal_ - pixels.x / range.x, 0.0f, 1.0f);
+    apply();
+}
+
+void ScrollRect::apply() {
+    GameObject* c = content.get();
+    if (!c) return;
+    glm::vec2 range = scrollRange();
+    RectLayout& layout = c->transform().ensureRect();
+    // The content hangs from the viewport's top left; scrolling moves it up and left.
+    layout.anchorMin = {0.0f, 0.0f};
+    layout.anchorMax = {horizontal ? 0.0f : 1.0f, 0.0f};
+    layout.pivot = {0.0f, 0.0f};
+    layout.anchoredPosition = {horizontal ? -horizontal_ * range.x : 0.0f, vertical ? -(1.0f - vertical_) * range.y : 0.0f};
 }
 
 }  // namespace engine::ui

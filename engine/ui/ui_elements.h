@@ -82,4 +82,30 @@ private:
     float value_ = 0.0f;
 };
 
+// A viewport that shows part of a taller (or wider) content object and scrolls it; what lies
+// outside the viewport is clipped. Normalized positions run 0..1, vertical 1 at the top.
+class ScrollRect : public Component {
+    MINIGOLF_COMPONENT(ScrollRect)
+public:
+    Ref<GameObject> content;
+    bool vertical = true;
+    bool horizontal = false;
+
+    float verticalNormalizedPosition() const { return vertical_; }
+    float horizontalNormalizedPosition() const { return horizontal_; }
+    void setVerticalNormalizedPosition(float v);
+    void setHorizontalNormalizedPosition(float h);
+    // Moves the content by a drag of this many screen pixels.
+    void scrollBy(glm::vec2 pixels);
+    // How far the content can move, in screen pixels.
+    glm::vec2 scrollRange() const;
+
+    void Start() override { apply(); }
+
+private:
+    void apply();
+    float vertical_ = 1.0f;
+    float horizontal_ = 0.0f;
+};
+
 }  // namespace engine::ui

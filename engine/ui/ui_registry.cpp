@@ -59,6 +59,12 @@ void registerUiComponents(content::ComponentRegistry& registry) {
         .field("maxValue", &Slider::maxValue)
         .field("fillRect", &Slider::fillRect)
         .property<float>("value", [](Slider& s, const float& v) { s.setValue(v); });
+    registry.add<ScrollRect>()
+        .field("content", &ScrollRect::content)
+        .field("vertical", &ScrollRect::vertical)
+        .field("horizontal", &ScrollRect::horizontal)
+        .property<float>("verticalNormalizedPosition",
+                         [](ScrollRect& s, const float& v) { s.setVerticalNormalizedPosition(v); });
 }
 
 }  // namespace engine::ui

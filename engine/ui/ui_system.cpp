@@ -58,13 +58,34 @@ std::string UiSystem::labelOf(const Button& button) {
 }
 
 void UiSystem::frameStart(World& world) {
+    constexpr float kDragStart = 24.0f;  // logical pixels before a press becomes a scroll
     Input& input = world.input();
+    glm::vec2 at = input.pointerPosition();
     if (input.pointerDown()) {
-        if (Button* b = buttonAt(world, input.pointerPosition())) {
+        if (Button* b = buttonAt(world, at)) {
             b->pressed_ = true;
             pressed_ = b;
         }
+        scrolling_.reset();
+        dragging_ = false;
+        auto views = world.findObjectsOfType<ScrollRect>();
+        for (auto it = views.rbegin(); it != views.rend(); ++it)
+            if (visible((*it)->gameObject()) && rectOf((*it)->gameObject(), world.screenSize()).contains(at)) {
+                scrolling_ = *it;
+                break;
+            }
+        pressAt_ = lastAt_ = at;
     }
+    if (input.pointerHeld() && scrolling_) {
+        if (!dragging_ && glm::distance(at, pressAt_) > kDragStart) {
+            dragging_ = true;
+            if (Button* b = pressed_.get()) b->pressed_ = false;  // a scroll is not a click
+            pressed_.reset();
+        }
+        if (dragging_) scrolling_->scrollBy(at - lastAt_);
+        lastAt_ = at;
+    }
+    if (!input.pointerHeld()) scrolling_.reset();
     if (input.pointerUp() || !input.pointerHeld()) {
         Button* b = pressed_.get();
         pressed_.reset();

@@ -17,6 +17,7 @@ class World;
 namespace engine::ui {
 
 class Button;
+class ScrollRect;
 class Text;
 
 class UiSystem final : public WorldSystem {
@@ -38,6 +39,11 @@ public:
 
 private:
     Ref<Button> pressed_;
+    // A drag that began inside a scroll view scrolls it once it has moved far enough.
+    Ref<ScrollRect> scrolling_;
+    glm::vec2 pressAt_{0.0f};
+    glm::vec2 lastAt_{0.0f};
+    bool dragging_ = false;
 };
 
 }  // namespace engine::ui

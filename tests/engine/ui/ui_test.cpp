@@ -79,3 +79,32 @@ TEST_F(Ui, TapsByPathAndLabelRespectInteractableAndVisibility) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Ui, AScrollViewMovesItsContentByDragsAndADragIsNotAClick) {
+    engine::GameObject* list = t.world.instantiate("Menus/List");
+    ASSERT_NE(list, nullptr);
+    auto* counter = list->getComponent<Counter>();
+    auto* view = list->findChild("View")->getComponent<engine::ui::ScrollRect>();
+    t.frames(1);
+    auto contentTop = [&] { return engine::ui::rectOf(*list->findChild("View/Content"), t.world.screenSize()).min.y; };
+    EXPECT_FLOAT_EQ(view->scrollRange().y, 800.0f);
+    EXPECT_FLOAT_EQ(contentTop(), 200.0f) << "starts at the top";
+
+    auto& input = t.world.input();
+    input.pressPointer({400, 300});  // on the "Top" button
+    t.frames(1);
+    input.movePointer({400, 100});  // drag up by 200
+    t.frames(1);
+    input.releasePointer();
+    t.frames(1);
+    EXPECT_EQ(counter->clicks, 0) << "a scroll does not click what it started on";
+    EXPECT_NEAR(view->verticalNormalizedPosition(), 0.75f, 0.02f);
+    EXPECT_NEAR(contentTop(), 0.0f, 16.0f);
+
+    view->setVerticalNormalizedPosition(0.0f);
+    EXPECT_FLOAT_EQ(contentTop(), 200.0f - 800.0f) << "the bottom of the content at the bottom of the view";
+}
+
+}  // namespace
