@@ -50,7 +50,14 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
 
     // The start-up scene hands over to the menu scene after its delay.
     session->execute("seconds 3.5");
-    EXPECT_EQ(session->execute("state")["scene"], "MenuScene");
+    json menu = session->execute("state");
+    EXPECT_EQ(menu["scene"], "MenuScene");
+    ASSERT_FALSE(menu["buttons"].empty());
+    EXPECT_EQ(menu["buttons"][0]["label"], "Play");
+    EXPECT_EQ(session->execute("tap-text Play")["ok"], true);
+    session->execute("frames 2");
+    EXPECT_EQ(session->execute("state")["scene"], "Gameplay");
+    EXPECT_TRUE(session->execute("tap-text Nothing Here").contains("error"));
 
     GameConstants::AddCoins(5);
     json prefs = session->execute("prefs")["prefs"];

@@ -108,7 +108,9 @@ manager = {
     "name": "Game Manager",
     "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 0.5,
                     "gameOverByBallIsInHoleEvent": [
-                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"}]}],
+                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"},
+                        # On to the next level until the level-complete screen takes over.
+                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "LoadLevelOnGame"}]}],
 }
 
 # The sound player: effects on one source, the level's loop on another.
