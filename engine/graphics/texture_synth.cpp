@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <stb/stb_perlin.h>
 
 namespace engine::graphics {
@@ -23,6 +24,19 @@ float tiledNoise(float u, float v, int periodX, int periodY, int octaves, int se
         amplitude *= 0.5f;
         px *= 2;
         py *= 2;
+    }
+    return sum / norm;
+}
+
+float tiledNoise3(float u, float v, float w, int periodX, int periodY, int periodZ, int octaves, int seed) {
+    float sum = 0.0f;
+    float amplitude = 1.0f;
+    float norm = 0.0f;
+    for (int o = 0, px = periodX, py = periodY, pz = periodZ; o < octaves; ++o, px *= 2, py *= 2, pz *= 2) {
+        sum += amplitude * stb_perlin_noise3_seed(u * static_cast<float>(px), v * static_cast<float>(py),
+                                                  w * static_cast<float>(pz), px, py, pz, seed + o);
+        norm += amplitude;
+        amplitude *= 0.5f;
     }
     return sum / norm;
 }
@@ -54,7 +68,7 @@ using Texel = std::pair<float, float>;  // blend, brightness
 Texel grass(float u, float v) {
     // Patches of the second green, fine streaks along v read as blades.
     float patches = tiledNoise(u, v, 4, 4, 3, 11);
-    float blades = tiledNoise(u, v, 64, 16, 2, 23);
+    float blades = tiledNoise(u, v, 32, 8, 1, 23);
     float blend = smooth(-0.05f, 0.35f, patches) * 0.8f;
     return {blend, 0.5f + 0.16f * blades + 0.05f * patches};
 }
@@ -62,7 +76,7 @@ Texel grass(float u, float v) {
 Texel checker(float u, float v) {
     int cx = static_cast<int>(std::floor(u * 2.0f));
     int cy = static_cast<int>(std::floor(v * 2.0f));
-    float fibre = tiledNoise(u, v, 64, 64, 2, 5);
+    float fibre = tiledNoise(u, v, 32, 32, 1, 5);
     return {((cx + cy) & 1) ? 1.0f : 0.0f, 0.5f + 0.035f * fibre};
 }
 
@@ -77,7 +91,7 @@ Texel wood(float u, float v) {
     float warp = tiledNoise(u, v, 4, 4, 2, 31 + plank);
     float grainWave = std::sin((inPlank * 9.0f + warp * 2.5f + hash01(plank, 1, 9) * 6.0f) * 6.2831853f);
     float grain = 0.5f + 0.5f * grainWave;
-    float fine = tiledNoise(u, v, 4, 32, 2, 41);
+    float fine = tiledNoise(u, v, 4, 16, 2, 41);
     float seam = std::min(smooth(0.0f, 0.04f, inPlank), smooth(0.0f, 0.04f, 1.0f - inPlank));
     float joint = std::min(smooth(0.0f, 0.01f, along), smooth(0.0f, 0.01f, 1.0f - along));
     float tone = hash01(plank, 2, 3);
@@ -116,18 +130,18 @@ Texel stone(float u, float v) {
             }
         }
     float joint = smooth(0.02f, 0.09f, second - best);
-    float grit = tiledNoise(u, v, 32, 32, 3, 17);
+    float grit = tiledNoise(u, v, 16, 16, 2, 17);
     float tone = hash01(bestX, bestY, 3);
     return {std::clamp(0.15f + tone * 0.5f + grit * 0.15f, 0.0f, 1.0f), 0.5f * (0.6f + 0.4f * joint) + 0.05f * grit};
 }
 
-Texel water(float u, float v) {
-    // Thin bright lines where the noise crosses zero, like light caught on small waves.
-    float n = tiledNoise(u, v, 4, 4, 3, 53);
-    float ridge = 1.0f - std::min(std::abs(n) * 6.0f, 1.0f);
-    float soft = tiledNoise(u, v, 2, 2, 2, 61);
-    return {std::pow(ridge, 3.0f) * 0.85f, 0.5f + 0.05f * soft};
+// Bright lines where the noise crosses zero, like light caught on small waves.
+float ripple(float n) {
+    float ridge = 1.0f - std::min(std::abs(n) * 7.0f, 1.0f);
+    return ridge * ridge * 0.7f;
 }
+
+Texel water(float u, float v) { return {ripple(tiledNoise(u, v, 4, 4, 2, 53)), 0.5f}; }
 
 }  // namespace
 
@@ -151,6 +165,33 @@ Image makePattern(TextureKind kind, int size) {
             image.set(x, y, {unit(t.first), unit(t.second), 0, 255});
         }
     return image;
+}
+
+glm::u8vec4 Volume::at(int x, int y, int z) const {
+    if (x < 0 || y < 0 || z < 0 || x >= width || y >= height || z >= depth) return {0, 0, 0, 0};
+    const std::uint8_t* p = &texels[((static_cast<std::size_t>(z) * height + y) * width + x) * 4u];
+    return {p[0], p[1], p[2], p[3]};
+}
+
+Volume makeWaterVolume(int size, int depth) {
+    Volume volume;
+    volume.width = std::max(size, 1);
+    volume.height = std::max(size, 1);
+    volume.depth = std::max(depth, 1);
+    volume.texels.resize(static_cast<std::size_t>(volume.width) * volume.height * volume.depth * 4u);
+    std::size_t i = 0;
+    for (int z = 0; z < volume.depth; ++z)
+        for (int y = 0; y < volume.height; ++y)
+            for (int x = 0; x < volume.width; ++x, i += 4) {
+                float u = (static_cast<float>(x) + 0.5f) / static_cast<float>(volume.width);
+                float v = (static_cast<float>(y) + 0.5f) / static_cast<float>(volume.height);
+                float w = (static_cast<float>(z) + 0.5f) / static_cast<float>(volume.depth);
+                volume.texels[i] = unit(ripple(tiledNoise3(u, v, w, 4, 4, 2, 2, 53)));
+                volume.texels[i + 1] = 128;
+                volume.texels[i + 2] = 0;
+                volume.texels[i + 3] = 255;
+            }
+    return volume;
 }
 
 glm::vec3 patternAlbedo(const Material& material, glm::u8vec4 texel) {

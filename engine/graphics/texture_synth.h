@@ -3,15 +3,31 @@
 // red is how far a texel leans from the material's colour to its secondary colour, green a
 // brightness factor (0.5 leaves the colour as is), so one pattern serves every material of
 // its kind. Every pattern tiles seamlessly.
+#include <cstdint>
+#include <vector>
+
 #include "engine/graphics/image.h"
 #include "engine/graphics/material.h"
 
 namespace engine::graphics {
 
-constexpr int kPatternSize = 256;
+// Sampled without mipmaps (the software rasterizer pays dearly for mip selection), so the
+// patterns are kept small and free of detail finer than a few texels.
+constexpr int kPatternSize = 128;
 
 // A 1x1 neutral texel for TextureKind::None and Sky (the sky is a gradient, not a pattern).
 Image makePattern(TextureKind kind, int size = kPatternSize);
+
+// Water ripples as a volume: x and y tile like a pattern, z is time and loops, so one
+// filtered lookup animates the water. RGBA8 texels (red: the ripple), x fastest, then y, z.
+struct Volume {
+    int width = 0;
+    int height = 0;
+    int depth = 0;
+    std::vector<std::uint8_t> texels;
+    glm::u8vec4 at(int x, int y, int z) const;
+};
+Volume makeWaterVolume(int size = 64, int depth = 32);
 
 // What the shaders compute from a pattern texel: the albedo before lighting.
 glm::vec3 patternAlbedo(const Material& material, glm::u8vec4 texel);

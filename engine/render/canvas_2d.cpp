@@ -14,10 +14,13 @@ Canvas2D::~Canvas2D() {
     if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
 }
 
-bool Canvas2D::init(std::string* error) {
+bool Canvas2D::init(std::string* error, GLuint white) {
     if (!program_.build("sprite", shaders::kSpriteVertex, shaders::kSpriteFragment, "", error)) return false;
+    if (!flat_.build("flat", shaders::kSpriteVertex, shaders::kFlatFragment, "", error)) return false;
     logicalSizeLoc_ = program_.uniform("uLogicalSize");
+    flatLogicalSizeLoc_ = flat_.uniform("uLogicalSize");
     textureLoc_ = program_.uniform("uTexture");
+    white_ = white;
     glGenVertexArrays(1, &vao_);
     glBindVertexArray(vao_);
     glGenBuffers(1, &vertexBuffer_);
@@ -104,10 +107,13 @@ int Canvas2D::flush() {
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-    program_.use();
     const glm::vec2 logical = layout_.logicalSize();
+    flat_.use();
+    glUniform2f(flatLogicalSizeLoc_, logical.x, logical.y);
+    program_.use();
     glUniform2f(logicalSizeLoc_, logical.x, logical.y);
     glUniform1i(textureLoc_, 0);
+    bool flatActive = false;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
@@ -138,7 +144,13 @@ int Canvas2D::flush() {
             }
             activeClip = b.clip;
         }
-        if (b.texture != boundTexture) {
+        // Panels and bars are plain colour; a texture lookup per pixel would cost the most there.
+        const bool flat = b.texture == white_;
+        if (flat != flatActive) {
+            (flat ? flat_ : program_).use();
+            flatActive = flat;
+        }
+        if (!flat && b.texture != boundTexture) {
             glBindTexture(GL_TEXTURE_2D, b.texture);
             boundTexture = b.texture;
         }

@@ -18,7 +18,8 @@ public:
     Canvas2D(const Canvas2D&) = delete;
     Canvas2D& operator=(const Canvas2D&) = delete;
 
-    bool init(std::string* error);
+    // `white` is the plain texture: rectangles using it skip the texture lookup.
+    bool init(std::string* error, GLuint white);
     void begin(const graphics::ScreenLayout& layout);
     // uv: the texture's sub-rectangle, in 0..1 with v down.
     void drawRect(const graphics::Rect& rect, const glm::vec4& colour, GLuint texture,
@@ -45,8 +46,11 @@ private:
     void ensureIndices(std::size_t quads);
 
     ShaderProgram program_;
+    ShaderProgram flat_;
     GLint logicalSizeLoc_ = -1;
+    GLint flatLogicalSizeLoc_ = -1;
     GLint textureLoc_ = -1;
+    GLuint white_ = 0;
     GLuint vao_ = 0;
     GLuint vertexBuffer_ = 0;
     GLuint indexBuffer_ = 0;

@@ -74,6 +74,7 @@ GpuMesh MeshCache::upload(const mesh::MeshData& data) {
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
     if (!vertices.empty()) {
         mesh.boundsCentre = (lo + hi) * 0.5f;
+        mesh.boundsHalfSize = (hi - lo) * 0.5f;
         for (const auto& p : data.positions)
             mesh.boundsRadius = std::max(mesh.boundsRadius, glm::length(p - mesh.boundsCentre));
     }

@@ -19,6 +19,7 @@ struct GpuMesh {
     GLsizei indexCount = 0;
     glm::vec3 boundsCentre{0.0f};  // in mesh space
     float boundsRadius = 0.0f;
+    glm::vec3 boundsHalfSize{0.0f};  // box around boundsCentre
     bool doubleSided = false;  // open surfaces seen from both sides (quads)
 };
 

@@ -12,12 +12,12 @@ Renderer::~Renderer() = default;
 
 bool Renderer::init(std::string* error) {
     std::string reason;
-    if (!scene_.init(&reason) || !canvas_.init(&reason)) {
+    textures_.init();
+    if (!scene_.init(&reason) || !canvas_.init(&reason, textures_.white())) {
         log::error("renderer not ready: " + reason);
         if (error) *error = reason;
         return false;
     }
-    textures_.init();
     ready_ = checkGl("renderer init");
     if (!ready_ && error) *error = "GL errors during set-up";
     return ready_;

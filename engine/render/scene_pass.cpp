@@ -45,13 +45,15 @@ float maxScale(const glm::mat4& m) {
 ScenePass::LitProgram* ScenePass::program(int variant) {
     if (programs_[variant]) return programs_[variant].get();
     if (programFailed_[variant]) return nullptr;
-    const int blobs = variant / 4;
+    const int blobs = (variant / 4) % kBlobSteps;
+    const bool overSky = variant >= 4 * kBlobSteps;
     std::string defines;
     const auto surface = static_cast<Surface>(variant % 4);
     if (surface != Surface::Plain) defines += "#define TEXTURED 1\n";
     if (surface == Surface::Checker) defines += "#define CHECKER 1\n";
     if (surface == Surface::Water) defines += "#define WATER 1\n";
     if (blobs > 0) defines += "#define BLOBS " + std::to_string(blobs) + "\n";
+    if (overSky) defines += "#define OVER_SKY 1\n";
     auto p = std::make_unique<LitProgram>();
     std::string error;
     if (!p->program.build("lit", shaders::kLitVertex, shaders::kLitFragment, defines, &error)) {
@@ -76,6 +78,9 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
     p->tint = sp.uniform("uTint");
     p->blobs = sp.uniform("uBlobs");
     p->time = sp.uniform("uTime");
+    p->skyTop = sp.uniform("uSkyTop");
+    p->skyHorizon = sp.uniform("uSkyHorizon");
+    p->skyRows = sp.uniform("uSkyRows");
     programs_[variant] = std::move(p);
     return programs_[variant].get();
 }
@@ -83,7 +88,8 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
 bool ScenePass::init(std::string* error) {
     // The common variants up front, so the first frames do not stall on compiles.
     for (int variant : {variantOf(Surface::Plain, 0), variantOf(Surface::Checker, 0), variantOf(Surface::Checker, 1),
-                        variantOf(Surface::Pattern, 0), variantOf(Surface::Water, 0)})
+                        variantOf(Surface::Pattern, 0), variantOf(Surface::Water, 0),
+                        variantOf(Surface::Water, 0, true)})
         if (!program(variant)) {
             if (error) *error = "lit shader did not build (see the log)";
             return false;
@@ -164,16 +170,43 @@ void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& vi
         item.normalMatrix = glm::transpose(glm::inverse(glm::mat3(item.model)));
         item.tint = r->tint;
         item.depth = -(view * glm::vec4(centre, 1.0f)).z;
+        const glm::mat3 linear(item.model);
+        const glm::mat3 absolute{glm::abs(linear[0]), glm::abs(linear[1]), glm::abs(linear[2])};
+        const glm::vec3 halfSize = absolute * mesh->boundsHalfSize;
+        item.boxMin = centre - halfSize;
+        item.boxMax = centre + halfSize;
         // A caster does not shade itself.
         item.variant = variantOf(surfaceOf(material.texture), r->blobShadow ? 0 : blobsReaching(centre, radius));
         const bool transparent = material.transparent || r->tint.a < 1.0f;
         (transparent ? transparent_ : opaque_).push_back(item);
     }
+    separateOverSky();
     // Opaque nearest first, so hidden pixels fail the depth test before they are shaded;
     // transparent strictly far to near.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
     std::sort(transparent_.begin(), transparent_.end(),
               [](const DrawItem& a, const DrawItem& b) { return a.depth > b.depth; });
+    std::sort(overSky_.begin(), overSky_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
+}
+
+void ScenePass::separateOverSky() {
+    overSky_.clear();
+    auto overlaps = [](const DrawItem& a, const DrawItem& b) {
+        return glm::all(glm::lessThanEqual(a.boxMin, b.boxMax)) && glm::all(glm::lessThanEqual(b.boxMin, a.boxMax));
+    };
+    auto coversSomething = [&](const DrawItem& t) {
+        for (const DrawItem& o : opaque_)
+            if (overlaps(t, o)) return true;
+        for (const DrawItem& other : transparent_)
+            if (&other != &t && overlaps(t, other)) return true;
+        return false;
+    };
+    for (DrawItem& t : transparent_)
+        if (!coversSomething(t)) {
+            t.variant += 4 * kBlobSteps;
+            overSky_.push_back(t);
+        }
+    std::erase_if(transparent_, [](const DrawItem& t) { return t.variant >= 4 * kBlobSteps; });
 }
 
 void ScenePass::setFrameUniforms(LitProgram& p) {
@@ -185,6 +218,11 @@ void ScenePass::setFrameUniforms(LitProgram& p) {
     if (frame_.blobCount > 0 && p.blobs >= 0)
         glUniform4fv(p.blobs, frame_.blobCount, glm::value_ptr(frame_.blobs[0]));
     glUniform1i(p.pattern, 0);
+    if (p.skyTop >= 0) {
+        glUniform3fv(p.skyTop, 1, glm::value_ptr(frame_.skyTop));
+        glUniform3fv(p.skyHorizon, 1, glm::value_ptr(frame_.skyHorizon));
+        glUniform2fv(p.skyRows, 1, glm::value_ptr(frame_.skyRows));
+    }
     p.framed = true;
 }
 
@@ -215,7 +253,8 @@ void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats)
             glUniform1f(active->unlit, m.unlit ? 1.0f : 0.0f);
             glUniform1f(active->worldUv, m.uv == graphics::UvMode::World ? 1.0f : 0.0f);
             glUniform1f(active->texScale, m.textureScale);
-            glBindTexture(GL_TEXTURE_2D, textures_.pattern(m.texture));
+            if (m.texture == graphics::TextureKind::Water) glBindTexture(GL_TEXTURE_3D, textures_.waterVolume());
+            else glBindTexture(GL_TEXTURE_2D, textures_.pattern(m.texture));
         }
         if (item.tint != tint) {
             tint = item.tint;
@@ -279,6 +318,11 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     for (auto& p : programs_)
         if (p) p->framed = false;
     collect(world, view, frame_.viewProj, stats);
+    const graphics::Material* sky = skyMaterial_ ? skyMaterial_ : fallbackSky;
+    if (!sky) sky = &materials_.fallback();
+    frame_.skyTop = glm::vec3(sky->color);
+    frame_.skyHorizon = glm::vec3(sky->secondaryColor);
+    frame_.skyRows = {static_cast<float>(layout.drawableSize().y - origin.y - size.y), static_cast<float>(size.y)};
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -288,11 +332,12 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
     drawItems(opaque_, stats);
+    // Backdrop water last: it lies behind the course, whose pixels it then skips.
+    drawItems(overSky_, stats);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
-    const graphics::Material* sky = skyMaterial_ ? skyMaterial_ : fallbackSky;
-    drawSky(sky ? *sky : materials_.fallback(), stats);
+    drawSky(*sky, stats);
 
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);

@@ -44,17 +44,21 @@ public:
     void setDefaultSky(std::string materialName) { defaultSky_ = std::move(materialName); }
 
 private:
-    // One lit program per variant: the kind of surface and 0..kMaxBlobShadows blobs.
+    // One lit program per variant: the kind of surface, 0..kMaxBlobShadows blobs, and whether
+    // a see-through surface with only the sky behind it mixes the sky in itself.
     enum class Surface { Plain, Pattern, Checker, Water };
     struct LitProgram {
         ShaderProgram program;
         GLint viewProj = -1, model = -1, normalMatrix = -1, toLight = -1, lightColor = -1, ambient = -1;
         GLint unlit = -1, worldUv = -1, texScale = -1, pattern = -1, color = -1, secondary = -1;
-        GLint emissive = -1, tint = -1, blobs = -1, time = -1;
+        GLint emissive = -1, tint = -1, blobs = -1, time = -1, skyTop = -1, skyHorizon = -1, skyRows = -1;
         bool framed = false;  // this frame's shared uniforms are set
     };
-    static constexpr int kVariants = 4 * (shaders::kMaxBlobShadows + 1);
-    static int variantOf(Surface surface, int blobs) { return static_cast<int>(surface) + 4 * blobs; }
+    static constexpr int kBlobSteps = shaders::kMaxBlobShadows + 1;
+    static constexpr int kVariants = 4 * kBlobSteps * 2;
+    static int variantOf(Surface surface, int blobs, bool overSky = false) {
+        return static_cast<int>(surface) + 4 * blobs + (overSky ? 4 * kBlobSteps : 0);
+    }
     static Surface surfaceOf(graphics::TextureKind kind);
     // Built on first use; null (logged once) when it does not compile.
     LitProgram* program(int variant);
@@ -66,6 +70,8 @@ private:
         glm::mat3 normalMatrix{1.0f};
         glm::vec4 tint{1.0f};
         float depth = 0.0f;  // distance along the view direction
+        glm::vec3 boxMin{0.0f};  // world bounds
+        glm::vec3 boxMax{0.0f};
         int variant = 0;
     };
     struct FrameUniforms {
@@ -76,9 +82,15 @@ private:
         float time = 0.0f;
         int blobCount = 0;
         glm::vec4 blobs[shaders::kMaxBlobShadows] = {};
+        glm::vec3 skyTop{0.0f};
+        glm::vec3 skyHorizon{0.0f};
+        glm::vec2 skyRows{0.0f, 1.0f};  // the viewport's lowest pixel row and its height
     };
 
     void collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, FrameStats& stats);
+    // See-through items with nothing drawn behind them but the sky become opaque backdrop
+    // items that mix the sky in: no blending, and the sky is not shaded under them.
+    void separateOverSky();
     // Switches programs as the items' variants need.
     void drawItems(const std::vector<DrawItem>& items, FrameStats& stats);
     void setFrameUniforms(LitProgram& program);
@@ -101,6 +113,7 @@ private:
     FrameUniforms frame_;
     const graphics::Material* skyMaterial_ = nullptr;
     std::vector<DrawItem> opaque_;
+    std::vector<DrawItem> overSky_;
     std::vector<DrawItem> transparent_;
 };
 

@@ -5,9 +5,11 @@ namespace engine::render::shaders {
 // The software rasterizer pays for every instruction of every pixel, so whatever can be is
 // worked out per vertex: the light always, and the whole colour of untextured surfaces.
 // Variants by define: TEXTURED samples the material's pattern, CHECKER works the carpet squares
-// out instead (cheaper than a texture fetch, and it covers most of a course), WATER scrolls two
-// ripple layers, BLOBS n (1..4) darkens the ground under that many blob-shadow casters.
-// Objects get the cheapest variant that draws them right.
+// out instead (cheaper than a texture fetch, and it covers most of a course), WATER looks its
+// ripples up in a volume whose third axis is time, BLOBS n (1..4) darkens the ground under that many blob-shadow casters, and
+// OVER_SKY mixes the backdrop into a see-through surface with nothing else behind it (drawn
+// opaque: no blending, no sky shaded underneath). Objects get the cheapest variant that draws
+// them right.
 const char* const kLitVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
@@ -65,7 +67,11 @@ uniform vec4 uBlobs[BLOBS];   // xyz centre, w radius
 #endif
 #ifdef TEXTURED
 in vec2 vUv;
+#ifdef WATER
+uniform highp sampler3D uPattern;  // x, y: the ripples; z: time
+#else
 uniform sampler2D uPattern;
+#endif
 uniform vec4 uColor;
 uniform vec4 uSecondary;
 uniform vec3 uEmissive;
@@ -73,24 +79,26 @@ uniform vec4 uTint;
 uniform float uTime;
 #endif
 in vec4 vColor;
+#ifdef OVER_SKY
+uniform vec3 uSkyTop;
+uniform vec3 uSkyHorizon;
+uniform vec2 uSkyRows;  // first row and height of the view, in window pixels
+#endif
 
 out vec4 fragColor;
 
 void main() {
 #ifdef TEXTURED
-#ifdef CHECKER
+    float alpha = uColor.a;
+#if defined(CHECKER)
     vec2 square = floor(vUv * 2.0);
     vec2 t = vec2(fract((square.x + square.y) * 0.5) * 2.0, 0.5);
+#elif defined(WATER)
+    // The ripples change shape through the volume's time axis while drifting slowly.
+    vec2 t = vec2(texture(uPattern, vec3(vUv + vec2(0.031, 0.019) * uTime, uTime * 0.1)).r, 0.5);
+    alpha = mix(alpha, 1.0, t.r * 0.6);
 #else
     vec2 t = texture(uPattern, vUv).rg;
-#endif
-    float alpha = uColor.a;
-#ifdef WATER
-    vec2 drift = vec2(0.031, 0.019) * uTime;
-    float a = texture(uPattern, vUv + drift).r;
-    float b = texture(uPattern, vUv * 1.37 + vec2(0.43, 0.17) - drift * 1.3).r;
-    t.r = max(a, b);
-    alpha = mix(alpha, 1.0, t.r * 0.6);
 #endif
     vec3 albedo = mix(uColor.rgb, uSecondary.rgb, t.r) * (0.8 + 0.4 * t.g);
     vec4 colour = vec4(albedo * vColor.rgb + uEmissive, alpha) * uTint;
@@ -111,6 +119,12 @@ void main() {
         shade -= 0.45 * fall * fade;
     }
     colour.rgb *= max(shade, 0.4);
+#endif
+#ifdef OVER_SKY
+    // The same curve as the sky pass, so it matches the blend it replaces.
+    float fromTop = 1.0 - (gl_FragCoord.y - uSkyRows.x) / uSkyRows.y;
+    vec3 sky = mix(uSkyTop, uSkyHorizon, smoothstep(0.02, 0.42, fromTop));
+    colour = vec4(mix(sky, colour.rgb, colour.a), 1.0);
 #endif
     fragColor = colour;
 }
@@ -166,6 +180,16 @@ uniform sampler2D uTexture;
 out vec4 fragColor;
 void main() {
     fragColor = texture(uTexture, vUv) * vColor;
+}
+)";
+
+const char* const kFlatFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vUv;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    fragColor = vColor;
 }
 )";
 

@@ -11,5 +11,6 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+extern const char* const kFlatFragment;  // untextured 2D: the vertex colour only
 
 }  // namespace engine::render::shaders

@@ -16,7 +16,6 @@ GLuint makeTexture(int width, int height, GLenum format, const void* pixels, boo
     GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-    // Nearest-mip keeps the pattern lookups to one mip level: cheap on the software rasterizer.
     GLint minFilter = !smooth ? GL_NEAREST : (mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minFilter);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, smooth ? GL_LINEAR : GL_NEAREST);
@@ -41,8 +40,19 @@ void TextureStore::init() {
     white_ = makeTexture(1, 1, GL_RGBA, whitePixel, false, false, false);
     for (std::size_t k = 0; k < patterns_.size(); ++k) {
         graphics::Image image = graphics::makePattern(static_cast<graphics::TextureKind>(k));
-        patterns_[k] = makeTexture(image.width, image.height, GL_RGBA, image.pixels.data(), true, true, image.width > 1);
+        patterns_[k] = makeTexture(image.width, image.height, GL_RGBA, image.pixels.data(), true, true, false);
     }
+    const graphics::Volume water = graphics::makeWaterVolume();
+    glGenTextures(1, &waterVolume_);
+    glBindTexture(GL_TEXTURE_3D, waterVolume_);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+    glTexImage3D(GL_TEXTURE_3D, 0, GL_RGBA8, water.width, water.height, water.depth, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 water.texels.data());
+    for (GLenum wrap : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T, GL_TEXTURE_WRAP_R})
+        glTexParameteri(GL_TEXTURE_3D, wrap, GL_REPEAT);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_3D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glBindTexture(GL_TEXTURE_3D, 0);
 }
 
 void TextureStore::clear() {
@@ -51,6 +61,8 @@ void TextureStore::clear() {
     for (auto& p : patterns_)
         if (p) glDeleteTextures(1, &p);
     patterns_.fill(0);
+    if (waterVolume_) glDeleteTextures(1, &waterVolume_);
+    waterVolume_ = 0;
     for (auto& t : textures_)
         if (t) glDeleteTextures(1, &t);
     textures_.clear();

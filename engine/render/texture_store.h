@@ -33,6 +33,7 @@ public:
     // The GL name for a handle; the white texel for 0 or a stale handle.
     GLuint gl(TextureId id) const;
     GLuint pattern(graphics::TextureKind kind) const { return patterns_[static_cast<std::size_t>(kind)]; }
+    GLuint waterVolume() const { return waterVolume_; }  // a GL_TEXTURE_3D
     GLuint white() const { return white_; }
 
 private:
@@ -40,6 +41,7 @@ private:
 
     GLuint white_ = 0;
     std::array<GLuint, 7> patterns_{};
+    GLuint waterVolume_ = 0;
     std::vector<GLuint> textures_;  // index = handle - 1; 0 marks a freed slot
 };
 
