@@ -14,7 +14,6 @@ void registerGraphicsComponents(content::ComponentRegistry& registry) {
         .field("arcDegrees", &MeshRenderer::arcDegrees)
         .field("material", &MeshRenderer::materialName)
         .field("tint", &MeshRenderer::tint)
-        .field("castShadow", &MeshRenderer::castShadow)
         .field("blobShadow", &MeshRenderer::blobShadow)
         .field("visible", &MeshRenderer::visible)
         .method("SetMaterial", &MeshRenderer::setMaterial)

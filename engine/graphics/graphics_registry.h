@@ -6,7 +6,7 @@ class ComponentRegistry;
 namespace engine::graphics {
 
 // MeshRenderer ("mesh", "segments", "innerRadius", "arcDegrees", "material", "tint",
-// "castShadow", "blobShadow", "visible"; methods SetMaterial(string), Show, Hide) and
+// "blobShadow", "visible"; methods SetMaterial(string), Show, Hide) and
 // Light ("direction", "color", "intensity", "ambientColor", "ambientIntensity").
 void registerGraphicsComponents(content::ComponentRegistry& registry);
 

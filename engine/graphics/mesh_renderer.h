@@ -18,8 +18,9 @@ public:
     float arcDegrees = 90.0f;
     std::string materialName = "default";  // "material" in content
     glm::vec4 tint{1.0f};    // multiplies the material colour (highlights, fades)
-    bool castShadow = true;  // reserved for lights that cast shadows; the blob covers the ball
-    bool blobShadow = false;  // a soft round shadow on whatever lies below
+    // A soft round shadow on whatever lies below. The look has no other shadows (no harsh
+    // ones), so there is no cast-shadow switch.
+    bool blobShadow = false;
     bool visible = true;
 
     void setMaterial(const std::string& name) { materialName = name; }

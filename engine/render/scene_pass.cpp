@@ -284,7 +284,7 @@ void ScenePass::drawSky(const graphics::Material& sky, FrameStats& stats) {
     glUniform3fv(skyTop_, 1, glm::value_ptr(glm::vec3(sky.color)));
     glUniform3fv(skyHorizon_, 1, glm::value_ptr(glm::vec3(sky.secondaryColor)));
     glBindVertexArray(skyVao_);
-    glDrawArrays(GL_TRIANGLE_STRIP, 0, 18);
+    glDrawArrays(GL_TRIANGLE_STRIP, 0, 2 * 18);  // 18 band edges
     ++stats.drawCalls;
 }
 

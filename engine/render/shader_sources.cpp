@@ -124,6 +124,8 @@ void main() {
     // The same curve as the sky pass, so it matches the blend it replaces.
     float fromTop = 1.0 - (gl_FragCoord.y - uSkyRows.x) / uSkyRows.y;
     vec3 sky = mix(uSkyTop, uSkyHorizon, smoothstep(0.02, 0.42, fromTop));
+    // Clamped first, as the framebuffer clamps what a blend would have mixed.
+    colour = clamp(colour, 0.0, 1.0);
     colour = vec4(mix(sky, colour.rgb, colour.a), 1.0);
 #endif
     fragColor = colour;
@@ -137,12 +139,15 @@ void main() {
 const char* const kSkyVertex = R"(#version 300 es
 // A strip of bands down the screen; the curve is evaluated per band edge, so the pixels
 // only interpolate (the software rasterizer pays per pixel, not per vertex).
-const float kFromTop[9] = float[9](0.0, 0.02, 0.09, 0.16, 0.22, 0.28, 0.35, 0.42, 1.0);
+// Band edges every 0.025 of the height down to 0.42, where the curve flattens out; the
+// straight pieces then stay within a level of the curve see-through backdrops compute.
 uniform vec3 uTop;
 uniform vec3 uHorizon;
 out vec3 vColor;
 void main() {
-    float fromTop = kFromTop[gl_VertexID / 2];
+    int row = gl_VertexID / 2;
+    float fromTop = row < 17 ? 0.02 + 0.025 * float(row - 1) : 1.0;
+    if (row == 0) fromTop = 0.0;
     vColor = mix(uTop, uHorizon, smoothstep(0.02, 0.42, fromTop));
     gl_Position = vec4(float(gl_VertexID % 2) * 2.0 - 1.0, 1.0 - 2.0 * fromTop, 1.0, 1.0);
 }

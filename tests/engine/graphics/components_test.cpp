@@ -58,7 +58,7 @@ struct GraphicsContent : ::testing::Test {
             { "name": "Ring", "components": [{ "type": "MeshRenderer", "mesh": "ring", "innerRadius": 0.05,
                                               "material": "hole_rim", "tint": "#FFFFFF80" }] },
             { "name": "Ball", "components": [{ "type": "MeshRenderer", "mesh": "sphere", "material": "ball_white",
-                                              "blobShadow": true, "castShadow": false }] },
+                                              "blobShadow": true }] },
             { "name": "Banner", "components": [{ "type": "MeshRenderer", "mesh": "arc", "arcDegrees": 45,
                                                 "material": "flag_red", "visible": false }] }
           ]})");
@@ -85,7 +85,6 @@ TEST_F(GraphicsContent, TemplateFieldsReachTheComponents) {
     EXPECT_FLOAT_EQ(ring->primitiveParams().innerRadius, 0.05f);
     EXPECT_NEAR(ring->tint.a, 128.0f / 255.0f, 1e-6f);
     EXPECT_TRUE(ball->blobShadow);
-    EXPECT_FALSE(ball->castShadow);
     EXPECT_FLOAT_EQ(banner->primitiveParams().arcDegrees, 45.0f);
     EXPECT_FALSE(banner->visible);
 

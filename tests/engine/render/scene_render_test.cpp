@@ -91,6 +91,26 @@ TEST_F(RenderTest, WaterIsSeeThroughAndDrawnOverWhatLiesBelow) {
     EXPECT_LT(water.r, bed.r);
 }
 
+TEST_F(RenderTest, WaterOverBareSkyLooksAsIfBlendedOverIt) {
+    // A lake beyond the course with nothing under it is drawn as backdrop; a pebble inside its
+    // bounds forces the ordinary blend. The two must look the same away from the pebble.
+    engine::GameObject& lake = addMesh(t.world, "Lake", "quad", "water_blue", {0.0f, -2.0f, 30.0f}, {60, 1, 30});
+    engine::GameObject& pebble = addMesh(t.world, "Pebble", "sphere", "wall_stone", {3.0f, -2.0f, 26.0f},
+                                         glm::vec3(0.1f));
+    const glm::vec3 probe{-3.0f, -2.0f, 24.0f};
+    engine::graphics::Image blended = render();
+    pebble.setActive(false);
+    engine::graphics::Image backdrop = render();
+    lake.setActive(false);
+    engine::graphics::Image bare = render();
+
+    glm::u8vec4 a = pixelAt(blended, probe);
+    glm::u8vec4 b = pixelAt(backdrop, probe);
+    EXPECT_LT(distance(a, b), 3.0f) << int(a.r) << "," << int(a.g) << "," << int(a.b) << " vs " << int(b.r) << ","
+                                    << int(b.g) << "," << int(b.b);
+    EXPECT_GT(distance(b, pixelAt(bare, probe)), 20.0f) << "the lake shows";
+}
+
 TEST_F(RenderTest, MaterialsSwapAtRunTime) {
     const glm::vec3 onGreen{0.75f, 0.0f, -0.25f};
     engine::graphics::Image before = render();
