@@ -59,6 +59,40 @@ void BM_GameplayFrameWhileRolling(benchmark::State& state) {
 }
 BENCHMARK(BM_GameplayFrameWhileRolling)->Arg(0)->Arg(9)->Iterations(20)->Unit(benchmark::kMillisecond);
 
+// Every built course in turn, one long putt each: the worst course's p99 is the figure.
+void BM_HeaviestCourseFrame(benchmark::State& state) {
+    double worstP99 = 0.0;
+    int worstLevel = 0;
+    int courses = 0;
+    for (auto _ : state) {
+        for (int slot = 0; slot < 100; ++slot) {
+            Game game(slot);
+            autoplay::ShotDriver driver(*game.session);
+            driver.settle();
+            std::string error;
+            if (!driver.play({0.0, 0.8}, &error)) continue;
+            std::vector<double> frameMicros;
+            for (int frame = 0; frame < 300; ++frame) {
+                auto start = std::chrono::steady_clock::now();
+                game.session->advanceFrames(1);
+                frameMicros.push_back(
+                    std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - start).count());
+            }
+            ++courses;
+            double p99 = percentile(frameMicros, 0.99);
+            if (p99 > worstP99) {
+                worstP99 = p99;
+                worstLevel = slot + 1;
+            }
+        }
+    }
+    state.counters["courses"] = courses;
+    state.counters["worst_p99_us"] = worstP99;
+    state.counters["worst_level"] = worstLevel;
+    state.SetLabel("target: p99 under 500 us on the heaviest course");
+}
+BENCHMARK(BM_HeaviestCourseFrame)->Iterations(1)->Unit(benchmark::kMillisecond);
+
 // Template to playable: the gameplay scene with its course, every component started and the
 // physics built (the first frame).
 void BM_LoadCourse(benchmark::State& state) {
