@@ -130,7 +130,8 @@ int ScenePass::blobsReaching(const glm::vec3& centre, float radius) const {
     return 0;
 }
 
-void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, FrameStats& stats) {
+void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, float cameraHeight,
+                        FrameStats& stats) {
     opaque_.clear();
     transparent_.clear();
     skyMaterial_ = nullptr;
@@ -180,7 +181,7 @@ void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& vi
         const bool transparent = material.transparent || r->tint.a < 1.0f;
         (transparent ? transparent_ : opaque_).push_back(item);
     }
-    separateOverSky();
+    separateOverSky(cameraHeight);
     // Opaque nearest first, so hidden pixels fail the depth test before they are shaded;
     // transparent strictly far to near.
     std::sort(opaque_.begin(), opaque_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
@@ -189,20 +190,22 @@ void ScenePass::collect(World& world, const glm::mat4& view, const glm::mat4& vi
     std::sort(overSky_.begin(), overSky_.end(), [](const DrawItem& a, const DrawItem& b) { return a.depth < b.depth; });
 }
 
-void ScenePass::separateOverSky() {
+void ScenePass::separateOverSky(float cameraHeight) {
     overSky_.clear();
-    auto overlaps = [](const DrawItem& a, const DrawItem& b) {
-        return glm::all(glm::lessThanEqual(a.boxMin, b.boxMax)) && glm::all(glm::lessThanEqual(b.boxMin, a.boxMax));
-    };
-    auto coversSomething = [&](const DrawItem& t) {
+    // Seen from above its top, an item can only hide things that reach below that top: every
+    // point of the ray from the eye to something higher is higher still. So a see-through
+    // item with everything else above it has only the sky behind it.
+    auto skyOnlyBehind = [&](const DrawItem& t) {
+        const float top = t.boxMax.y;
+        if (cameraHeight <= top) return false;
         for (const DrawItem& o : opaque_)
-            if (overlaps(t, o)) return true;
-        for (const DrawItem& other : transparent_)
-            if (&other != &t && overlaps(t, other)) return true;
-        return false;
+            if (o.boxMin.y < top) return false;
+        for (const DrawItem& o : transparent_)
+            if (&o != &t && o.boxMin.y < top) return false;
+        return true;
     };
     for (DrawItem& t : transparent_)
-        if (!coversSomething(t)) {
+        if (skyOnlyBehind(t)) {
             t.variant += 4 * kBlobSteps;
             overSky_.push_back(t);
         }
@@ -317,7 +320,7 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     frame_.time = static_cast<float>(world.time().unscaledTime());
     for (auto& p : programs_)
         if (p) p->framed = false;
-    collect(world, view, frame_.viewProj, stats);
+    collect(world, view, frame_.viewProj, camera->transform().position().y, stats);
     const graphics::Material* sky = skyMaterial_ ? skyMaterial_ : fallbackSky;
     if (!sky) sky = &materials_.fallback();
     frame_.skyTop = glm::vec3(sky->color);

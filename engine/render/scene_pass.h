@@ -87,10 +87,11 @@ private:
         glm::vec2 skyRows{0.0f, 1.0f};  // the viewport's lowest pixel row and its height
     };
 
-    void collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, FrameStats& stats);
-    // See-through items with nothing drawn behind them but the sky become opaque backdrop
-    // items that mix the sky in: no blending, and the sky is not shaded under them.
-    void separateOverSky();
+    void collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, float cameraHeight,
+                 FrameStats& stats);
+    // See-through items with nothing drawn behind them but the sky (a lake under the course)
+    // become opaque backdrop items that mix the sky in: no blending, no sky shaded under them.
+    void separateOverSky(float cameraHeight);
     // Switches programs as the items' variants need.
     void drawItems(const std::vector<DrawItem>& items, FrameStats& stats);
     void setFrameUniforms(LitProgram& program);

@@ -111,6 +111,19 @@ TEST_F(RenderTest, WaterOverBareSkyLooksAsIfBlendedOverIt) {
     EXPECT_GT(distance(b, pixelAt(bare, probe)), 20.0f) << "the lake shows";
 }
 
+TEST_F(RenderTest, GlassInFrontOfAWallShowsTheWall) {
+    // Upright glass between the camera and the right wall: the wall must show through it,
+    // not the sky a backdrop surface would mix in.
+    const glm::vec3 wallFace{1.99f, 0.15f, 0.5f};
+    engine::graphics::Image plain = render();
+    addMesh(t.world, "Pane", "box", "glass", {1.6f, 0.85f, -0.8f}, {0.04f, 1.6f, 1.2f});  // touching nothing
+    engine::graphics::Image glazed = render();
+    glm::u8vec4 through = pixelAt(glazed, wallFace);
+    glm::u8vec4 wall = pixelAt(plain, wallFace);
+    EXPECT_LT(distance(through, wall), 45.0f) << int(through.r) << "," << int(through.g) << "," << int(through.b);
+    EXPECT_GT(distance(through, wall), 2.0f) << "the glass tints a little";
+}
+
 TEST_F(RenderTest, MaterialsSwapAtRunTime) {
     const glm::vec3 onGreen{0.75f, 0.0f, -0.25f};
     engine::graphics::Image before = render();
