@@ -69,18 +69,23 @@ def camera_stop(course, x0, z0, x1, z1, bottom, top, name="Camera Stop"):
     return course
 
 
-def drop_stop(course, a0, a1, edge, direction, upper_y, lower_y, reach=10.0, name="Drop Camera Stop"):
+def drop_stop(course, a0, a1, edge, direction, upper_y, lower_y, reach=10.0, skip=2.5,
+              name="Drop Camera Stop"):
     """A camera stop just past a drop edge, in the air between the two levels.
 
     The edge runs from a0 to a1 along x (direction "+z" or "-z", edge at z = `edge`) or along z
     (direction "+x" or "-x", edge at x = `edge`); the ball leaves the upper green towards
-    `direction`. The box reaches `reach` beyond the edge (so a ball flying off fast still passes
-    it) and spans from a little under the upper surface to above a ball resting on the lower green,
-    so neither a ball waiting at the top nor one rolling below sets it off."""
+    `direction`. The box spans from a little under the upper surface to above a ball resting on
+    the lower green, so neither a ball waiting at the top nor one rolling below sets it off.
+
+    It starts `skip` beyond the edge and reaches `reach` further. A ball that dribbles off the edge
+    falls close to the cliff, where the cliff hides it from a camera behind: it misses the box and
+    the camera follows it down. A ball that leaves with pace flies into the box, the camera stops,
+    and the ball lands far enough out to stay in view."""
     bottom, top = lower_y + 0.6, upper_y - 0.05
     assert top - bottom > 0.2, "a drop needs at least 1 unit of height for its camera stop"
     sign = 1.0 if direction[0] == "+" else -1.0
-    near, far = edge + sign * GAP, edge + sign * (GAP + reach)
+    near, far = edge + sign * (GAP + skip), edge + sign * (GAP + skip + reach)
     if direction[1] == "z":
         return camera_stop(course, a0, near, a1, far, bottom, top, name)
     return camera_stop(course, near, a0, far, a1, bottom, top, name)
