@@ -1,0 +1,75 @@
+// The real game drawn off-screen at 540x960: the heaviest course (most drawn objects), the
+// frame rate and the CPU time per frame, the ball rolling.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <ctime>
+
+#include "app/game_app.h"
+#include "app/game_screen.h"
+#include "app/headless.h"
+#include "engine/graphics/mesh_renderer.h"
+#include "tools/autoplay/shot_driver.h"
+
+namespace {
+
+int heaviestSlot(int& renderers) {
+    int best = 0;
+    renderers = 0;
+    for (int slot = 0; slot < 100; ++slot) {
+        engine::VirtualClock clock;
+        app::GameApp game(app::gameplayOptions(MINIGOLF_CONTENT_DIR, slot), clock);
+        if (!game.start()) continue;
+        int count = static_cast<int>(game.world().findObjectsOfType<engine::MeshRenderer>().size());
+        if (count > renderers) {
+            renderers = count;
+            best = slot;
+        }
+    }
+    return best;
+}
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_RenderHeaviestCourse(benchmark::State& state) {
+    int renderers = 0;
+    int slot = heaviestSlot(renderers);
+    engine::VirtualClock clock;
+    app::GameApp game(app::gameplayOptions(MINIGOLF_CONTENT_DIR, slot), clock);
+    if (!game.start()) {
+        state.SkipWithError("the course did not load");
+        return;
+    }
+    auto screen = app::GameScreen::open(game);
+    if (!screen) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    app::HeadlessSession session(game, clock);
+    autoplay::ShotDriver driver(session);
+    driver.settle();
+    std::string error;
+    driver.play({0.0, 0.8}, &error);
+    long long frames = 0;
+    double cpuStart = cpuSeconds();
+    auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        session.advanceFrames(1);
+        screen->draw(game.world());
+        screen->window().swap();
+        ++frames;
+    }
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    state.counters["level"] = slot + 1;
+    state.counters["renderers"] = renderers;
+    state.counters["fps"] = static_cast<double>(frames) / wall;
+    state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
+    state.SetLabel("target: 120 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
+}
+BENCHMARK(BM_RenderHeaviestCourse)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+}  // namespace
