@@ -2,6 +2,8 @@
 // frame rate and the CPU time per frame, the ball rolling.
 #include <benchmark/benchmark.h>
 
+#include <GLES3/gl3.h>
+
 #include <chrono>
 #include <ctime>
 
@@ -60,6 +62,7 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     for (auto _ : state) {
         session.advanceFrames(1);
         screen->draw(game.world());
+        glFinish();  // count the rasterizer threads' work in this frame
         screen->window().swap();
         ++frames;
     }
