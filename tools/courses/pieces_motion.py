@@ -91,10 +91,11 @@ def spinner(course, cx, cz, length, speed, phase=0.0, bars=1, width=0.45, height
 
 def eggbeater(course, cx, cz, spacing, speed, phase=0.0, material="prop_yellow", name="Eggbeater"):
     """Two single-bar spinners side by side across the lane, `spacing` apart (hub to hub), turning
-    opposite ways in step so their bars never meet. Each bar is a little shorter than `spacing`, so
-    the middle opens when both bars lie along the lane (at compass 0 and 180) and closes when both
-    lie across it. `phase` is the bars' compass angle at level start (mirrored on the right one)."""
-    length = spacing - 0.5
+    opposite ways in step so their bars never meet. Each bar is 0.3 shorter than `spacing`, so the
+    middle opens when both bars lie along the lane (at compass 0 and 180) and closes, too narrow for
+    the ball, when both lie across it. `phase` is the bars' compass angle at level start (mirrored
+    on the right one). Leave no more than 0.4 between a hub's sweep and the lane wall."""
+    length = spacing - 0.3
     spinner(course, cx - spacing / 2, cz, length, speed, phase=phase, material=material, name=f"{name} Left")
     spinner(course, cx + spacing / 2, cz, length, -speed, phase=-phase, material=material, name=f"{name} Right")
     return course
@@ -146,7 +147,8 @@ def paddle_wheel(course, cx, cz, span, speed, radius=2.0, paddles=6, phase=0.0, 
     """A wheel over the lane turning about an axle across it (along x), its paddles `span` wide
     sweeping down to 0.06 over the green at z = cz. With `speed` > 0 the lowest paddle moves towards
     the tee and knocks a mistimed ball back; the ball gets under when it arrives between two
-    paddles. `phase` turns the wheel at level start, in degrees."""
+    paddles. `phase` turns the wheel at level start, in degrees. Its rims turn just outside the
+    lane, so give the lane walls (span + 0.3 apart) and nothing else beside them."""
     base = _floor_y(course, cx, cz)
     hub_y = radius + 0.06
     arms = []
@@ -154,7 +156,12 @@ def paddle_wheel(course, cx, cz, span, speed, radius=2.0, paddles=6, phase=0.0, 
         paddle = _solid("Paddle", (0, -(radius + 0.45) / 2, 0), (span, radius - 0.45, 0.18), "box", material,
                         collider="box")
         arms.append({"name": f"Arm {k + 1}", "rotation": [r(phase + 360.0 * k / paddles), 0, 0], "children": [paddle]})
-    arms.append(_solid("Axle", (0, 0, 0), (0.9, span + 0.6, 0.9), "cylinder", "wood_dark", rotation=(0, 0, 90)))
+    arms.append(_solid("Axle", (0, 0, 0), (0.9, span + 2.0, 0.9), "cylinder", "wood_dark", rotation=(0, 0, 90)))
+    # Rims just outside the lane's walls, so it reads as a wheel from above.
+    size = 2 * radius
+    for label, side in (("Left", -1), ("Right", 1)):
+        arms.append(_solid(f"Rim {label}", (side * (span / 2 + 0.85), 0, 0), (size, size, size), "ring", "wood_dark",
+                           rotation=(0, 0, 90), innerRadius=0.1 / size, segments=32))
     course.props.append({"name": _name(course, name), "position": [r(cx), r(base + hub_y), r(cz)],
                          "components": [_spin((speed, 0, 0))], "children": arms})
     return course
@@ -178,23 +185,28 @@ def hoop(course, cx, cz, speed, hole=1.1, tube=0.24, phase=0.0, material="ring_g
     return course
 
 
-def rotating_wall(course, cx, cz, radius, speed, gap=70.0, gap_facing=180.0, height=1.0, thickness=0.4,
+def rotating_wall(course, cx, cz, radius, speed, gap=70.0, gap_facing=180.0, gaps=1, height=1.0, thickness=0.4,
                   material="prop_purple", name="Rotating Wall"):
-    """A round wall of `radius` (outer) centred at (cx, cz) with one opening `gap` degrees wide,
-    turning `speed` degrees per second about its centre. `gap_facing` is the compass direction the
-    opening faces at level start (180: towards the tee). Put the cup inside: the ball goes in when
-    the opening comes round. Its collision is the drawn arc, so the opening is exactly as seen."""
+    """A round wall of `radius` (outer) centred at (cx, cz) with `gaps` openings `gap` degrees wide
+    spread evenly round it, turning `speed` degrees per second about its centre. `gap_facing` is the
+    compass direction the first opening faces at level start (180: towards the tee). Put the cup
+    inside: the ball goes in when an opening comes round. Its collision is the drawn arcs, so the
+    openings are exactly as seen."""
     base = _floor_y(course, cx, cz)
-    sweep = 360.0 - gap
-    # The arc primitive sweeps from +x towards +z; its opening is centred at (sweep + 360) / 2 in
-    # that frame. Turn it so the opening faces the compass direction asked for.
-    opening = (sweep + 360.0) / 2
-    yaw = opening - 90.0 + gap_facing
+    share = 360.0 / gaps
+    sweep = share - gap
+    # The arc primitive sweeps from +x towards +z; the opening after it is centred at
+    # sweep + gap / 2 in that frame. Turn it so the first opening faces the compass direction asked.
+    opening = sweep + gap / 2
     size = 2 * radius
-    arc = _solid("Arc", (0, 0.02 + height / 2, 0), (size, height, size), "arc", material, rotation=(0, yaw, 0),
-                 collider="mesh", segments=48, innerRadius=0.5 * (radius - thickness) / radius, arcDegrees=sweep)
+    arcs = []
+    for k in range(gaps):
+        yaw = opening - 90.0 + gap_facing + share * k
+        arcs.append(_solid(f"Arc {k + 1}", (0, 0.02 + height / 2, 0), (size, height, size), "arc", material,
+                           rotation=(0, yaw, 0), collider="mesh", segments=48,
+                           innerRadius=0.5 * (radius - thickness) / radius, arcDegrees=sweep))
     course.props.append({"name": _name(course, name), "position": [r(cx), r(base), r(cz)],
-                         "components": [_spin((0, speed, 0))], "children": [arc]})
+                         "components": [_spin((0, speed, 0))], "children": arcs})
     return course
 
 
