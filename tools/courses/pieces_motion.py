@@ -20,7 +20,7 @@ import math
 
 from course import BALL_RADIUS, r
 
-SPIN_MATERIAL = "wall"      # spinning parts bounce like walls
+PROP_PHYSICS = "wall"       # spinning parts and the props around them bounce like walls
 FUNNEL_SEGMENTS = 32        # a multiple of 8: rim vertices land on the square cut's corners
 
 
@@ -44,7 +44,7 @@ def _spin(rate):
     return {"type": "RotateRing", "rotation": [r(v) for v in rate], "rotationSpeed": 1}
 
 
-def _solid(name, position, scale, mesh, material, rotation=None, collider=None, physics="wall", **mesh_params):
+def _solid(name, position, scale, mesh, material, rotation=None, collider=None, physics=PROP_PHYSICS, **mesh_params):
     """A child object drawn as a primitive, colliding as `collider` ("box", "cylinder", "mesh" or None)."""
     components = []
     if collider == "box":
