@@ -39,7 +39,9 @@ void Rigidbody::setVelocity(const glm::vec3& v) {
         return;
     }
     body->setLinearVelocity(toBt(v));
-    if (v != glm::vec3(0.0f)) body->activate(true);
+    // Only a sleeping body needs waking: activating an awake one restarts its sleep countdown,
+    // and a nearly still ball whose speed is trimmed every frame would then never come to rest.
+    if (v != glm::vec3(0.0f) && !body->isActive()) body->activate(true);
 }
 
 glm::vec3 Rigidbody::angularVelocity() const {

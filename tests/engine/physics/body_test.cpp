@@ -178,3 +178,27 @@ TEST_P(KinematicPaddle, MovePositionPushesAtTheBodysSpeedAndReachesTheTarget) {
 INSTANTIATE_TEST_SUITE_P(WithAndWithoutSlicing, KinematicPaddle, ::testing::Bool());
 
 }  // namespace
+
+namespace {
+
+// Game code trims a slow ball's speed every frame (damping it to rest). That must not keep
+// restarting the body's sleep countdown, or a ball jittering on a seam never reads as still.
+TEST(Rigidbody, ABodyWhoseSpeedIsTrimmedEveryFrameStillFallsAsleep) {
+    physics_test::PhysicsScene scene;
+    scene.physics.setGravity({0.0f, -98.1f, 0.0f});
+    scene.box("Floor", {0, -0.5f, 0}, {10, 1, 10});
+    auto& ballObject = scene.ball("Ball", {0, 0.2135f, 0});
+    auto& rb = *ballObject.getComponent<engine::Rigidbody>();
+    scene.frames(5);
+    rb.setVelocity({0.001f, 0.0f, 0.0f});  // a tiny drift
+    int frames = 0;
+    for (; frames < 200 && !rb.IsSleeping(); ++frames) {
+        rb.setVelocity(rb.velocity() * 0.5f);
+        scene.frames(1);
+    }
+    EXPECT_TRUE(rb.IsSleeping());
+    EXPECT_LT(frames, 60) << "asleep within the sleep delay and a little more";
+    EXPECT_EQ(rb.velocity(), glm::vec3(0.0f));
+}
+
+}  // namespace
