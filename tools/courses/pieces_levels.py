@@ -21,6 +21,7 @@ from course import SLAB_DEPTH, r
 GAP = 0.05             # plan gap between an upper green's edge and the lower green beyond it
 WATER_LEVEL = -8.0     # the lake's surface in the gameplay scene
 _EPS = 0.01            # keeps an open rectangle off the neighbouring greens' edges
+SOLID_CLEARANCE = 0.1  # a solid block stops this far under the floor it carries (the ball is 0.43 across)
 
 
 def _box(name, x0, z0, x1, z1, bottom, top, material, collide=True, trigger=False, extra=()):
@@ -42,14 +43,24 @@ def _box(name, x0, z0, x1, z1, bottom, top, material, collide=True, trigger=Fals
 
 
 def base_block(course, x0, z0, x1, z1, top, bottom, material="wall_stone", name="Base", collide=True):
-    """A solid block under a floor piece, from the piece's slab bottom (`top` is the floor's height)
-    down to `bottom`'s slab bottom. Its faces are cliffs a ball bounces off; under a landing edge it
-    gives the far side of a water gap a face, so a short ball drops into the water instead of
-    slipping under the green."""
+    """A solid block under a floor piece (`top` is the floor's height) down to the slab bottom of
+    the level `bottom`. Its faces are cliffs a ball bounces off; under a landing edge it gives the
+    far side of a water gap a face, so a short ball drops into the water instead of slipping under
+    the green. It is drawn below the piece's slab; its collider also fills the slab up to just
+    under the floor, leaving no slot a ball could roll into."""
     hi = top - SLAB_DEPTH
     lo = bottom - SLAB_DEPTH
-    if hi - lo > 1e-3:
-        course.props.append(_box(name, x0, z0, x1, z1, lo, hi, material, collide=collide))
+    if hi - lo <= 1e-3:
+        return course
+    block = _box(name, x0, z0, x1, z1, lo, hi, material, collide=False)
+    if collide:
+        solid_top = top - SOLID_CLEARANCE
+        height = hi - lo
+        block["components"].insert(0, {
+            "type": "BoxCollider", "material": "wall",
+            "size": [1, r((solid_top - lo) / height), 1],
+            "center": [0, r(((lo + solid_top) / 2 - (lo + hi) / 2) / height), 0]})
+    course.props.append(block)
     return course
 
 
@@ -91,6 +102,58 @@ def drop_stop(course, a0, a1, edge, direction, upper_y, lower_y, reach=10.0, ski
     return camera_stop(course, near, a0, far, a1, bottom, top, name)
 
 
+def splash_stop(course, x0, z0, x1, z1, y=0.0, name="Splash Camera Stop"):
+    """A camera stop in open water just under the greens at height `y`: a ball that falls in passes
+    it, so the view holds over the course while the ball splashes into the lake instead of
+    following it down under the water. A ball carrying over the water stays above it."""
+    return camera_stop(course, x0, z0, x1, z1, y - 4.0, y - SLAB_DEPTH - 0.2, name)
+
+
+# The lake's look by level band, in the order ChangeMaterail picks ground looks: a water sheet
+# given these always matches the lake the theme shows for the same level.
+WATER_LOOKS = ["water_blue", "water_dusk", "water_mint", "water_violet", "water_night", "water_dusk", "water_violet",
+               "water_mint"]
+SHEET_DEPTH = 0.35     # a water sheet lies this far under the greens around it, nearly brim-full
+SPLASH_DEPTH = 1.0     # its splash trigger starts this far under the greens: a carry that grazes the bank is no splash
+
+
+def _unique(course, base):
+    used = {p["name"] for p in course.props}
+    n, name = 1, base
+    while name in used:
+        n += 1
+        name = f"{base} {n}"
+    return name
+
+
+def water_sheet(course, x0, z0, x1, z1, y=0.0, name="Channel Water"):
+    """Water that shows in a narrow gap whose banks stand at height `y`: from the follow camera the
+    lake 8 units down hides behind the far bank, so a gap narrower than that reads as a dark seam.
+    The sheet lies SHEET_DEPTH under the banks and matches the lake's look by level band; a ball
+    that sinks SPLASH_DEPTH under the banks splashes there (it falls on into the lake and returns
+    to the tee as usual). Span it exactly between the banks."""
+    name = _unique(course, name)
+    splash = _unique(course, f"{name} Splash")
+    x0, x1 = min(x0, x1), max(x0, x1)
+    z0, z1 = min(z0, z1), max(z0, z1)
+    level = y - SHEET_DEPTH
+    course.props.append({
+        "name": name, "position": [r((x0 + x1) / 2), r(level), r((z0 + z1) / 2)],
+        "scale": [r(x1 - x0), 1, r(z1 - z0)],
+        "components": [
+            {"type": "MeshRenderer", "mesh": "quad", "material": WATER_LOOKS[0]},
+            {"type": "ChangeMaterail", "Materials": WATER_LOOKS},
+            {"type": "BoxCollider", "size": [1, 1, 1], "center": [0, r(SHEET_DEPTH - SPLASH_DEPTH - 0.5), 0],
+             "isTrigger": True},
+            {"type": "WaterPartticlesHandler", "particlestoInstentiate": {"ref": f"../{splash}"},
+             "trans": {"ref": f"../{splash}"}}]})
+    course.props.append({
+        "name": splash, "position": [r((x0 + x1) / 2), r(level), r((z0 + z1) / 2)],
+        "components": [{"type": "ParticleSystem", "burstCount": 24, "lifetime": 0.8, "speed": 10,
+                        "spreadDegrees": 30, "gravity": -60, "size": 0.22, "color": [0.85, 0.95, 1.0, 0.9]}]})
+    return course
+
+
 def chute(course, x0, z0, x1, z1, top, bottom, direction="+z", material=None):
     """A steep straight chute from height `top` down to `bottom`, running towards `direction`
     ("+z", "-z", "+x" or "-x"). It shares its edges with the greens above and below, so the ball
@@ -124,8 +187,7 @@ def causeway(course, x0, z0, x1, z1, y=0.0, material="wood_floor", along="z", pi
     else:
         course.open(lo_x + _EPS, lo_z, hi_x - _EPS, hi_z)
     if pier:
-        base_block(course, x0, z0, x1, z1, y, WATER_LEVEL, material="wood_dark", name="Causeway Pier",
-                   collide=False)
+        base_block(course, x0, z0, x1, z1, y, WATER_LEVEL, material="wood_dark", name="Causeway Pier")
     return course
 
 
