@@ -60,20 +60,20 @@ def side_ramp():
     c = Course(16, "Up the Side", "at the top of the lane turn right, up a steep ramp onto the raised green",
                material="stone_floor")
     c.floor(-4, 0, 4, 30)
-    c.side_slope(4, 21, 8, 30, 0, 1.0)
-    c.floor(8, 15, 18, 36, y=1.0)
-    embankment(c, 8, 15, 18, 36, top=1.0)
-    return c.tee(0, 4).cup(13.5, 27)
+    c.side_slope(4, 21, 7.5, 30, 0, 1.0)
+    c.floor(7.5, 15, 16, 36, y=1.0)
+    embankment(c, 7.5, 15, 16, 36, top=1.0)
+    return c.tee(1.5, 4).cup(12, 27)
 
 
 def banked_turn():
     c = Course(17, "Banked Turn", "no wall at the top of the lane but a bank: ride it and it swings you to the pocket",
                material="carpet_red")
     c.floor(-4, 0, 4, 22)
-    c.floor(-4, 22, 16, 29)
-    c.slope(-4, 29, 16, 33, 0, 1.0)
-    c.floor(9, 13, 16, 22)
-    return c.tee(0, 4).cup(12.5, 17)
+    c.floor(-4, 22, 13, 29)
+    c.slope(-4, 29, 13, 33, 0, 1.0)
+    c.floor(6, 13, 13, 22)
+    return c.tee(1.5, 4).cup(9.5, 17)
 
 
 def punchbowl():
