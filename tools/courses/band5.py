@@ -16,15 +16,15 @@ def over_the_edge():
 def hairpin():
     c = Course(52, "Hairpin", "drop off the end of the lane; the banked rock turn sends you back down the low road")
     plateau(c, -2.5, 0, 2.5, 24, y=5)
-    c.floor(-2.5, 24 + GAP, 9.5, 31)       # the landing under the drop
-    c.floor(3.5, 13, 9.5, 24 + GAP)        # the low road back
+    c.floor(-2.5, 24 + GAP, 8.5, 31)       # the landing under the drop
+    c.floor(3, 16, 8.5, 24 + GAP)          # the low road back
     # The landing is walled in rock as high as the lane, so a ball flying off the end banks round
     # into the low road instead of hopping out.
     rock = dict(height=5, thickness=0.6, material="wall_stone")
-    c.wall(-2.5, 26, 2.5, 31, **rock).wall(6.5, 31, 9.5, 28, **rock)
-    c.wall(-2.5, 31.25, 9.5, 31.25, **rock).wall(-2.75, 24, -2.75, 26.3, **rock)
+    c.wall(-2.5, 26, 2.5, 31, **rock).wall(5.5, 31, 8.5, 28, **rock)
+    c.wall(-2.5, 31.25, 8.5, 31.25, **rock).wall(-2.75, 24, -2.75, 26.3, **rock)
     drop_stop(c, -2.5, 2.5, 24, "+z", 5, 0, reach=6)
-    return c.tee(0, 4).cup(6.5, 17)
+    return c.tee(0, 4).cup(5.75, 19.5)
 
 
 def side_step():
@@ -40,9 +40,9 @@ def the_chute():
     c = Course(54, "The Chute", "find the narrow chute in the corner and ride it down")
     plateau(c, -5, 0, 5, 18, y=6)
     c.slope(-5, 18, -2, 25, 6, 0)
-    c.floor(-5, 25, 9, 44)
+    c.floor(-5, 25, 7, 44)
     camera_stop(c, -5, 21, -2, 25, 0.6, 4.5, name="Chute Camera Stop")
-    return c.tee(1, 4).cup(5, 38)
+    return c.tee(1, 4).cup(4, 38)
 
 
 def window_drop():
