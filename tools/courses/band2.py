@@ -1,9 +1,9 @@
 """Courses 21-30: commitment. Narrow bridges over the lake, gaps to jump off a kicker ramp, and greens
 with an unwalled edge. Off the course means into the lake, back to the tee and a shot gone."""
-from pieces_terrain import TerrainCourse as Course, bridge, embankment, kicker, landing_face, open_side
+from pieces_terrain import TerrainCourse as Course, bridge, embankment, kicker, landing_face
 
 
-def plank_bridge():
+def boardwalk():
     c = Course(21, "Boardwalk", "a long straight boardwalk with open sides: keep it on the boards",
                material="carpet_green")
     c.floor(-5, 0, 5, 14)
@@ -33,15 +33,14 @@ def corner_bridge():
     return c.tee(0, 4).cup(22, 30.5)
 
 
-def lean_to_the_edge():
-    c = Course(24, "Lean to the Edge", "the green leans towards an unwalled edge: too much pace and it's in the lake",
+def fall_away():
+    c = Course(24, "Fall-Away", "the top of the T falls away into the lake: arrive softly, then turn right to the cup",
                material="carpet_teal")
-    c.floor(-6, 0, -1, 44, y=0.6)
-    c.side_slope(-1, 10, 1.5, 44, 0.6, 0)
-    c.floor(1.5, 10, 6, 44)
-    open_side(c, 6, 16, 6, 44)
-    embankment(c, -6, 0, -1, 44, top=0.6)
-    return c.tee(-3.5, 4).cup(3.5, 38)
+    c.floor(-4, 0, 4, 20)
+    c.floor(-14, 20, 14, 27)
+    c.slope(-14, 27, 14, 30, 0, -0.8)
+    c.open(-14, 30, 14, 30)
+    return c.tee(0, 4).cup(10, 23.5)
 
 
 def high_road_low_road():
@@ -70,9 +69,10 @@ def peninsula():
                material="sand")
     c.floor(-4, 0, 4, 24)
     c.floor(-7, 24, 7, 38)
-    open_side(c, -7, 24.5, -7, 38)
-    open_side(c, 7, 24.5, 7, 38)
-    open_side(c, -7, 38, 7, 38)
+    # Walls only where the point meets the lane.
+    c.open(-7, 24.5, -7, 38)
+    c.open(7, 24.5, 7, 38)
+    c.open(-7, 38, 7, 38)
     return c.tee(0, 4).cup(0, 33)
 
 
@@ -110,11 +110,12 @@ def leap_of_faith():
     kicker(c, -1.5, 24, 1, 28, 0, 1.0, open_sides=True, name="Bridge Kicker")
     c.floor(-5.5, 31.5, 5, 44)
     landing_face(c, -5.5, 5, 31.5, 0, name="Island Face")
-    open_side(c, -5.5, 31.5, -5.5, 44)
-    open_side(c, 5, 31.5, 5, 44)
+    # The island keeps only its back wall.
+    c.open(-5.5, 31.5, -5.5, 44)
+    c.open(5, 31.5, 5, 44)
     return c.tee(-0.25, 4).cup(-0.25, 38)
 
 
 def courses():
-    return [plank_bridge(), first_jump(), corner_bridge(), lean_to_the_edge(), high_road_low_road(), long_leap(),
+    return [boardwalk(), first_jump(), corner_bridge(), fall_away(), high_road_low_road(), long_leap(),
             peninsula(), pier_posts(), double_jump(), leap_of_faith()]

@@ -131,19 +131,11 @@ def kicker(course, x0, z0, x1, z1, near, lip, open_sides=False, name="Kicker"):
     return course.open(x0, z1, x1, z1)
 
 
-def landing_face(course, x0, x1, z, y, direction="+z", name="Landing Face"):
-    """Opens the near edge (at z) of a landing green across x0..x1 and makes its slab's face solid,
-    so a ball that comes up short bounces off it and drops instead of slipping under the green.
-    `direction` is the way the ball flies over the gap: "+z" (the face at z looks towards -z) or "-z"."""
+def landing_face(course, x0, x1, z, y, name="Landing Face"):
+    """Opens the near edge (at z) of a landing green beyond a gap along +z, across x0..x1, and makes
+    its slab's face solid, so a ball that comes up short bounces off it and drops instead of slipping
+    under the green. A white kerb marks the edge."""
     course.open(x0, z, x1, z)
-    z_in = z + 0.5 if direction == "+z" else z - 0.5
-    course.props.append(_box(name, x0, z, x1, z_in, y - SLAB_DEPTH, y - 0.02, None, collide=True))
-    z_kerb = z + 0.3 if direction == "+z" else z - 0.3
-    course.props.append(_box(f"{name} Kerb", x0, z, x1, z_kerb, y - SLAB_DEPTH - 0.01, y + 0.01, "kerb_white"))
+    course.props.append(_box(name, x0, z, x1, z + 0.5, y - SLAB_DEPTH, y - 0.02, None, collide=True))
+    course.props.append(_box(f"{name} Kerb", x0, z, x1, z + 0.3, y - SLAB_DEPTH - 0.01, y + 0.01, "kerb_white"))
     return course
-
-
-def open_side(course, x0, z0, x1, z1):
-    """An unwalled stretch of a green's edge (a rectangle around the edge line): the ball can roll
-    off there into the lake."""
-    return course.open(x0, z0, x1, z1)
