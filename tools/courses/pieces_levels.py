@@ -1,5 +1,5 @@
 """Pieces for multi-level greens and water: plateaus with a cliff face, drop edges with a camera stop,
-chutes, water gaps, causeways and islands.
+chutes, water gaps with visible water and a splash, causeways and islands.
 
 Every helper takes a Course and adds floor pieces (course.floor / course.slope) or ready JSON objects
 to `course.props`; each returns the course so calls chain.
@@ -22,6 +22,15 @@ GAP = 0.05             # plan gap between an upper green's edge and the lower gr
 WATER_LEVEL = -8.0     # the lake's surface in the gameplay scene
 _EPS = 0.01            # keeps an open rectangle off the neighbouring greens' edges
 SOLID_CLEARANCE = 0.1  # a solid block stops this far under the floor it carries (the ball is 0.43 across)
+
+
+def _unique(course, base):
+    used = {p["name"] for p in course.props}
+    n, name = 1, base
+    while name in used:
+        n += 1
+        name = f"{base} {n}"
+    return name
 
 
 def _box(name, x0, z0, x1, z1, bottom, top, material, collide=True, trigger=False, extra=()):
@@ -52,7 +61,7 @@ def base_block(course, x0, z0, x1, z1, top, bottom, material="wall_stone", name=
     lo = bottom - SLAB_DEPTH
     if hi - lo <= 1e-3:
         return course
-    block = _box(name, x0, z0, x1, z1, lo, hi, material, collide=False)
+    block = _box(_unique(course, name), x0, z0, x1, z1, lo, hi, material, collide=False)
     if collide:
         solid_top = top - SOLID_CLEARANCE
         height = hi - lo
@@ -75,7 +84,7 @@ def camera_stop(course, x0, z0, x1, z1, bottom, top, name="Camera Stop"):
     """A CameraSwitchTrigger box: when the ball passes through it the camera stops following until
     the next ball reset. The lower green must be in view from where the camera then stands, and
     the ball must still be on screen where it comes to rest."""
-    course.props.append(_box(name, x0, z0, x1, z1, bottom, top, None, trigger=True,
+    course.props.append(_box(_unique(course, name), x0, z0, x1, z1, bottom, top, None, trigger=True,
                              extra=[{"type": "CameraSwitchTrigger"}]))
     return course
 
@@ -115,15 +124,6 @@ WATER_LOOKS = ["water_blue", "water_dusk", "water_mint", "water_violet", "water_
                "water_mint"]
 SHEET_DEPTH = 0.35     # a water sheet lies this far under the greens around it, nearly brim-full
 SPLASH_DEPTH = 1.0     # its splash trigger starts this far under the greens: a carry that grazes the bank is no splash
-
-
-def _unique(course, base):
-    used = {p["name"] for p in course.props}
-    n, name = 1, base
-    while name in used:
-        n += 1
-        name = f"{base} {n}"
-    return name
 
 
 def water_sheet(course, x0, z0, x1, z1, y=0.0, name="Channel Water"):
