@@ -28,6 +28,11 @@ water = {"name": "Water", "position": [0, -8, 40], "scale": [260, 4, 260],
                         {"type": "BoxCollider", "size": [1, 1, 1], "center": [0, -0.5, 0], "isTrigger": True},
                         {"type": "WaterPartticlesHandler", "particlestoInstentiate": {"ref": "/Splash"},
                          "trans": {"ref": "/Splash"}}]}
+# A ball below every green is on its way into the lake: the camera holds above the water
+# until the ball is back on the tee.
+lake_stop = {"name": "Lake Stop", "position": [0, -6, 40], "scale": [260, 2, 260],
+             "components": [{"type": "BoxCollider", "size": [1, 1, 1], "isTrigger": True},
+                            {"type": "CameraSwitchTrigger"}]}
 splash = {"name": "Splash", "components": [{"type": "ParticleSystem", "burstCount": 30, "lifetime": 0.9, "speed": 12,
                                             "spreadDegrees": 30, "gravity": -60, "size": 0.25,
                                             "color": [0.85, 0.95, 1.0, 0.9]}]}
@@ -94,8 +99,8 @@ hint = {
     "components": [{"type": "Canvas", "sortingOrder": 1}],
     "children": [
         {"name": "Hand", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                  "position": [0, -340], "size": [150, 150]},
-         "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.9], "preserveAspect": True,
+                                  "position": [0, -330], "size": [110, 110]},
+         "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.6], "preserveAspect": True,
                          "raycastTarget": False}]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                   "position": [0, -200], "size": [-96, 120]},
@@ -127,7 +132,7 @@ scene = {
     "name": "Gameplay",
     "children": [
         {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
-        sound, camera, light, sky, water, splash, theme, hint,
+        sound, camera, light, sky, water, lake_stop, splash, theme, hint,
         {"template": "Shared/Level Order"},
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
         ball, hole, manager,
