@@ -1,0 +1,95 @@
+"""Courses 81-90: long holes played in two shots: lay up, then bank into a funnel. Side bays,
+corner boards, drops, baffles, split routes, shores, a downhill run, bumpers and a spinner."""
+from pieces_finale import FinaleCourse, bumper, funnel_island
+from pieces_levels import GAP, causeway, drop_stop, plateau
+from pieces_motion import floor_with_hole, spinner, sunken_funnel
+
+
+def courses():
+    out = []
+
+    c = FinaleCourse(81, "Home Straight", "a long lane to the top, then round the corner into the funnel in the side bay")
+    c.floor(-5, 0, 5, 96)
+    floor_with_hole(c, 5, 82, 17, 96, 11, 89, 3, material="carpet_blue")
+    sunken_funnel(c, 11, 89)
+    c.tee(0, 4)
+    out.append(c)
+
+    c = FinaleCourse(82, "Corner Board", "up the lane, off the board at the corner and down the arm to the funnel")
+    c.floor(-5, 0, 5, 70).floor(5, 58, 30, 70, material="carpet_orange")
+    floor_with_hole(c, 30, 58, 52, 70, 45, 64, 3, material="carpet_orange")
+    sunken_funnel(c, 45, 64)
+    c.wall(-5, 61, 4, 70, material="wood")
+    c.post(24, 64, radius=0.8, name="Arm Post")
+    c.tee(0, 4)
+    out.append(c)
+
+    c = FinaleCourse(83, "Cliff Road", "run the long terrace, drop off its end and work round the wall to the funnel")
+    plateau(c, -5, 0, 5, 56, y=4, base=0, material="stone_floor")
+    floor_with_hole(c, -12, 56 + GAP, 8, 80, -7, 70, 3, material="carpet_red")
+    sunken_funnel(c, -7, 70)
+    c.wall(-2, 63, -2, 80)
+    drop_stop(c, -5, 5, 56, "+z", 4, 0)
+    c.tee(0, 4)
+    out.append(c)
+
+    c = FinaleCourse(84, "Baffle Alley", "two baffles from alternate sides: bank through each gap to the funnel")
+    c.floor(-6, 0, 6, 70)
+    floor_with_hole(c, -6, 70, 6, 88, 0, 79, 3, material="carpet_purple")
+    sunken_funnel(c, 0, 79)
+    c.wall(-6, 26, 2, 26).wall(6, 50, -2, 50)
+    c.tee(0, 4)
+    out.append(c)
+
+    c = FinaleCourse(85, "Two Ways Home", "left along the water is short and open; right is walled and long")
+    c.floor(-8, 0, 10, 20).floor(-8, 20, -3, 64, material="wood_floor").floor(3, 20, 10, 64)
+    floor_with_hole(c, -8, 64, 10, 90, 1, 78, 3, material="carpet_pink")
+    sunken_funnel(c, 1, 78)
+    c.open(-8, 20, -8, 64)
+    for x, z in ((5, 32), (8, 44), (5, 56)):
+        bumper(c, x, z, radius=0.7)
+    c.tee(1, 4)
+    out.append(c)
+
+    c = FinaleCourse(86, "Shore Road", "the lake runs along the left: bank off the right wall into the shore bay")
+    c.floor(-4, 0, 6, 84, material="sand")
+    floor_with_hole(c, -15, 70, -4, 84, -9.5, 77, 3, material="carpet_teal")
+    sunken_funnel(c, -9.5, 77)
+    c.open(-4, 10, -4, 70)
+    c.tee(1, 4)
+    out.append(c)
+
+    c = FinaleCourse(87, "Downhill Racer", "the run gives you pace for free: bank it off the back wall, softly")
+    c.floor(-4, 0, 4, 10, y=2.5, material="stone_floor").slope(-4, 10, 4, 38, 2.5, 0)
+    c.floor(-12, 38, 12, 62)
+    floor_with_hole(c, -12, 62, 12, 80, 7, 70, 3, material="carpet_yellow")
+    sunken_funnel(c, 7, 70)
+    c.wall(1, 63, 12, 63)
+    c.tee(0, 4)
+    out.append(c)
+
+    c = FinaleCourse(88, "Pinball Gallery", "a long gallery of springy posts: pick a lane through them to the funnel")
+    c.floor(-7, 0, 7, 68)
+    floor_with_hole(c, -7, 68, 7, 86, 0, 77, 3, material="carpet_blue")
+    sunken_funnel(c, 0, 77)
+    for x, z in ((-3.5, 22), (3.5, 22), (0, 34), (-4, 46), (4, 46), (0, 58)):
+        bumper(c, x, z, radius=0.8)
+    c.tee(0, 4)
+    out.append(c)
+
+    c = FinaleCourse(89, "Spinner Jog", "the lane jogs right past a spinner; bank out of the jog into the funnel")
+    c.floor(-5, 0, 5, 50).floor(-5, 50, 15, 62, material="carpet_green").floor(5, 62, 15, 76)
+    floor_with_hole(c, 5, 76, 15, 94, 10, 85, 3, material="carpet_green")
+    sunken_funnel(c, 10, 85)
+    spinner(c, 5, 56, 9, speed=40, bars=1, phase=90, material="prop_yellow")
+    c.tee(0, 4)
+    out.append(c)
+
+    c = FinaleCourse(90, "Lake Crossing", "along the shore, over the causeway and off the island's back wall")
+    c.floor(-5, 0, 5, 40)
+    causeway(c, -1.5, 40, 1.5, 62, along="z")
+    funnel_island(c, -7, 62, 7, 78, 3, 70)
+    c.block(-2, 67, 4, 1.2, name="Island Guard")
+    c.tee(0, 4)
+    out.append(c)
+    return out
