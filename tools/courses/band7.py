@@ -1,7 +1,7 @@
 """Courses 71-80: two earlier ideas per hole. Slopes with bridges and out of bounds, banks with
 drops and water, jumps into walled bays, rings and spinners on hills and causeways, a funnel
 below a terrace."""
-from pieces_finale import FinaleCourse, kicker, landing
+from pieces_finale import FinaleCourse, kicker, landing, landing_island
 from pieces_levels import GAP, WATER_LEVEL, base_block, causeway, chute, drop_stop, island, plateau, water_gap
 from pieces_motion import floor_with_hole, hoop, spinner, sunken_funnel
 
@@ -37,7 +37,7 @@ def courses():
     c = FinaleCourse(74, "Island Drop", "roll off the cliff with enough pace to land on the island")
     plateau(c, -5, 0, 5, 22, y=5, base=WATER_LEVEL, material="stone_floor")
     water_gap(c, -5, 22, 10, 26)
-    island(c, -2, 26, 10, 38, y=0, material="carpet_teal", open_sides=("near",))
+    landing_island(c, -2, 26, 10, 38, y=0, material="carpet_teal", open_sides=("near",))
     drop_stop(c, -5, 5, 22, "+z", 5, 0)
     c.tee(-2, 4).cup(5, 33)
     out.append(c)

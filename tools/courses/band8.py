@@ -24,12 +24,12 @@ def courses():
     c.tee(0, 4)
     out.append(c)
 
-    c = FinaleCourse(83, "Cliff Road", "run the long terrace, drop off its end and work round the wall to the funnel")
-    plateau(c, -5, 0, 5, 56, y=4, base=0, material="stone_floor")
-    floor_with_hole(c, -12, 56 + GAP, 8, 80, -7, 70, 3, material="carpet_red")
-    sunken_funnel(c, -7, 70)
-    c.wall(-2, 63, -2, 80)
-    drop_stop(c, -5, 5, 56, "+z", 4, 0)
+    c = FinaleCourse(83, "Cliff Road", "the terrace runs out of road: even a full putt only reaches the edge, then drop to the funnel")
+    plateau(c, -5, 0, 5, 74, y=4, base=0, material="stone_floor")
+    floor_with_hole(c, -11, 74 + GAP, 6, 98, -6, 90, 3, material="carpet_red")
+    sunken_funnel(c, -6, 90)
+    c.post(-1, 84, radius=0.6, name="Cliff Post")
+    drop_stop(c, -5, 5, 74, "+z", 4, 0)
     c.tee(0, 4)
     out.append(c)
 

@@ -1,6 +1,6 @@
 """Courses 91-100: the finale. Three ideas per hole, tight but fair: water, drops and jumps with
 the moving pieces, banks and funnels, ending with a hole that asks for nearly everything."""
-from pieces_finale import FinaleCourse, funnel_island, kicker, landing
+from pieces_finale import FinaleCourse, bumper, funnel_island, kicker, landing, landing_island
 from pieces_levels import GAP, WATER_LEVEL, base_block, causeway, chute, drop_stop, island, plateau
 from pieces_motion import (eggbeater, floor_with_hole, hoop, orbiters, paddle_wheel, rotating_wall, spinner,
                            sunken_funnel, windmill)
@@ -23,6 +23,7 @@ def courses():
     sunken_funnel(c, 0, 55)
     eggbeater(c, 0, 40, spacing=5, speed=45)
     c.wall(-8, 40, -5, 40).wall(5, 40, 8, 40)
+    c.block(0, 48.5, 3, 1.2, name="Guard")
     drop_stop(c, -6, 6, 24, "+z", 4, 0)
     c.tee(0, 4)
     out.append(c)
@@ -78,11 +79,10 @@ def courses():
 
     c = FinaleCourse(98, "Twin Tiers", "two drops and a carry: off the top, across the water, into the funnel")
     plateau(c, -5, 0, 5, 18, y=8, base=4, material="stone_floor", name="Top Tier")
-    plateau(c, -7, 18 + GAP, 7, 36, y=4, base=WATER_LEVEL, material="carpet_yellow", name="Middle Tier")
+    landing_island(c, -7, 18 + GAP, 7, 36, y=4, material="carpet_yellow", open_sides=("far",), name="Middle Tier")
     drop_stop(c, -5, 5, 18, "+z", 8, 4, name="Top Drop Stop")
-    c.open(-7, 36, 7, 36)
-    funnel_island(c, -8, 39.5, 8, 60, 3.5, 54.5, y=0, material="carpet_yellow")
-    c.wall(-3, 48, 8, 48)
+    funnel_island(c, -8, 39.5, 8, 60, 3, 53, y=0, material="carpet_yellow")
+    bumper(c, 1.5, 46, radius=0.6)
     c.open(-8, 39.5, 8, 39.5)
     drop_stop(c, -7, 7, 36, "+z", 4, 0, name="Middle Drop Stop")
     c.tee(0, 4)
@@ -99,12 +99,17 @@ def courses():
     c.tee(0, 4)
     out.append(c)
 
-    c = FinaleCourse(100, "Grand Finale", "time the windmill, cross the high causeway, drop to the island and find the funnel")
+    c = FinaleCourse(100, "Grand Finale",
+                     "time the windmill, cross the high causeway, drop to the island, skirt its pond into the funnel")
     plateau(c, -6, 0, 6, 18, y=4, base=WATER_LEVEL, material="stone_floor")
     windmill(c, 0, 10, -6, 6, speed=50, door=2.0)
     causeway(c, -1.5, 18, 1.5, 40, y=4, along="z")
-    funnel_island(c, -9, 40 + GAP, 9, 62, 4, 57, y=0, material="carpet_red")
-    c.wall(-1.5, 50, 9, 50)
+    # The island: a landing strip, a pond on its left and the funnel beyond the pond.
+    c.floor(-9, 40 + GAP, 9, 47, material="carpet_red").floor(2, 47, 9, 62, material="carpet_red")
+    floor_with_hole(c, -9, 52, 2, 62, -4, 57, 3, material="carpet_red")
+    sunken_funnel(c, -4, 57)
+    c.open(-9, 47, 2, 52)
+    base_block(c, -9, 40, 9, 62, -2.0, WATER_LEVEL, material="wall_stone", name="Island Rock", collide=False)
     drop_stop(c, -1.5, 1.5, 40, "+z", 4, 0)
     c.tee(0, 4)
     out.append(c)
