@@ -10,7 +10,11 @@ TEST(RecordedSolutions, EveryRecordedCourseIsWonWithinItsShots) {
     std::string error;
     auto recordings = autoplay::readRecordings(MINIGOLF_SOURCE_DIR "/tools/autoplay/solutions", &error);
     ASSERT_TRUE(recordings) << error;
-    ASSERT_GE(recordings->size(), 10u);
+    // Every one of the hundred slots has its course proven.
+    std::vector<bool> proven(100, false);
+    for (const auto& [course, recording] : *recordings)
+        if (recording.slot >= 0 && recording.slot < 100) proven[static_cast<std::size_t>(recording.slot)] = true;
+    for (int slot = 0; slot < 100; ++slot) EXPECT_TRUE(proven[static_cast<std::size_t>(slot)]) << "level " << slot + 1 << " has no recorded win";
     for (const auto& [course, recording] : *recordings) {
         auto report = autoplay::replayLevel(MINIGOLF_CONTENT_DIR, recording.slot, recording.shots);
         EXPECT_EQ(report.course, course);
