@@ -1,5 +1,6 @@
-"""Courses 81-90: long holes played in two shots: lay up, then bank into a funnel. Side bays,
-corner boards, drops, baffles, split routes, shores, a downhill run, bumpers and a spinner."""
+"""Courses 81-90: long holes played in two shots: lay up, then bank into a funnel. A neck, a
+corner board, a drop, baffles, split routes, a shore, a downhill run, bumpers, a spinner and a
+causeway."""
 from pieces_finale import FinaleCourse, bumper, funnel_island
 from pieces_levels import GAP, causeway, drop_stop, plateau
 from pieces_motion import floor_with_hole, spinner, sunken_funnel
@@ -8,11 +9,12 @@ from pieces_motion import floor_with_hole, spinner, sunken_funnel
 def courses():
     out = []
 
-    c = FinaleCourse(81, "Home Straight", "a long lane to the top, then round the corner into the funnel in the side bay")
-    c.floor(-5, 0, 5, 96)
-    floor_with_hole(c, 5, 82, 17, 96, 11, 89, 3, material="carpet_blue")
-    sunken_funnel(c, 11, 89)
-    c.tee(0, 4)
+    c = FinaleCourse(81, "Bottleneck", "lay up in front of the neck, then off a guide board through it to the funnel")
+    c.floor(-8, 0, 8, 76).floor(-2, 76, 2, 86, material="wood_floor")
+    floor_with_hole(c, -7, 86, 7, 104, 0, 96, 3, material="carpet_blue")
+    sunken_funnel(c, 0, 96)
+    c.wall(-8, 70, -2, 76, material="wood").wall(8, 70, 2, 76, material="wood")
+    c.tee(-4, 4)
     out.append(c)
 
     c = FinaleCourse(82, "Corner Board", "up the lane, off the board at the corner and down the arm to the funnel")
@@ -26,10 +28,10 @@ def courses():
 
     c = FinaleCourse(83, "Cliff Road", "the terrace runs out of road: even a full putt only reaches the edge, then drop to the funnel")
     plateau(c, -5, 0, 5, 74, y=4, base=0, material="stone_floor")
-    floor_with_hole(c, -11, 74 + GAP, 6, 98, -6, 90, 3, material="carpet_red")
-    sunken_funnel(c, -6, 90)
+    floor_with_hole(c, -10, 74 + GAP, 4, 98, -5, 90, 3, material="carpet_red")
+    sunken_funnel(c, -5, 90)
     c.post(-1, 84, radius=0.6, name="Cliff Post")
-    drop_stop(c, -5, 5, 74, "+z", 4, 0)
+    drop_stop(c, -4.5, -1.5, 74, "+z", 4, 0)
     c.tee(0, 4)
     out.append(c)
 
@@ -51,20 +53,21 @@ def courses():
     c.tee(1, 4)
     out.append(c)
 
-    c = FinaleCourse(86, "Shore Road", "the lake runs along the left: bank off the right wall into the shore bay")
-    c.floor(-4, 0, 6, 84, material="sand")
-    floor_with_hole(c, -15, 70, -4, 84, -9.5, 77, 3, material="carpet_teal")
-    sunken_funnel(c, -9.5, 77)
-    c.open(-4, 10, -4, 70)
+    c = FinaleCourse(86, "Shore Road", "the lake runs along the left: stay off the open side past the jetties to the funnel")
+    c.floor(-4, 0, 6, 92, material="sand")
+    floor_with_hole(c, -4, 92, 6, 108, 1, 100, 3, material="carpet_teal")
+    sunken_funnel(c, 1, 100)
+    c.open(-4, 10, -4, 108)
+    c.block(4, 34, 4, 1.5, name="Jetty").block(4, 66, 4, 1.5, name="Far Jetty")
     c.tee(1, 4)
     out.append(c)
 
     c = FinaleCourse(87, "Downhill Racer", "the run gives you pace for free: bank it off the back wall, softly")
-    c.floor(-4, 0, 4, 10, y=2.5, material="stone_floor").slope(-4, 10, 4, 38, 2.5, 0)
-    c.floor(-12, 38, 12, 62)
-    floor_with_hole(c, -12, 62, 12, 80, 7, 70, 3, material="carpet_yellow")
-    sunken_funnel(c, 7, 70)
-    c.wall(1, 63, 12, 63)
+    c.floor(-4, 0, 4, 10, y=2.5, material="stone_floor").slope(-4, 10, 4, 26, 2.5, 0)
+    c.floor(-12, 26, 12, 50)
+    floor_with_hole(c, -12, 50, 12, 68, 7, 58, 3, material="carpet_yellow")
+    sunken_funnel(c, 7, 58)
+    c.wall(1, 51, 12, 51)
     c.tee(0, 4)
     out.append(c)
 
