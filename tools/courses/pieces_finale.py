@@ -30,7 +30,7 @@ class FinaleCourse(Course):
 
 def kicker(course, x0, z0, x1, z1, y, rise, gap, material=None):
     """A jump along +z: a ramp from height `y` at z0 up by `rise` at z1, then open water `gap`
-    long. Returns the z where the landing green may start (put a shore under its near edge)."""
+    long. Returns the z where the landing green starts (see `landing`)."""
     course.slope(x0, z0, x1, z1, y, y + rise, material=material)
     course.open(min(x0, x1), z1, max(x0, x1), z1 + gap)
     return z1 + gap
@@ -79,5 +79,6 @@ def funnel_island(course, x0, z0, x1, z1, cx, cz, half=3.0, y=0.0, material="san
                   name="Island"):
     """A green standing in the lake with a sunken funnel at (cx, cz)."""
     floor_with_hole(course, x0, z0, x1, z1, cx, cz, half, y=y, material=material)
+    # Its top sits below the bowl, which it would otherwise hide.
     _rock(course, x0, z0, x1, z1, y - 2.0, rock, f"{name} Rock")
     return sunken_funnel(course, cx, cz, half=half, y=y)
