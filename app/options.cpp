@@ -78,7 +78,8 @@ A casual 3D mini-golf game.
 
   --headless          run without a window on a virtual clock, reading the line
                       protocol on standard input (see README.md)
-  --autoplay          let the bot play the levels (with --headless: no window)
+  --autoplay          let the bot play the levels (always without a window),
+                      printing a line per level and a summary
   --levels A-B        levels the bot plays, 1-based (default 1-100)
   --record DIR        the bot writes each course's winning shots to DIR/<course>.json
   --data-dir DIR      where the save (prefs.db) lives
