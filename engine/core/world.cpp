@@ -44,6 +44,7 @@ World::ConstructionScope::~ConstructionScope() {
 
 void World::tick() {
     time_.beginFrame(clock_.now());
+    input_.beginFrame();
     dispatcher_.drain();
     for (auto& entry : systems_) entry.system->frameStart(*this);
     runPendingStarts();
