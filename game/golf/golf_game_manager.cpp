@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/golf/golf_camera.h"
 #include "game/golf/golf_hole.h"
 #include "game/golf/sphere_manager.h"
 
@@ -120,8 +121,10 @@ void GolfGameManager::ReturnToStart(int shotsBefore) {
 
 void GolfGameManager::ShotsRunOut() {
     shotsUsedUp_ = true;
-    // The revive or fail screen covers the course; until a revive no touch may start a shot.
+    // The revive or fail screen covers the course; until a revive no touch may start a shot,
+    // and the drag hint does not invite one.
     if (GolfBall* b = ball.get()) b->enable = false;
+    GolfCamera::isStop = false;
     OfferRevive();
 }
 
@@ -142,6 +145,7 @@ engine::Routine GolfGameManager::RestartLevelAfter(float delay) {
 void GolfGameManager::Revived() {
     shotsUsedUp_ = false;
     if (GolfBall* b = ball.get()) b->enable = true;
+    GolfCamera::isStop = true;
 }
 
 void GolfGameManager::RewardComplete_FallDownRevive() {

@@ -195,6 +195,7 @@ TEST_F(HeadlessGolf, FourWeakPuttsOnAThreeShotLevelLoseItAndTheLevelRestarts) {
     EXPECT_LT(glm::distance(ballOf(fourth), resting), 1e-4f);
     EXPECT_EQ(fourth["gameOver"], true);
     EXPECT_EQ(fourth["lost"], true);
+    for (const auto& text : fourth["texts"]) EXPECT_EQ(text.get<std::string>().find("Pull back"), std::string::npos) << "no drag hint while lost";
 
     session->execute("seconds 2");
     json restarted = state();

@@ -123,7 +123,7 @@ out_of_bounds = {
         "name": "Notice", "active": False,
         "components": [{"type": "Canvas", "sortingOrder": 2}],
         "children": [{"name": "Text", "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5],
-                                               "position": [0, 120], "size": [-96, 140]},
+                                               "position": [0, -360], "size": [-96, 140]},
                       "components": [{"type": "Text", "text": "Out of bounds: +1 shot", "fontSize": 64,
                                       "outline": True}]}],
     }],

@@ -3,6 +3,8 @@
 #include "engine/anim/particle_system.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/golf/camera_switch_trigger.h"
+#include "engine/core/log.h"
+#include "game/economy/shop_selection_events.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/props/change_materail.h"
 #include "game/golf/props/funnel.h"
@@ -120,6 +122,32 @@ TEST(WaterSplash, ABallLeavingTheCourseSplashesWhereItMeetsTheLake) {
     EXPECT_LT(at.x, -5.0f) << "beyond the green's edge";
     EXPECT_NEAR(at.y, -8.0f, 1.5f) << "at the water's surface";
     EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Released) << "before the shot is judged out of bounds";
+}
+
+TEST(BallLook, TheShopsBackButtonSwapsTheLookAndAnUnknownSelectionShowsTheFirst) {
+    testing_support::TestWorld t;
+    engine::prefs::PreferenceStore store;
+    GameConstants::UseStore(&store);
+    GameConstants::SetSelectedBall(0, 7);  // a save from a larger catalogue
+    auto& ball = t.world.createObject("Ball");
+    std::vector<engine::GameObject*> looks;
+    for (const char* name : {"White", "Red", "Blue"}) {
+        looks.push_back(&t.world.createObject(name, &ball));
+        looks.back()->setActive(false);
+    }
+    auto& selection = ball.addComponent<BallSelection>();
+    for (auto* look : looks) selection.balls.push_back(look);
+    engine::log::Capture log;
+    t.frames(1);
+    EXPECT_TRUE(looks[0]->activeSelf());
+    EXPECT_TRUE(log.contains("no ball look 7"));
+
+    GameConstants::SetSelectedBall(0, 2);
+    ShopSlectionListner::OnBackBtnClicked.raise();
+    EXPECT_FALSE(looks[0]->activeSelf());
+    EXPECT_FALSE(looks[1]->activeSelf());
+    EXPECT_TRUE(looks[2]->activeSelf());
+    GameConstants::UseStore(nullptr);
 }
 
 TEST(LevelLooks, GroundWaterAndSkyFollowTheStoredLevelAtTheBandEdges) {
