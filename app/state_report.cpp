@@ -70,22 +70,18 @@ void describeGolf(engine::World& world, json& state) {
         state["ball"] = nullptr;
     }
     if (manager) {
-        // Until the controller has started, the shot count is still the last level's.
-        bool won = manager->GameState() == GolfGameManager::State::BallIsInHole;
-        bool shotsUsedUp = manager->started() && (GolfGameManager::totalShots <= 0 ||
-                                                  manager->GameState() == GolfGameManager::State::GameOverByShoots);
-        state["gameOver"] = manager->GameIsOver() || shotsUsedUp;
-        state["lost"] = shotsUsedUp && !won;
         state["shotsLeft"] = GolfGameManager::totalShots;
+        state["gameOver"] = manager->LevelOver();
+        state["lost"] = manager->LevelLost();
         state["level"] = {{"state", levelStateName(manager->GameState())},
                           {"gameOver", manager->GameIsOver()},
                           {"shotsPlayed", manager->PlayerShoots()},
                           {"slot", GameConstants::GetLevelToPlay()},
                           {"course", SwitchLevel::spawnedObject ? SwitchLevel::spawnedObject->name() : ""}};
     } else {
+        state["shotsLeft"] = nullptr;
         state["gameOver"] = nullptr;
         state["lost"] = nullptr;
-        state["shotsLeft"] = nullptr;
         state["level"] = nullptr;
     }
     state["coins"] = GameConstants::GetCoins();

@@ -228,24 +228,68 @@ TEST_F(HeadlessGolf, APressAndAMoveBeforeOneFrameStillShoot) {
     EXPECT_GT(ballPosition().z, tee.z + 3.0f);
 }
 
-// Weak putts that stop short use the shots up: the level is then over and lost.
-TEST_F(HeadlessGolf, StateTellsALevelLostWhenTheShotsAreUsedUp) {
-    for (int shot = 1; shot <= 3; ++shot) {
-        SCOPED_TRACE(shot);
-        ASSERT_EQ(state()["gameOver"], false);
-        glm::vec2 pull = pullPoint(0.8f);
+// Out of shots the level is lost: no further shot starts, and while no fail screen exists the
+// level starts again after a short pause instead of stalling.
+TEST_F(HeadlessGolf, FourWeakPuttsOnAThreeShotLevelLoseItAndTheLevelRestarts) {
+    glm::vec3 tee = ballPosition();
+    auto weakPutt = [&] {
+        glm::vec2 pull = pullPoint(1.2f);
         session->execute("pointer down " + at(ballOnScreen()));
-        session->execute("frames 1");
+        session->execute("frames 2");
         session->execute("pointer move " + at(pull));
         session->execute("frames 4");
+    };
+    for (int left : {2, 1, 0}) {
+        SCOPED_TRACE(left);
+        weakPutt();
         session->execute("pointer up");
-        session->execute("frames 2");
+        session->execute("frames 3");
         settle();
-        EXPECT_EQ(state()["shotsLeft"], 3 - shot);
+        json now = state();
+        EXPECT_EQ(now["shotsLeft"], left);
+        EXPECT_EQ(now["gameOver"], left == 0);
+        EXPECT_EQ(now["lost"], left == 0);
     }
-    json over = state();
-    EXPECT_EQ(over["gameOver"], true);
-    EXPECT_EQ(over["lost"], true);
+    glm::vec3 resting = ballPosition();
+    EXPECT_GT(resting.z, tee.z + 1.0f);
+
+    weakPutt();
+    EXPECT_EQ(state()["ball"]["state"], "Idle") << "the fourth drag starts no shot";
+    session->execute("pointer up");
+    session->execute("frames 3");
+    json fourth = state();
+    EXPECT_EQ(fourth["ball"]["state"], "Idle");
+    EXPECT_EQ(fourth["shotsLeft"], 0);
+    EXPECT_EQ(fourth["level"]["shotsPlayed"], 3);
+    EXPECT_LT(glm::distance(ballPosition(), resting), 1e-4f);
+    EXPECT_EQ(fourth["gameOver"], true);
+    EXPECT_EQ(fourth["lost"], true);
+    for (const auto& text : fourth["texts"])
+        EXPECT_EQ(text.get<std::string>().find("Pull back"), std::string::npos) << "no drag hint while lost";
+
+    session->execute("seconds 2");
+    json restarted = state();
+    EXPECT_EQ(restarted["scene"], "Gameplay");
+    EXPECT_EQ(restarted["shotsLeft"], 3);
+    EXPECT_EQ(restarted["level"]["shotsPlayed"], 0);
+    EXPECT_EQ(restarted["gameOver"], false);
+    EXPECT_EQ(restarted["lost"], false);
+    EXPECT_LT(glm::distance(ballPosition(), tee), 1e-3f);
+}
+
+// The ball on the course wears the look the player selected.
+TEST_F(HeadlessGolf, TheStoredBallLookIsAppliedWhenTheLevelLoads) {
+    GameConstants::SetSelectedBall(0, 3);
+    ASSERT_TRUE(game->world().loadSceneNow("Gameplay"));
+    session->execute("frames 2");
+    const char* looks[] = {"white", "red", "orange", "yellow", "green", "blue", "purple", "pink", "black", "gold"};
+    engine::GameObject* ball = game->world().find("Ball");
+    ASSERT_NE(ball, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* look = ball->findChild(std::string("Ball Look ") + looks[i]);
+        ASSERT_NE(look, nullptr) << looks[i];
+        EXPECT_EQ(look->activeSelf(), i == 3) << looks[i];
+    }
 }
 
 }  // namespace
