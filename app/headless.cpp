@@ -1,13 +1,12 @@
 #include "app/headless.h"
 
-#include <charconv>
-#include <cmath>
 #include <istream>
 #include <ostream>
-#include <sstream>
 
 #include "app/game_app.h"
+#include "app/protocol_text.h"
 #include "app/state_report.h"
+#include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
 
 namespace app {
@@ -15,17 +14,7 @@ namespace {
 
 using nlohmann::json;
 
-std::vector<std::string> splitWords(const std::string& line) {
-    std::vector<std::string> words;
-    std::istringstream in(line);
-    for (std::string w; in >> w;) words.push_back(w);
-    return words;
-}
-
-bool parseNumber(const std::string& text, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
-    return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out);
-}
+using protocol::NumberStatus;
 
 json error(const std::string& message) { return json{{"error", message}}; }
 
@@ -85,8 +74,12 @@ json HeadlessSession::pointer(const std::vector<std::string>& words) {
     if ((action == "down" || action == "move") && words.size() == 4) {
         double x = 0.0;
         double y = 0.0;
-        if (!parseNumber(words[2], x) || !parseNumber(words[3], y))
+        NumberStatus xs = protocol::parseCoordinate(words[2], x);
+        NumberStatus ys = protocol::parseCoordinate(words[3], y);
+        if (xs == NumberStatus::NotANumber || ys == NumberStatus::NotANumber)
             return error("pointer " + action + " needs two numbers X Y");
+        if (xs != NumberStatus::Ok || ys != NumberStatus::Ok)
+            return error("pointer " + action + " needs X and Y within " + protocol::kPointerRangeText);
         glm::vec2 p{static_cast<float>(x), static_cast<float>(y)};
         if (action == "down") input.pressPointer(p);
         else input.movePointer(p);
@@ -96,20 +89,17 @@ json HeadlessSession::pointer(const std::vector<std::string>& words) {
 }
 
 json HeadlessSession::execute(const std::string& line) {
-    auto words = splitWords(line);
+    auto words = protocol::splitWords(line);
     if (words.empty()) return error("empty command");
     const std::string& command = words[0];
     auto& world = game_.world();
 
     if (command == "frames" || command == "seconds") {
-        double amount = 0.0;
-        if (words.size() != 2 || !parseNumber(words[1], amount) || amount < 0)
-            return error(command + " needs one non-negative number");
-        long long frames = command == "frames" ? static_cast<long long>(amount)
-                                               : static_cast<long long>(std::llround(amount / kFrameSeconds));
-        if (command == "frames" && amount != std::floor(amount)) return error("frames needs a whole number");
-        if (frames > kMaxFramesPerCommand) return error("at most one hour of game time per command");
-        advanceFrames(frames);
+        if (words.size() != 2) return error(command + " needs one non-negative number");
+        auto count = protocol::parseFrameCount(command, words[1], command == "seconds", kFrameSeconds,
+                                               kMaxFramesPerCommand);
+        if (!count.error.empty()) return error(count.error);
+        advanceFrames(count.frames);
         return noteQuit(json{{"ok", true}, {"frame", world.time().frameCount()}, {"time", world.time().unscaledTime()}});
     }
     if (command == "pointer") return pointer(words);
@@ -120,10 +110,10 @@ json HeadlessSession::execute(const std::string& line) {
     }
     if (command == "tap" || command == "tap-text") {
         // The rest of the line, spaces included, is the path or the label.
-        auto start = line.find_first_not_of(" \t", line.find(command) + command.size());
+        auto start = line.find_first_not_of(protocol::kWhitespace, line.find(command) + command.size());
         if (start == std::string::npos) return error(command + " needs a " + (command == "tap" ? "path" : "label"));
         std::string target = line.substr(start);
-        while (!target.empty() && (target.back() == ' ' || target.back() == '\t')) target.pop_back();
+        target.erase(target.find_last_not_of(protocol::kWhitespace) + 1);
         return tap(command == "tap", target);
     }
     if (command == "state") {
@@ -135,18 +125,26 @@ json HeadlessSession::execute(const std::string& line) {
         return describePrefs(game_.prefs());
     }
     if (command == "quit") {
+        if (words.size() != 1) return error("quit takes no arguments");
         finished_ = true;
         return json{{"ok", true}, {"quit", true}};
     }
-    return error("unknown command \"" + command + "\"");
+    return error("unknown command " + protocol::quoted(command));
 }
 
 int HeadlessSession::run(std::istream& in, std::ostream& out) {
     std::string line;
     while (!finished_ && std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.find_first_not_of(" \t") == std::string::npos) continue;
-        out << execute(line).dump() << '\n' << std::flush;
+        if (protocol::isBlank(line)) continue;
+        json answer;
+        try {
+            answer = execute(line);
+        } catch (const std::exception& e) {
+            // A fault of the game, not of the line: say so and keep the session going.
+            engine::log::error(std::string("The command failed: ") + e.what());
+            answer = error(std::string("the command failed: ") + e.what());
+        }
+        out << protocol::jsonLine(answer) << '\n' << std::flush;
     }
     return 0;
 }

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
         bot.to = options.levelTo;
         bot.contentDir = options.contentDir;
         bot.recordFile = options.recordFile;
+        bot.dataDir = options.dataDir;
         bot.parallel = autoplay::defaultParallelism();
         return autoplay::runAutoplay(bot, std::cout);
     }

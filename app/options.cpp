@@ -111,6 +111,7 @@ A casual 3D mini-golf game.
                       or not; the progress is kept in memory unless --data-dir is given
   --data-dir DIR      where the save (prefs.db) lives
                       (default $XDG_DATA_HOME/minigolf or ~/.local/share/minigolf)
+                      (with --autoplay: each level's save in DIR/level-N/prefs.db)
   --content-dir DIR   the content folder (default: the one the game was built with)
   --scene NAME        the first scene to load (default Startup)
   --screenshot FILE   render --frames frames, write a PNG and exit

@@ -15,12 +15,32 @@ namespace {
 
 constexpr float kZeroSquared = 9.9999994e-11f;  // (1e-5)^2: below this a vector counts as zero
 
+// Past this distance from the ball on screen (pixels) a drag counts as this long: already a
+// full-strength shot, and the ray through it stays well inside float range.
+constexpr float kLongestDragPixels = 20000.0f;
+
+bool isFinite(const glm::vec3& v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+
 glm::vec3 normalizedOrZero(const glm::vec3& v) {
     float length = glm::length(v);
-    return length < 1e-5f ? glm::vec3(0.0f) : v / length;
+    if (std::isinf(length) && isFinite(v)) {
+        // The length of a huge vector overflows; its direction survives a scale-down.
+        return normalizedOrZero(v / std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}));
+    }
+    return !(length >= 1e-5f) || std::isinf(length) ? glm::vec3(0.0f) : v / length;
 }
 
 float lengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
+
+// The pointer, pulled in along its line from the ball when it lies absurdly far away;
+// nothing for a pointer that is not a finite point.
+std::optional<glm::vec2> clampedDragPoint(glm::vec2 pointer, glm::vec2 ball) {
+    if (!std::isfinite(pointer.x) || !std::isfinite(pointer.y)) return std::nullopt;
+    glm::vec2 offset = pointer - ball;
+    if (std::fabs(offset.x) <= kLongestDragPixels && std::fabs(offset.y) <= kLongestDragPixels) return pointer;
+    glm::vec3 direction = normalizedOrZero(glm::vec3(offset, 0.0f));
+    return ball + glm::vec2(direction) * kLongestDragPixels;
+}
 
 }  // namespace
 
@@ -148,7 +168,8 @@ void GolfBall::TouchedStep() {
 void GolfBall::ReleasedStep() {
     if (!potentialForceReleased) {
         glm::vec3 force = potentialForceDirection_ * (potentialForceCoefficient * potentialEnergy_);
-        if (lengthSquared(force) < kZeroSquared) {
+        // A force that is not finite would put the ball nowhere: no shot, like a zero one.
+        if (!isFinite(force) || lengthSquared(force) < kZeroSquared) {
             potentialForceReleased = false;
             // Also the hand-back for the next shot where the ball lies: it waits there still.
             StopBall();
@@ -211,11 +232,14 @@ std::optional<glm::vec3> GolfBall::ProjectPointerOnGround(float limit) const {
     if (!_camera) return std::nullopt;
     glm::vec3 b = Position();
     engine::Plane ground = engine::Plane::through({0.0f, 1.0f, 0.0f}, b);
-    engine::Ray ray = _camera->screenPointToRay(world().input().pointerPosition());
+    auto pointer = clampedDragPoint(world().input().pointerPosition(), _camera->worldToScreenPoint(b));
+    if (!pointer) return std::nullopt;
+    engine::Ray ray = _camera->screenPointToRay(*pointer);
+    if (!isFinite(ray.origin) || !isFinite(ray.direction)) return std::nullopt;
     auto distance = ground.raycast(ray);
     if (!distance) return std::nullopt;
     glm::vec3 point = ray.at(*distance);
-    if (glm::distance(point, b) > limit) point = b + normalizedOrZero(point - b) * limit;
+    if (!(glm::distance(point, b) <= limit)) point = b + normalizedOrZero(point - b) * limit;
     return point;
 }
 

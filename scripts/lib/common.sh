@@ -32,7 +32,7 @@ install_missing_packages() {
 
 build_game() {
   local jobs
-  jobs="$(nproc 2>/dev/null || echo 2)"
+  jobs="${MINIGOLF_JOBS:-$(nproc 2>/dev/null || echo 2)}"
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
   cmake --build "$BUILD_DIR" -j "$jobs"
 }

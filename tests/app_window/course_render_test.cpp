@@ -5,6 +5,7 @@
 #include "engine/core/camera.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/golf_hole.h"
+#include "tests/support/keep_libraries_loaded.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ TEST(CourseRender, TheFirstCourseLooksLikeMiniGolf) {
     ASSERT_TRUE(game.start());
     auto screen = app::GameScreen::open(game);
     if (!screen) GTEST_SKIP() << "no GL ES 3.0 context here";
+    testing_support::keepLoadedLibrariesLoaded();
     for (int i = 0; i < 90; ++i) {
         clock.advance(1.0 / 60.0);
         game.frame();

@@ -6,9 +6,12 @@
 #include <iomanip>
 #include <ostream>
 #include <sstream>
+#include <type_traits>
+#include <variant>
 
 #include "app/game_app.h"
 #include "app/headless.h"
+#include "engine/prefs/preference_store.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/levels/switch_level.h"
 #include "tools/autoplay/shot_driver.h"
@@ -32,6 +35,25 @@ struct FreshGame {
     }
     double simulatedSeconds() const { return game->world().time().unscaledTime(); }
 };
+
+// The bot's games keep their progress in memory (its trial copies must not share a file), so
+// the save a level's play left is copied out afterwards, replacing an older one.
+bool writeLevelSave(const engine::prefs::PreferenceStore& played, const std::filesystem::path& file) {
+    std::error_code ec;
+    for (const char* suffix : {"", "-journal", "-wal", "-shm"}) std::filesystem::remove(file.string() + suffix, ec);
+    engine::prefs::PreferenceStore save(file);
+    for (const auto& entry : played.entries()) {
+        std::visit(
+            [&](const auto& v) {
+                using V = std::decay_t<decltype(v)>;
+                if constexpr (std::is_same_v<V, std::int32_t>) save.setInt(entry.key, v);
+                else if constexpr (std::is_same_v<V, float>) save.setFloat(entry.key, v);
+                else save.setString(entry.key, v);
+            },
+            entry.value);
+    }
+    return save.flush();
+}
 
 std::string courseOf(int slot) { return LevelSequence::CourseTemplate(SwitchLevel::EntryForSlot(slot).levelNo); }
 
@@ -98,6 +120,10 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out) {
         out << std::fixed << std::setprecision(1) << "  simulated " << r.simulatedSeconds << " s  wall " << wall
             << " s\n"
             << std::flush;
+        if (options.dataDir && fresh.started) {
+            auto file = *options.dataDir / ("level-" + std::to_string(level)) / "prefs.db";
+            if (!writeLevelSave(fresh.game->prefs(), file)) out << "  could not write the save " << file.string() << "\n";
+        }
         if (r.won && !options.recordFile.empty()) {
             std::string error;
             if (!writeRecording(options.recordFile, r.course, {level - 1, r.shotsAllowed, r.shots}, &error))
@@ -161,7 +187,7 @@ bool writeRecording(const std::filesystem::path& folder, const std::string& cour
             if (error) *error = "cannot write " + temp.string();
             return false;
         }
-        out << doc.dump(1) << "\n";
+        out << doc.dump(1, ' ', false, json::error_handler_t::replace) << "\n";
     }
     std::filesystem::rename(temp, file, ec);
     if (ec && error) *error = ec.message();

@@ -27,6 +27,8 @@ struct AutoplayOptions {
     int to = 100;
     std::filesystem::path contentDir;
     std::string recordFile;  // a folder: one file of winning shots per course
+    // Each level's save, as its play left it, goes to DIR/level-N/prefs.db.
+    std::optional<std::filesystem::path> dataDir;
     int parallel = 1;
 };
 
