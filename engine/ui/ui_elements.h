@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/content/content_event.h"
+#include "engine/core/camera.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
@@ -19,6 +20,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;           // higher draws on top
     float unitsPerPixel = 0.01f;    // world-space canvases: world size of one canvas pixel
+    Ref<Camera> worldCamera;        // world-space canvases: the camera they face (else the main one)
 };
 
 // Anything drawn: colour and whether it catches the pointer.
@@ -101,9 +103,11 @@ public:
     glm::vec2 scrollRange() const;
 
     void Start() override { apply(); }
+    // Places the content for the current positions (done by every change; callers that
+    // measure the content before the view's first frame call it first).
+    void apply();
 
 private:
-    void apply();
     float vertical_ = 1.0f;
     float horizontal_ = 0.0f;
 };
