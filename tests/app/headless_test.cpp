@@ -52,10 +52,11 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     session->execute("seconds 3.5");
     json menu = session->execute("state");
     EXPECT_EQ(menu["scene"], "MenuScene");
-    ASSERT_FALSE(menu["buttons"].empty());
-    EXPECT_EQ(menu["buttons"][0]["label"], "Play");
+    EXPECT_EQ(menu["menu"]["currentState"], "MAINMENU");
     EXPECT_EQ(session->execute("tap-text Play")["ok"], true);
     session->execute("frames 2");
+    EXPECT_EQ(session->execute("state")["menu"]["currentState"], "LOADING");
+    session->execute("seconds 4.1");
     EXPECT_EQ(session->execute("state")["scene"], "Gameplay");
     EXPECT_TRUE(session->execute("tap-text Nothing Here").contains("error"));
 

@@ -1,5 +1,6 @@
 """Writes the menu screens (content/Menus/*.json) and the menu scene
-(content/Scenes/MenuScene.json). Run: python3 tools/menus/build_menus.py"""
+(content/Scenes/MenuScene.json). Run: python3 tools/menus/build_menus.py
+With --check it writes nothing and fails when the committed files differ from what it makes."""
 import os
 import sys
 
@@ -22,7 +23,21 @@ def outputs():
     return files
 
 
+def check():
+    stale = []
+    for relative, tree in outputs().items():
+        path = os.path.join(CONTENT, relative)
+        current = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if current != content_json.format_json(tree) + "\n":
+            stale.append(os.path.join("content", relative))
+    for path in stale:
+        print(path, "differs from tools/menus; run python3 tools/menus/build_menus.py")
+    return 1 if stale else 0
+
+
 if __name__ == "__main__":
+    if "--check" in sys.argv[1:]:
+        sys.exit(check())
     os.makedirs(os.path.join(CONTENT, "Menus"), exist_ok=True)
     for relative, tree in outputs().items():
         content_json.write(os.path.join(CONTENT, relative), tree)
