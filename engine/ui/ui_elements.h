@@ -97,12 +97,20 @@ public:
     float horizontalNormalizedPosition() const { return horizontal_; }
     void setVerticalNormalizedPosition(float v);
     void setHorizontalNormalizedPosition(float h);
+    float decelerationRate = 0.135f;  // share of a fling's speed left after one second
     // Moves the content by a drag of this many screen pixels.
     void scrollBy(glm::vec2 pixels);
+    // A finger's drag: each frame's move while held, then the release, which lets the content
+    // glide on at the finger's speed and slow down; a new press stops it.
+    void dragBy(glm::vec2 pixels, float seconds);
+    void endDrag() { dragging_ = false; }
+    void stopMovement() { velocity_ = glm::vec2(0.0f); }
+    glm::vec2 velocity() const { return velocity_; }  // px/s of the glide
     // How far the content can move, in screen pixels.
     glm::vec2 scrollRange() const;
 
     void Start() override { apply(); }
+    void Update() override;
     // Places the content for the current positions (done by every change; callers that
     // measure the content before the view's first frame call it first).
     void apply();
@@ -110,6 +118,8 @@ public:
 private:
     float vertical_ = 1.0f;
     float horizontal_ = 0.0f;
+    glm::vec2 velocity_{0.0f};
+    bool dragging_ = false;
 };
 
 }  // namespace engine::ui

@@ -72,6 +72,7 @@ void UiSystem::frameStart(World& world) {
         for (auto it = views.rbegin(); it != views.rend(); ++it)
             if (visible((*it)->gameObject()) && rectOf((*it)->gameObject(), world.screenSize()).contains(at)) {
                 scrolling_ = *it;
+                scrolling_->stopMovement();  // a finger on a gliding list holds it
                 break;
             }
         pressAt_ = lastAt_ = at;
@@ -82,10 +83,13 @@ void UiSystem::frameStart(World& world) {
             if (Button* b = pressed_.get()) b->pressed_ = false;  // a scroll is not a click
             pressed_.reset();
         }
-        if (dragging_) scrolling_->scrollBy(at - lastAt_);
+        if (dragging_) scrolling_->dragBy(at - lastAt_, world.time().unscaledDeltaTime());
         lastAt_ = at;
     }
-    if (!input.pointerHeld()) scrolling_.reset();
+    if (!input.pointerHeld()) {
+        if (ScrollRect* view = scrolling_.get()) view->endDrag();
+        scrolling_.reset();
+    }
     if (input.pointerUp() || !input.pointerHeld()) {
         Button* b = pressed_.get();
         pressed_.reset();
