@@ -97,6 +97,45 @@ TEST_F(Screens, TheDrawerIgnoresASecondPressWhileItMoves) {
     EXPECT_LT(drawer->moveTransform->transform().rect()->anchoredPosition.x, opened.x);
 }
 
+TEST_F(Screens, PlayStartsTheHighestUnlockedLevelThroughTheLoadingScreen) {
+    for (int slot = 0; slot <= 6; ++slot) GameConstants::SetLevelUnlocked(slot);
+    open(S::MAINMENU);  // the progress display reads the save when it opens
+    game.tap("MAINMENU/Play");
+    EXPECT_EQ(GameConstants::GetLevelToPlay(), 6);
+    EXPECT_EQ(menus().currentState, S::LOADING);
+    game.t.seconds(3.9);
+    EXPECT_EQ(game.world().activeSceneName(), "MenuScene");
+    game.t.seconds(0.2);
+    EXPECT_EQ(game.world().activeSceneName(), "Gameplay") << "straight into the level until cutscenes exist";
+}
+
+TEST_F(Screens, PlayOnTheLastLevelOpensTheLevelList) {
+    for (int slot = 0; slot < 100; ++slot) GameConstants::SetLevelUnlocked(slot);
+    open(S::MAINMENU);
+    game.tap("MAINMENU/Play");
+    EXPECT_EQ(menus().currentState, S::LEVELS);
+}
+
+TEST_F(Screens, TheProgressDisplayShowsTheLevelPlayStartsAndTheNext) {
+    struct Case {
+        int highest;
+        const char* current;
+        const char* next;
+        bool barsFull;
+    };
+    for (const Case& c : {Case{0, "1", "2", false}, Case{4, "5", "6", false}, Case{99, "99", "100", true}}) {
+        SCOPED_TRACE(c.highest);
+        for (int slot = 0; slot <= c.highest; ++slot) GameConstants::SetLevelUnlocked(slot);
+        open(S::MAINMENU);
+        game.t.frames(1);
+        EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Current/Number")->getComponent<engine::ui::Text>()->text,
+                  c.current);
+        EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Next/Number")->getComponent<engine::ui::Text>()->text,
+                  c.next);
+        EXPECT_EQ(game.showing("MAINMENU/Level Progress/Segment 2/Fill"), c.barsFull);
+    }
+}
+
 struct LevelList : Screens {
     LevelHandler* list = nullptr;
     void unlockUpTo(int last) {
