@@ -2,6 +2,7 @@
 
 #include "app/game_app.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
 #include "game/golf/golf_game_manager.h"
@@ -128,10 +129,13 @@ json describeState(GameApp& game) {
     for (auto* text : engine::ui::UiSystem::visibleTexts(world)) texts.push_back(text->text);
     state["texts"] = texts;
     json buttons = json::array();
-    for (auto* button : engine::ui::UiSystem::visibleButtons(world))
+    for (auto* button : engine::ui::UiSystem::visibleButtons(world)) {
+        auto r = engine::ui::rectOf(button->gameObject(), world.screenSize());
         buttons.push_back({{"path", button->gameObject().path()},
                            {"label", engine::ui::UiSystem::labelOf(*button)},
-                           {"interactable", button->interactable}});
+                           {"interactable", button->interactable},
+                           {"rect", {r.min.x, r.min.y, r.size().x, r.size().y}}});
+    }
     state["buttons"] = buttons;
     describeGolf(world, state);
     describeMenu(world, state);
