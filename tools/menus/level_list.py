@@ -39,7 +39,7 @@ def level_list():
                                "size": [0, content_height]}, [], entries)
     view = node("List", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, LIST_TOP / 2 - BOTTOM / 2],
                          "size": [-2 * SIDE, -(LIST_TOP + BOTTOM)]},
-                [image([0.09, 0.16, 0.36, 0.72], "rounded", raycast=True),
+                [image([0.09, 0.16, 0.36, 0.84], "rounded", raycast=True),
                  {"type": "ScrollRect", "content": {"ref": "Content"}, "vertical": True}], [content])
     heading = node("Title", rect((0.5, 0), (0, 250), (1000, 140)), [text("Levels", 104, bold=True, outline=True)])
     locks = [{"LevelBtn": {"ref": f"Canvas/List/Content/Level {s + 1}"},
