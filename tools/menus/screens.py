@@ -102,7 +102,7 @@ def loading():
     dots = [node(f"Dot {i + 1}", rect((0.5, 0.5), (-120 + i * 120, 180), (70, 70)), [image(WHITE, "circle")])
             for i in range(3)]
     return canvas("LOADING", 20, [
-        node("Backdrop", FILL, [image(SKY_DEEP, raycast=True), {"type": "Button"}]),
+        node("Backdrop", FILL, [image(SKY_DEEP, raycast=True)]),
         node("Glow", rect((0.5, 0.5), (0, -120), (900, 900)), [image([0.5, 0.84, 0.96, 0.18], "circle")]),
         node("Ball", rect((0.5, 0.5), (0, -140), (260, 260)), [image(WHITE, "circle")]),
         node("Name", rect((0.5, 0.5), (0, -420), (1000, 170)), [text("MINIGOLF", 120, bold=True, outline=True)]),

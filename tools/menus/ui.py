@@ -118,10 +118,7 @@ def canvas(name, order, children, extra_components=()):
 
 def shade(color=SHADE, blocks=True):
     """A full-screen dimmer; a dialog's one also catches presses meant for what lies under it."""
-    comps = [image(color, raycast=blocks)]
-    if blocks:
-        comps.append({"type": "Button"})
-    return node("Shade", FILL, comps)
+    return node("Shade", FILL, [image(color, raycast=blocks)])
 
 
 def card(name, rect_, children, color=WHITE):
