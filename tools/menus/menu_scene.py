@@ -1,7 +1,7 @@
 """The menu scene: camera, sky and a small island with the player figure (a placeholder until
 the customization arrives), the persistent menu controller, the header bar and the sound
 player."""
-from ui import (COIN_GOLD, DARK_TEXT, SIDE, TOP, WHITE, button, call, canvas, icon, node, rect, text)
+from ui import COIN_GOLD, DARK_TEXT, SIDE, TOP, button, call, canvas, icon, node, rect, text
 
 camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5.5, -15], "rotation": [17, 0, 0],
           "components": [{"type": "Camera", "fieldOfView": 50}]}
@@ -78,6 +78,3 @@ sound = {"name": "Sound", "components": [
 def menu_scene():
     return {"name": "MenuScene", "children": [camera, light, sky, water, island, player, menu_manager, header(),
                                               sound]}
-
-
-__all__ = ["menu_scene", "WHITE"]

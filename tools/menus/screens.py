@@ -1,6 +1,6 @@
 """The small screens: main menu, settings, loading, quit, alert and toast."""
-from ui import (BOTTOM, COIN_GOLD, DARK_TEXT, FILL, GREEN, LOCKED_GREY, PRIMARY_FACE, SCREEN_H, SECONDARY_EDGE,
-                SIDE, SKY_DEEP, TOP, WHITE, button, call, canvas, card, icon, image, node, rect, shade, text)
+from ui import (BOTTOM, DARK_TEXT, FILL, GREEN, LOCKED_GREY, PRIMARY_FACE, SIDE, SKY_DEEP, TOP, WHITE, button,
+                call, canvas, card, icon, image, node, rect, shade, text)
 
 HEADER_BOTTOM = TOP + 150  # the header bar of the menu scene ends here
 
@@ -145,7 +145,3 @@ def toast():
     return canvas("TOAST", 30, [pill],
                   [{"type": "ToastMenuListener", "descriptionText": {"ref": "Toast/Message"},
                     "mainObject": {"ref": "/"}, "toastTransform": {"ref": "Toast"}}])
-
-
-__all__ = ["main_menu", "settings", "loading", "quit_dialog", "alert", "toast", "HEADER_BOTTOM", "COIN_GOLD",
-           "SECONDARY_EDGE", "SCREEN_H"]

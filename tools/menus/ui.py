@@ -106,10 +106,6 @@ def button(name, rect_, on_click, caption=None, style="primary", children=(), te
     return node(name, rect_, [image(edge, "rounded", raycast=True), btn], inner)
 
 
-def ink_of(style):
-    return STYLES[style][2]
-
-
 def canvas(name, order, children, extra_components=()):
     comps = [{"type": "Canvas", "sortingOrder": order}] if order else [{"type": "Canvas"}]
     comps.extend(extra_components)
