@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
 #include "game/levels/game_constants.h"
+#include "game/menus/menu_manager.h"
 #include "game/registry.h"
 
 namespace app {
@@ -32,10 +33,28 @@ bool GameApp::start() {
                                     : std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
     GameConstants::UseStore(prefs_.get());
     if (options_.levelToPlay) GameConstants::SetLevelToPlay(*options_.levelToPlay);
+    if (!options_.startMenu.empty() && !openMenuOnArrival()) return false;
     if (!world_->loadSceneNow(options_.startScene)) {
         engine::log::error("The game cannot start: scene \"" + options_.startScene + "\" did not load");
         return false;
     }
+    return true;
+}
+
+bool GameApp::openMenuOnArrival() {
+    auto state = MenuManager::StateNamed(options_.startMenu);
+    if (!state) {
+        engine::log::error("--menu: no menu state \"" + options_.startMenu + "\"");
+        return false;
+    }
+    // A frame after the menu scene has loaded, so the controller has opened its own screen first.
+    world_->sceneLoaded.add(this, [this, state = *state](const std::string& scene) {
+        if (scene != "MenuScene") return;
+        world_->sceneLoaded.remove(this);
+        world_->dispatcher().post([state] {
+            if (MenuManager::instance) MenuManager::instance->LoadNextMenu(state);
+        });
+    });
     return true;
 }
 

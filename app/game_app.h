@@ -34,6 +34,8 @@ public:
     std::filesystem::path dataDir() const;
 
 private:
+    bool openMenuOnArrival();
+
     Options options_;
     engine::content::ComponentRegistry registry_;
     std::unique_ptr<engine::content::ContentLibrary> content_;

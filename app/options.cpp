@@ -45,6 +45,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--scene") {
             sceneGiven = true;
             if (auto* v = value("--scene")) o.startScene = *v;
+        } else if (a == "--menu") {
+            if (auto* v = value("--menu")) o.startMenu = *v;
         } else if (a == "--screenshot") {
             if (auto* v = value("--screenshot")) o.screenshot = *v;
         } else if (a == "--record") {
@@ -114,6 +116,8 @@ A casual 3D mini-golf game.
                       (with --autoplay: each level's save in DIR/level-N/prefs.db)
   --content-dir DIR   the content folder (default: the one the game was built with)
   --scene NAME        the first scene to load (default Startup)
+  --menu STATE        open this menu state (MAINMENU, LEVELS, SETTINGS, QUIT, ...)
+                      once the menu scene has loaded, for screenshots
   --screenshot FILE   render --frames frames, write a PNG and exit
   --frames N          frames to render before the screenshot (default 120)
   --verbose           log debug lines too (standard error)

@@ -22,6 +22,7 @@ struct Options {
     std::string recordFile;  // --record FILE: the bot writes its winning shots there
     bool ephemeralSave = false;  // keep progress in memory only (the bot's trial runs)
     std::optional<int> levelToPlay;  // stored as the level to play before the first scene loads
+    std::string startMenu;  // --menu STATE: the menu state opened once the menu scene is up
 };
 
 struct ParseResult {

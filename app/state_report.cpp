@@ -3,11 +3,15 @@
 #include "app/game_app.h"
 #include "engine/core/camera.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/levels/game_constants.h"
 #include "game/levels/switch_level.h"
+#include "game/menus/header_menu_listener.h"
+#include "game/menus/level_handler.h"
+#include "game/menus/menu_manager.h"
 
 namespace app {
 
@@ -87,6 +91,41 @@ void describeGolf(engine::World& world, json& state) {
     state["coins"] = GameConstants::GetCoins();
 }
 
+// The menus: the controller's states, the overlays on screen, the header's coin text and,
+// while the level list is open, which entries it shows unlocked and selected.
+void describeMenu(engine::World& world, json& state) {
+    MenuManager* menus = MenuManager::instance;
+    if (!menus) {
+        state["menu"] = nullptr;
+        return;
+    }
+    json flow = json::array();
+    for (auto s : menus->flowState) flow.push_back(MenuManager::StateName(s));
+    json overlays = json::array();
+    for (auto* root : world.roots())
+        if (auto s = MenuManager::StateNamed(root->name()); s && MenuManager::IsOverlay(*s) && !root->destroyRequested())
+            overlays.push_back(root->name());
+    json menu{{"currentState", MenuManager::StateName(menus->currentState)},
+              {"previousState", MenuManager::StateName(menus->previousState)},
+              {"flowState", flow},
+              {"overlays", overlays},
+              {"screen", menus->currentSpawnedMenu ? json(menus->currentSpawnedMenu->name()) : json(nullptr)}};
+    auto* header = world.findObjectOfType<HeaderMenuListener>();
+    menu["coinsText"] = header && header->coinsText ? json(header->coinsText->text) : json(nullptr);
+    if (auto* list = world.findObjectOfType<LevelHandler>()) {
+        json unlocked = json::array();
+        for (std::size_t i = 0; i < list->levels.size(); ++i)
+            if (auto* lock = list->levels[i].LockImage.get(); lock && !lock->activeSelf()) unlocked.push_back(i);
+        json selected = json::array();
+        for (std::size_t i = 0; i < list->levels.size(); ++i)
+            if (auto* mark = list->levels[i].SelectedImage.get(); mark && mark->activeSelf()) selected.push_back(i);
+        menu["levelList"] = {{"unlocked", unlocked},
+                             {"selected", selected},
+                             {"scroll", list->scroller ? list->scroller->verticalNormalizedPosition() : 0.0f}};
+    }
+    state["menu"] = menu;
+}
+
 }  // namespace
 
 json describeState(GameApp& game) {
@@ -110,6 +149,7 @@ json describeState(GameApp& game) {
     }
     state["buttons"] = buttons;
     describeGolf(world, state);
+    describeMenu(world, state);
     return state;
 }
 

@@ -46,14 +46,15 @@ void World::tick() {
     time_.beginFrame(clock_.now());
     input_.beginFrame();
     dispatcher_.drain();
-    for (auto& entry : systems_) entry.system->frameStart(*this);
+    // Index loops: a system may be created by what another one calls (a click plays a sound).
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->frameStart(*this);
     runPendingStarts();
 
     int steps = time_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
         time_.setInFixedStep(true);
         forEachLive(&Component::FixedUpdate);
-        for (auto& entry : systems_) entry.system->fixedStep(*this, time_.fixedDeltaTime());
+        for (std::size_t s = 0; s < systems_.size(); ++s) systems_[s].system->fixedStep(*this, time_.fixedDeltaTime());
         time_.setInFixedStep(false);
         runPendingStarts();
     }
@@ -63,7 +64,7 @@ void World::tick() {
     resumeRoutines();
     runPendingStarts();
     forEachLive(&Component::LateUpdate);
-    for (auto& entry : systems_) entry.system->lateUpdate(*this);
+    for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->lateUpdate(*this);
 
     flushDestroyed();
     applySceneLoad();

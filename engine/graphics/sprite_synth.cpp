@@ -55,6 +55,67 @@ float star(float x, float y) {
     return r <= edge ? 1.0f : 0.0f;
 }
 
+float bar(float x, float y, float x0, float y0, float x1, float y1) {
+    return x >= x0 && x <= x1 && y >= y0 && y <= y1 ? 1.0f : 0.0f;
+}
+
+// The menus' icons.
+Image makeMenuSprite(std::string_view name) {
+    if (name == "back")
+        return render([](float x, float y) {
+            return std::max(triangle(x, y, 0.1f, 0.5f, 0.5f, 0.14f, 0.5f, 0.86f), bar(x, y, 0.45f, 0.39f, 0.9f, 0.61f));
+        });
+    if (name == "gear")
+        return render([](float x, float y) {
+            float dx = x - 0.5f;
+            float dy = y - 0.5f;
+            float angle = std::atan2(dy, dx);
+            float tooth = std::cos(angle * 8.0f) > 0.0f ? 0.47f : 0.36f;
+            return std::hypot(dx, dy) <= tooth && std::hypot(dx, dy) >= 0.15f ? 1.0f : 0.0f;
+        });
+    if (name == "speaker")
+        return render([](float x, float y) {
+            float box = bar(x, y, 0.12f, 0.36f, 0.32f, 0.64f);
+            float cone = triangle(x, y, 0.3f, 0.38f, 0.56f, 0.12f, 0.56f, 0.88f);
+            cone = std::max(cone, triangle(x, y, 0.3f, 0.38f, 0.56f, 0.88f, 0.3f, 0.62f));
+            float wave = x > 0.62f ? disc(x, y, 0.5f, 0.5f, 0.4f) - disc(x, y, 0.5f, 0.5f, 0.31f) : 0.0f;
+            return std::max({box, cone, wave});
+        });
+    if (name == "gift")
+        return render([](float x, float y) {
+            float box = roundedBox(x, y, 0.14f, 0.42f, 0.86f, 0.92f, 0.05f);
+            float lid = roundedBox(x, y, 0.08f, 0.28f, 0.92f, 0.44f, 0.04f);
+            float gap = bar(x, y, 0.46f, 0.28f, 0.54f, 0.92f);
+            float bow = std::max(disc(x, y, 0.36f, 0.2f, 0.1f), disc(x, y, 0.64f, 0.2f, 0.1f));
+            return std::max(std::max(box, lid) - gap, bow);
+        });
+    if (name == "bag")
+        return render([](float x, float y) {
+            float body = roundedBox(x, y, 0.16f, 0.34f, 0.84f, 0.92f, 0.08f);
+            float handle = y < 0.36f ? disc(x, y, 0.5f, 0.34f, 0.2f) - disc(x, y, 0.5f, 0.34f, 0.12f) : 0.0f;
+            return std::max(body, handle);
+        });
+    if (name == "person")
+        return render([](float x, float y) {
+            float head = disc(x, y, 0.5f, 0.3f, 0.18f);
+            float body = y > 0.56f ? disc(x, y, 0.5f, 0.98f, 0.4f) : 0.0f;
+            return std::max(head, body);
+        });
+    if (name == "bars")
+        return render([](float x, float y) {
+            return std::max({roundedBox(x, y, 0.14f, 0.2f, 0.86f, 0.32f, 0.06f),
+                             roundedBox(x, y, 0.14f, 0.44f, 0.86f, 0.56f, 0.06f),
+                             roundedBox(x, y, 0.14f, 0.68f, 0.86f, 0.8f, 0.06f)});
+        });
+    if (name == "cross")
+        return render([](float x, float y) {
+            float a = std::abs((x - y)) < 0.09f && x > 0.12f && x < 0.88f ? 1.0f : 0.0f;
+            float b = std::abs((x + y) - 1.0f) < 0.09f && x > 0.12f && x < 0.88f ? 1.0f : 0.0f;
+            return std::max(a, b);
+        });
+    return Image();
+}
+
 }  // namespace
 
 bool isSlicedSprite(std::string_view name) { return name == "rounded"; }
@@ -90,6 +151,7 @@ Image makeSprite(std::string_view name) {
             float palm = roundedBox(x, y, 0.24f, 0.42f, 0.80f, 0.94f, 0.14f);
             return std::max(finger, palm);
         });
+    if (Image menu = makeMenuSprite(name); !menu.empty()) return menu;
     return Image();
 }
 

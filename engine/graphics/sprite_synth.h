@@ -5,6 +5,9 @@
 //   "padlock"  the locked-level mark    "play"    a play triangle (rewarded ads)
 //   "coin"     a coin with its rim      "star"    a five-pointed star
 //   "arrow"    an arrow pointing up     "hand"    a pointing hand (the drag hint)
+//   "back"     an arrow pointing left   "gear"    settings        "speaker" sound
+//   "gift"     a wrapped present        "bag"     the shop        "person"  the profile
+//   "bars"     three bars (a drawer)    "cross"   an X
 #include <string_view>
 
 #include "engine/graphics/image.h"

@@ -1,6 +1,7 @@
 #include "engine/ui/ui_elements.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/ui/layout.h"
@@ -53,6 +54,23 @@ void ScrollRect::scrollBy(glm::vec2 pixels) {
     if (vertical && range.y > 0.0f) vertical_ = std::clamp(vertical_ + pixels.y / range.y, 0.0f, 1.0f);
     if (horizontal && range.x > 0.0f) horizontal_ = std::clamp(horizontal_ - pixels.x / range.x, 0.0f, 1.0f);
     apply();
+}
+
+void ScrollRect::dragBy(glm::vec2 pixels, float seconds) {
+    dragging_ = true;
+    scrollBy(pixels);
+    // Smoothed over the last frames, so the release carries the finger's recent speed.
+    if (seconds > 0.0f) velocity_ = glm::mix(velocity_, pixels / seconds, 0.5f);
+}
+
+void ScrollRect::Update() {
+    if (dragging_ || velocity_ == glm::vec2(0.0f)) return;
+    float dt = time().unscaledDeltaTime();
+    glm::vec2 before{horizontal_, vertical_};
+    scrollBy(velocity_ * dt);
+    velocity_ *= std::pow(decelerationRate, dt);
+    // Stops at the ends, and once too slow to see.
+    if (glm::vec2(horizontal_, vertical_) == before || glm::length(velocity_) < 10.0f) velocity_ = glm::vec2(0.0f);
 }
 
 void ScrollRect::apply() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/content/content_event.h"
+#include "engine/core/camera.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 
@@ -19,6 +20,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     int sortingOrder = 0;           // higher draws on top
     float unitsPerPixel = 0.01f;    // world-space canvases: world size of one canvas pixel
+    Ref<Camera> worldCamera;        // world-space canvases: the camera they face (else the main one)
 };
 
 // Anything drawn: colour and whether it catches the pointer.
@@ -95,17 +97,29 @@ public:
     float horizontalNormalizedPosition() const { return horizontal_; }
     void setVerticalNormalizedPosition(float v);
     void setHorizontalNormalizedPosition(float h);
+    float decelerationRate = 0.135f;  // share of a fling's speed left after one second
     // Moves the content by a drag of this many screen pixels.
     void scrollBy(glm::vec2 pixels);
+    // A finger's drag: each frame's move while held, then the release, which lets the content
+    // glide on at the finger's speed and slow down; a new press stops it.
+    void dragBy(glm::vec2 pixels, float seconds);
+    void endDrag() { dragging_ = false; }
+    void stopMovement() { velocity_ = glm::vec2(0.0f); }
+    glm::vec2 velocity() const { return velocity_; }  // px/s of the glide
     // How far the content can move, in screen pixels.
     glm::vec2 scrollRange() const;
 
     void Start() override { apply(); }
+    void Update() override;
+    // Places the content for the current positions (done by every change; callers that
+    // measure the content before the view's first frame call it first).
+    void apply();
 
 private:
-    void apply();
     float vertical_ = 1.0f;
     float horizontal_ = 0.0f;
+    glm::vec2 velocity_{0.0f};
+    bool dragging_ = false;
 };
 
 }  // namespace engine::ui

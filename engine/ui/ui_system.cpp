@@ -143,6 +143,7 @@ void UiSystem::frameStart(World& world) {
         }
         scrolling_ = hit ? nearestAbove<ScrollRect>(*hit) : nullptr;
         dragging_ = false;
+        if (ScrollRect* view = scrolling_.get()) view->stopMovement();  // a finger on a gliding list holds it
         pressAt_ = lastAt_ = at;
     }
     if (input.pointerHeld() && scrolling_) {
@@ -151,10 +152,13 @@ void UiSystem::frameStart(World& world) {
             if (Button* b = pressed_.get()) b->pressed_ = false;  // a scroll is not a click
             pressed_.reset();
         }
-        if (dragging_) scrolling_->scrollBy(at - lastAt_);
+        if (dragging_) scrolling_->dragBy(at - lastAt_, world.time().unscaledDeltaTime());
         lastAt_ = at;
     }
-    if (!input.pointerHeld()) scrolling_.reset();
+    if (!input.pointerHeld()) {
+        if (ScrollRect* view = scrolling_.get()) view->endDrag();
+        scrolling_.reset();
+    }
     if (input.pointerUp() || !input.pointerHeld()) {
         Button* b = pressed_.get();
         pressed_.reset();

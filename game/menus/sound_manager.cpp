@@ -1,5 +1,7 @@
 #include "game/menus/sound_manager.h"
 
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "game/levels/game_constants.h"
@@ -10,6 +12,8 @@ void SoundManager::Awake() {
         return;
     }
     instance = this;
+    // A player who switched the sound off keeps silence across launches, as the switch shows.
+    if (!GameConstants::GetSound()) world().system<engine::audio::AudioSystem>().setPaused(true);
 }
 
 void SoundManager::OnDestroy() {
@@ -33,8 +37,14 @@ void SoundManager::PlayFx(SoundTypes fxTypes) {
     switch (fxTypes) {
         case SoundTypes::GamePlay:
             if (auto* music = GameplaySource.get()) {
-                if (auto index = GameplayClipIndex(level); index && *index < static_cast<int>(gameplaySounds.size()))
-                    music->clip = gameplaySounds[static_cast<std::size_t>(*index)];
+                if (auto index = GameplayClipIndex(level)) {
+                    if (*index < static_cast<int>(gameplaySounds.size()))
+                        music->clip = gameplaySounds[static_cast<std::size_t>(*index)];
+                    else
+                        engine::log::error("gameplaySounds holds " + std::to_string(gameplaySounds.size()) +
+                                           " clips; level " + std::to_string(level) + " wants entry " +
+                                           std::to_string(*index));
+                }
                 music->Play();
             }
             break;

@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/headless.h"
 #include "engine/core/camera.h"
+#include "engine/prefs/preference_store.h"
 #include "game/levels/game_constants.h"
 
 namespace {
@@ -54,16 +55,20 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     session->execute("seconds 3.5");
     json menu = session->execute("state");
     EXPECT_EQ(menu["scene"], "MenuScene");
-    ASSERT_FALSE(menu["buttons"].empty());
-    EXPECT_EQ(menu["buttons"][0]["label"], "Play");
-    EXPECT_EQ(menu["buttons"][0]["rect"], (json{{"x", 220}, {"y", 1320}, {"w", 640}, {"h", 180}}));
+    EXPECT_EQ(menu["menu"]["currentState"], "MAINMENU");
+    json play;
+    for (const auto& button : menu["buttons"])
+        if (button["label"] == "Play") play = button;
+    EXPECT_EQ(play["rect"], (json{{"x", 220}, {"y", 1394}, {"w", 640}, {"h", 180}}));
     session->execute("pointer down 10 10");
     EXPECT_EQ(session->execute("tap-text Play")["error"], "the pointer is held down: release it before a tap");
     session->execute("pointer up");
-    EXPECT_EQ(session->execute("state")["scene"], "MenuScene") << "a tap that cannot be made does not click";
+    EXPECT_EQ(session->execute("state")["menu"]["currentState"], "MAINMENU") << "a tap that cannot be made does not click";
     EXPECT_EQ(session->execute("tap-text Play")["ok"], true);
+    EXPECT_EQ(session->execute("state")["menu"]["currentState"], "LOADING") << "the tap's release clicked";
+    session->execute("seconds 4.1");
     json entered = session->execute("state");
-    EXPECT_EQ(entered["scene"], "Gameplay") << "the tap's release clicked, and the scene loaded at the end of that frame";
+    EXPECT_EQ(entered["scene"], "Gameplay") << "the loading screen waits 4 s of real time, then the scene loads";
     EXPECT_EQ(entered["lost"], false) << "a level that has not begun yet is not lost";
     session->execute("frames 2");
     EXPECT_EQ(session->execute("state")["scene"], "Gameplay");
@@ -72,8 +77,11 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     GameConstants::AddCoins(5);
     json prefs = session->execute("prefs")["prefs"];
     ASSERT_TRUE(prefs.is_array());
-    ASSERT_EQ(prefs.size(), 1u);
-    EXPECT_EQ(prefs[0], (json{{"key", "PlayerCoins"}, {"kind", "int"}, {"value", 55}}));
+    // Sorted by key; the menus have stored the first launch and the level to play by now.
+    std::vector<std::string> keys;
+    for (const auto& entry : prefs) keys.push_back(entry["key"]);
+    EXPECT_EQ(keys, (std::vector<std::string>{"FirstTime-", "LevelUnlocked_0", "Level_", "PlayerCoins"}));
+    EXPECT_EQ(prefs[3], (json{{"key", "PlayerCoins"}, {"kind", "int"}, {"value", 55}}));
 
     for (const char* bad : {"fly", "frames", "frames -1", "frames 1.5", "frames 1e12", "seconds x",
                             "pointer down 1", "pointer down a b", "pointer sideways", "state now", "back 2"}) {
@@ -117,13 +125,28 @@ TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
     std::filesystem::remove_all(dir);
 }
 
-// A finger on the title's Play button, by the coordinates of its rect, starts play.
+// A finger on the main menu's Play button, by the coordinates of its rect, starts play after
+// the loading screen's wait.
 TEST(HeadlessBinary, APointerPressOnPlayStartsPlay) {
     auto dir = freshDir("press-play");
-    auto lines = runBinary("frames 200\\npointer down 540 1410\\nframes 5\\npointer up\\nframes 30\\nstate\\nquit\\n",
+    auto lines = runBinary("frames 200\\npointer down 540 1484\\nframes 5\\npointer up\\nframes 250\\nstate\\nquit\\n",
                            "--headless --data-dir '" + dir.string() + "'");
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[5]["scene"], "Gameplay");
+    std::filesystem::remove_all(dir);
+}
+
+// The quit dialog's yes ends the process cleanly, with the save on disk.
+TEST(HeadlessBinary, YesOnTheQuitDialogEndsTheProcessWithTheSaveWritten) {
+    auto dir = freshDir("quit-yes");
+    int status = -1;
+    auto lines = runBinary("frames 200\\nback\\nframes 1\\npointer down 350 1150\\nframes 1\\npointer up\\nframes 1\\nstate\\n",
+                           "--headless --data-dir '" + dir.string() + "'", &status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 7u) << "the session ends before the state command";
+    EXPECT_EQ(lines[6]["quit"], true);
+    engine::prefs::PreferenceStore saved(dir / "prefs.db");
+    EXPECT_EQ(saved.getInt("FirstTime-", 0), 1);
     std::filesystem::remove_all(dir);
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-// Everything the game ships must load: the four scenes, and every course the shipped level
+// Everything the game ships must load: the four scenes, the menu screens, and every course the shipped level
 // order names, each with its tee and cup.
 TEST(ShippedContent, ScenesAndEveryCourseOfTheOrderLoad) {
     engine::content::ComponentRegistry registry;
@@ -16,6 +16,10 @@ TEST(ShippedContent, ScenesAndEveryCourseOfTheOrderLoad) {
     for (const char* scene : {"Startup", "MenuScene", "Cutscene", "Gameplay"}) {
         std::string error;
         EXPECT_TRUE(content.prepareScene(scene, &error)) << error;
+    }
+    for (const char* screen : {"MAINMENU", "SETTINGS", "LEVELS", "LOADING", "QUIT", "ALERT", "TOAST"}) {
+        std::string error;
+        EXPECT_NE(content.load(std::string("Menus/") + screen, &error), nullptr) << error;
     }
     auto order = content.readDocument("Shared/Level Order");
     ASSERT_TRUE(order);

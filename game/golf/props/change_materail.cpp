@@ -6,7 +6,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/golf/props/level_bands.h"
 #include "game/levels/game_constants.h"
-#include "game/levels/levels_progress_handler.h"
+#include "game/menus/levels_progress_handler.h"
 
 namespace {
 

@@ -158,6 +158,7 @@ TEST_F(Ui, AScrollViewMovesItsContentByDragsAndADragIsNotAClick) {
     t.frames(1);
     input.movePointer({400, 100});  // drag up by 200
     t.frames(1);
+    t.frames(20);  // held still, so the release leaves no glide
     input.releasePointer();
     t.frames(1);
     EXPECT_EQ(counter->clicks, 0) << "a scroll does not click what it started on";
@@ -166,6 +167,53 @@ TEST_F(Ui, AScrollViewMovesItsContentByDragsAndADragIsNotAClick) {
 
     view->setVerticalNormalizedPosition(0.0f);
     EXPECT_FLOAT_EQ(contentTop(), 200.0f - 800.0f) << "the bottom of the content at the bottom of the view";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Ui, AFlungListGlidesOnSlowsDownAndAFingerStopsIt) {
+    engine::GameObject* list = t.world.instantiate("Menus/List");
+    ASSERT_NE(list, nullptr);
+    auto* view = list->findChild("View")->getComponent<engine::ui::ScrollRect>();
+    t.frames(1);
+    auto& input = t.world.input();
+    input.pressPointer({400, 600});
+    t.frames(1);
+    for (int i = 1; i <= 4; ++i) {  // 40 px a frame upwards: 2400 px/s
+        input.movePointer({400, 600.0f - 40.0f * static_cast<float>(i)});
+        t.frames(1);
+    }
+    input.releasePointer();
+    t.frames(1);
+    float released = view->verticalNormalizedPosition();
+    EXPECT_GT(view->velocity().y * -1.0f, 1000.0f);
+    t.frames(6);
+    float gliding = view->verticalNormalizedPosition();
+    EXPECT_LT(gliding, released - 0.05f) << "the content glides on after the finger leaves";
+
+    input.pressPointer({400, 600});  // a finger on the gliding list
+    t.frames(1);
+    float held = view->verticalNormalizedPosition();
+    t.frames(10);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), held);
+    input.releasePointer();
+    t.frames(1);
+
+    view->setVerticalNormalizedPosition(1.0f);  // a slow drag leaves no glide
+    input.pressPointer({400, 600});
+    t.frames(1);
+    for (int i = 1; i <= 30; ++i) {
+        input.movePointer({400, 600.0f - 2.0f * static_cast<float>(i)});
+        t.frames(1);
+    }
+    t.frames(20);  // held still before letting go
+    input.releasePointer();
+    t.frames(1);
+    float still = view->verticalNormalizedPosition();
+    t.frames(30);
+    EXPECT_NEAR(view->verticalNormalizedPosition(), still, 0.002f);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/sound_manager.h"
@@ -61,6 +62,20 @@ TEST_F(Sound, ASecondSoundPlayerRemovesItself) {
     t.frames(1);
     EXPECT_EQ(SoundManager::instance, sound);
     EXPECT_FALSE(other);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Sound, AShortListOfLoopsIsReportedAndTheClipKept) {
+    sound->gameplaySounds = {"music1"};
+    music->clip = "kept";
+    GameConstants::SetLevelToPlay(30);  // wants entry 2
+    engine::log::Capture log;
+    sound->PlayFx(SoundTypes::GamePlay);
+    EXPECT_EQ(music->clip, "kept");
+    EXPECT_TRUE(log.contains("gameplaySounds holds 1 clips; level 30 wants entry 2"));
 }
 
 }  // namespace

@@ -1,0 +1,15 @@
+#include "game/menus/alert_menu_listener.h"
+
+#include "engine/core/world.h"
+
+void AlertMenuListener::Start() {
+    if (auto* text = headingText.get(); text && !heading.empty()) text->text = heading;
+    if (auto* text = descriptionText.get()) text->text = description;
+}
+
+void AlertMenuListener::OkButtonClicked() {
+    auto action = std::move(onOkButton);
+    onOkButton = nullptr;
+    if (action) action();
+    if (auto* box = mainObject.get()) world().destroy(*box);
+}

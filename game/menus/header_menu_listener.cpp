@@ -1,0 +1,51 @@
+#include "game/menus/header_menu_listener.h"
+
+#include <string>
+
+#include "game/economy/shop_menu_listener.h"
+#include "game/levels/game_constants.h"
+#include "game/menus/menu_manager.h"
+#include "game/menus/menu_sounds.h"
+
+using S = MenuManager::MenuStates;
+
+void HeaderMenuListener::OnEnable() { MenuManager::onUpdateheader.add(this, &HeaderMenuListener::UpdateHeader); }
+
+void HeaderMenuListener::OnDisable() { MenuManager::onUpdateheader.remove(this, &HeaderMenuListener::UpdateHeader); }
+
+void HeaderMenuListener::UpdateHeader() {
+    if (auto* text = coinsText.get()) text->text = std::to_string(GameConstants::GetCoins());
+    MenuManager* menus = MenuManager::instance;
+    if (auto* shop = shopButton.get())
+        shop->interactable = !(menus && (menus->currentState == S::SHOP || menus->currentState == S::SETTINGS));
+    bool onMainMenu = !menus || menus->currentState == S::MAINMENU;
+    if (auto* settings = settingsButton.get()) settings->setActive(onMainMenu);
+    if (auto* back = backbButton.get()) back->setActive(!onMainMenu);
+}
+
+void HeaderMenuListener::SettingsButtonClicked() {
+    // A static ad comes first here once ads are part of the game.
+    PlayButtonSound();
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::SETTINGS);
+}
+
+void HeaderMenuListener::ProfileButtonClicked() {
+    PlayButtonSound();
+    ShopMenuListener::currentShop = ShopMenuListener::ShopType::Customization;
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::SHOP);
+}
+
+void HeaderMenuListener::CoinButtonClicked() {
+    PlayButtonSound();
+    ShopMenuListener::currentShop = ShopMenuListener::ShopType::Coins;
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::SHOP);
+}
+
+void HeaderMenuListener::BackButtonClicked() {
+    PlayButtonSound();
+    OnBackButtonClicked.raise();
+    MenuManager* menus = MenuManager::instance;
+    if (!menus) return;
+    if (menus->currentState == S::LEVELS) menus->LoadNextMenu(S::MAINMENU);
+    else menus->LoadPreviousMenu();
+}

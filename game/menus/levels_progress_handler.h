@@ -1,0 +1,19 @@
+#pragma once
+// The small progress display (current level, next level, a segmented bar) of the main menu
+// and the level-complete screen. Owns the app-wide figure of the highest unlocked slot.
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_elements.h"
+
+class LevelsProgressHandler : public engine::Component {
+    MINIGOLF_COMPONENT(LevelsProgressHandler)
+public:
+    engine::Ref<engine::ui::Text> curLevelTxt;
+    engine::Ref<engine::ui::Text> nextLvlTxt;
+    std::vector<engine::Ref<engine::GameObject>> fillerBars;
+    static inline int currentLevel = 0;  // the highest unlocked slot, refreshed by each display
+
+    void Start() override;
+};

@@ -1,0 +1,47 @@
+#include "game/menus/main_menu_listerner.h"
+
+#include "engine/core/template_provider.h"
+#include "engine/core/world.h"
+#include "game/economy/shop_menu_listener.h"
+#include "game/levels/game_constants.h"
+#include "game/menus/levels_progress_handler.h"
+#include "game/menus/loading_menu_listener.h"
+#include "game/menus/menu_manager.h"
+#include "game/menus/menu_sounds.h"
+
+using S = MenuManager::MenuStates;
+
+int MainMenuListerner::HighestUnlockedLevel() {
+    for (int level = GameConstants::totalLevels - 1; level > 0; --level)
+        if (GameConstants::GetCurrentLevelUnlocked(level)) return level;
+    return 0;
+}
+
+void MainMenuListerner::PlayButtonClicked() {
+    MenuManager* menus = MenuManager::instance;
+    if (LevelsProgressHandler::currentLevel + 1 == GameConstants::totalLevels) {
+        if (menus) menus->LoadNextMenu(S::LEVELS);
+        return;
+    }
+    PlayButtonSound();
+    GameConstants::SetLevelToPlay(HighestUnlockedLevel());
+    if (menus) menus->LoadNextMenu(S::LOADING);
+    // The banners, the opening cutscene's choice and the static ad (from the fourth level on)
+    // come here once ads and cutscenes are part of the game.
+    //
+    // Until the opening cutscene exists the road goes straight into the level.
+    bool cutscenes = world().templateProvider() && world().templateProvider()->templateExists("Cutscenes/START");
+    if (cutscenes) LoadingMenuListener::RequestScene(world(), LoadingMenuListener::SceneType::CutScene, "Cutscene");
+    else LoadingMenuListener::RequestScene(world(), LoadingMenuListener::SceneType::Gameplay, "Gameplay");
+}
+
+void MainMenuListerner::ShopButtonClicked() {
+    PlayButtonSound();
+    ShopMenuListener::currentShop = ShopMenuListener::ShopType::Customization;
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::SHOP);
+}
+
+void MainMenuListerner::LevelsButtonClicked() {
+    PlayButtonSound();
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::LEVELS);
+}

@@ -1,0 +1,22 @@
+#include "game/menus/menu_drawer.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+void MenuDrawer::OpenCloseDrawer() {
+    if (!moveTransform || timeOut > 0.0f) return;
+    currentPos = shouldOpen ? startPos : endPos;
+    timeOut = 1.0f;
+    shouldOpen = !shouldOpen;
+}
+
+void MenuDrawer::Update() {
+    engine::GameObject* panel = moveTransform.get();
+    if (!panel || timeOut <= 0.0f) return;
+    float dt = time().deltaTime();
+    timeOut -= dt;
+    glm::vec2& at = panel->transform().ensureRect().anchoredPosition;
+    at += (glm::vec2(currentPos) - at) * std::clamp(moveSpeed * dt, 0.0f, 1.0f);
+}

@@ -1,0 +1,140 @@
+#include "game/menus/menu_manager.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/log.h"
+#include "engine/core/template_provider.h"
+#include "engine/core/world.h"
+#include "game/economy/shop_menu_listener.h"
+#include "game/levels/game_constants.h"
+#include "game/menus/player_display_placeholder.h"
+
+namespace {
+
+using S = MenuManager::MenuStates;
+
+constexpr std::array<const char*, 16> kStateNames = {
+    "MAINMENU", "SHOP", "SETTINGS", "LEVELS", "PAUSED", "GAMEEND", "LOADING", "SKIP",
+    "QUIT",     "ALERT", "TOAST",   "RATEUS", "FAIL",  "REVIVE",  "Gift",    "GamePlayShop"};
+
+std::string ScreenPath(S state) { return std::string("Menus/") + MenuManager::StateName(state); }
+
+}  // namespace
+
+const char* MenuManager::StateName(MenuStates state) {
+    auto i = static_cast<std::size_t>(state);
+    return i < kStateNames.size() ? kStateNames[i] : "";
+}
+
+std::optional<MenuManager::MenuStates> MenuManager::StateNamed(std::string_view name) {
+    for (std::size_t i = 0; i < kStateNames.size(); ++i)
+        if (name == kStateNames[i]) return static_cast<MenuStates>(i);
+    return std::nullopt;
+}
+
+bool MenuManager::IsOverlay(MenuStates state) { return state == S::ALERT || state == S::TOAST || state == S::RATEUS; }
+
+void MenuManager::Awake() {
+    if (!isInstance) return;
+    if (instance && instance != this) {
+        world().destroy(gameObject());
+        return;
+    }
+    instance = this;
+    world().keepAcrossScenes(gameObject());
+}
+
+void MenuManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void MenuManager::OnEnable() {
+    if (instance == this) world().sceneLoaded.add(this, &MenuManager::OnSceneLoaded);
+}
+
+void MenuManager::OnDisable() { world().sceneLoaded.remove(this, &MenuManager::OnSceneLoaded); }
+
+void MenuManager::Start() {
+    if (instance != this) return;
+    if (!GameConstants::isPlayedFirstTime()) {
+        GameConstants::SetPlayedFirstTime();
+        return;
+    }
+    // From the second launch on: the welcome-back notification and the rating prompt, once
+    // the notification manager and the ad controller are part of the game.
+}
+
+void MenuManager::Update() {
+    if (instance != this || !world().input().backPressed() || cur_Scene_Name != "MenuScene") return;
+    // The loading screen is about to change scenes: a dialog opened now would vanish with it.
+    if (currentState == S::LOADING) return;
+    // Back on the quit dialog closes it, as its no button does; opening it again would make
+    // the dialog its own previous state and the no button could never leave it.
+    if (currentState == S::QUIT) {
+        LoadPreviousMenu();
+        return;
+    }
+    LoadNextMenu(S::QUIT);
+}
+
+void MenuManager::OnSceneLoaded(const std::string& sceneName) {
+    cur_Scene_Name = sceneName;
+    // Pause, fail and the revive time-out go home with the game frozen; the menus and the
+    // cutscenes must run again.
+    if (sceneName == "MenuScene" || sceneName == "Cutscene") world().time().setTimeScale(1.0f);
+    if (sceneName == "MenuScene") LoadNextMenu(currentState);
+}
+
+void MenuManager::LoadNextMenu(MenuStates state) {
+    std::string path = ScreenPath(state);
+    engine::TemplateProvider* content = world().templateProvider();
+    if (!content || !content->templateExists(path)) {
+        engine::log::error("No screen \"" + path + "\" to open; the menus stay on " + StateName(currentState));
+        return;
+    }
+    if (IsOverlay(state)) {
+        world().instantiate(path);
+        return;
+    }
+    engine::GameObject* screen = world().instantiate(path);
+    if (!screen) {
+        engine::log::error("The screen \"" + path + "\" cannot open; the menus stay on " + StateName(currentState));
+        return;
+    }
+    if (std::find(flowState.begin(), flowState.end(), state) == flowState.end()) flowState.push_back(state);
+    if (engine::GameObject* showing = currentSpawnedMenu.get()) world().destroy(*showing);
+    currentSpawnedMenu = screen;
+    previousState = currentState;
+    currentState = state;
+    onUpdateheader.raise();
+    UpdatePlayerDisplay(state);
+}
+
+void MenuManager::UpdatePlayerDisplay(MenuStates state) {
+    if (!onUpdatePlayer.hasListeners()) return;
+    if (state == S::SHOP && ShopMenuListener::currentShop == ShopMenuListener::ShopType::Customization) {
+        onUpdatePlayer.raise(PlayerManager::PositionState::Customization);
+        return;
+    }
+    if (state == S::MAINMENU) {
+        onUpdatePlayer.raise(PlayerManager::PositionState::Menu);
+        return;
+    }
+    if (PlayerDisplayPlaceholder::instance) PlayerDisplayPlaceholder::instance->DisablePlayer();
+}
+
+void MenuManager::LoadPreviousMenu() {
+    MenuStates target = S::MAINMENU;
+    if (engine::GameObject* showing = currentSpawnedMenu.get()) {
+        world().destroy(*showing);
+        currentSpawnedMenu.reset();
+        std::erase(flowState, currentState);
+        target = previousState;
+        if (flowState.size() <= 1 && target != S::MAINMENU) {
+            previousState = S::MAINMENU;
+            target = S::MAINMENU;
+        }
+    }
+    LoadNextMenu(target);
+}

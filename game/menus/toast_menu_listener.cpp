@@ -1,0 +1,29 @@
+#include "game/menus/toast_menu_listener.h"
+
+#include "engine/core/world.h"
+
+void ToastMenuListener::OnEnable() {
+    if (auto* text = descriptionText.get()) text->text = description;
+    StartCoroutine(TimeOut());
+}
+
+engine::Routine ToastMenuListener::TimeOut() {
+    isMoving = true;
+    co_await engine::WaitForSecondsRealtime(delay);
+    isMoving = false;
+    OkButtonClicked();
+}
+
+void ToastMenuListener::Update() {
+    if (!isMoving) return;
+    speed = speedFactor * time().unscaledDeltaTime();
+    if (engine::GameObject* toast = toastTransform.get())
+        toast->transform().ensureRect().anchoredPosition.y -= speed;  // screen y grows downwards
+}
+
+void ToastMenuListener::OkButtonClicked() {
+    auto action = std::move(onOkButton);
+    onOkButton = nullptr;
+    if (action) action();
+    if (auto* box = mainObject.get()) world().destroy(*box);
+}

@@ -1,0 +1,44 @@
+"""Writes the menu screens (content/Menus/*.json) and the menu scene
+(content/Scenes/MenuScene.json). Run: python3 tools/menus/build_menus.py
+With --check it writes nothing and fails when the committed files differ from what it makes."""
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.join(HERE, ".."))
+import content_json  # noqa: E402
+from level_list import level_list  # noqa: E402
+from menu_scene import menu_scene  # noqa: E402
+from screens import alert, loading, main_menu, quit_dialog, settings, toast  # noqa: E402
+
+CONTENT = os.path.join(HERE, "..", "..", "content")
+
+
+def outputs():
+    screens = {"MAINMENU": main_menu(), "SETTINGS": settings(), "LEVELS": level_list(), "LOADING": loading(),
+               "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast()}
+    files = {os.path.join("Menus", name + ".json"): tree for name, tree in screens.items()}
+    files[os.path.join("Scenes", "MenuScene.json")] = menu_scene()
+    return files
+
+
+def check():
+    stale = []
+    for relative, tree in outputs().items():
+        path = os.path.join(CONTENT, relative)
+        current = open(path, encoding="utf-8").read() if os.path.exists(path) else None
+        if current != content_json.format_json(tree) + "\n":
+            stale.append(os.path.join("content", relative))
+    for path in stale:
+        print(path, "differs from tools/menus; run python3 tools/menus/build_menus.py")
+    return 1 if stale else 0
+
+
+if __name__ == "__main__":
+    if "--check" in sys.argv[1:]:
+        sys.exit(check())
+    os.makedirs(os.path.join(CONTENT, "Menus"), exist_ok=True)
+    for relative, tree in outputs().items():
+        content_json.write(os.path.join(CONTENT, relative), tree)
+        print("wrote", os.path.join("content", relative))
