@@ -11,6 +11,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -94,21 +95,6 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
          [](const fs::path& f) { execute(f, "CREATE TABLE scores(player TEXT, points INTEGER);"); }},
         {"prefs table with other columns",
          [](const fs::path& f) { execute(f, "CREATE TABLE prefs(name TEXT, value);"); }},
-        {"row with an unknown kind",
-         [](const fs::path& f) {
-             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
-                        "INSERT INTO prefs VALUES('Level_', 'int', 3), ('PlayerCoins', 'bool', 1);");
-         }},
-        {"int row holding text",
-         [](const fs::path& f) {
-             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
-                        "INSERT INTO prefs VALUES('PlayerCoins', 'int', 'lots');");
-         }},
-        {"int row out of 32-bit range",
-         [](const fs::path& f) {
-             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
-                        "INSERT INTO prefs VALUES('PlayerCoins', 'int', 4294967296);");
-         }},
     };
     for (const DamagedSave& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +119,94 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
         EXPECT_TRUE(log.contains(aside[0].string()));
         EXPECT_EQ(PreferenceStore(file).getInt("Level_"), 7);
     }
+}
+
+// Rows this version cannot use stay in the file, untouched, beside the rows it can.
+TEST(SaveRecovery, RowsThatDoNotFitAreLoggedAndLeftInPlace) {
+    using prefs_testing::execute;
+    struct Case {
+        const char* row;   // the SQL values of one row
+        const char* logs;  // what the log says about it
+    };
+    const Case cases[] = {
+        {"('PlayerCoins', 'bool', 1)", "\"PlayerCoins\" has the kind \"bool\", unknown to this version"},
+        {"('PlayerCoins', 'int', 'lots')", "the value of \"PlayerCoins\" does not match its kind \"int\""},
+        {"('PlayerCoins', 'int', 4294967296)", "the value of \"PlayerCoins\" does not match its kind \"int\""},
+        {"('PlayerCoins', 'int', 2.5)", "the value of \"PlayerCoins\" does not match its kind \"int\""},
+        {"('PlayerCoins', 'string', X'00FF')", "the value of \"PlayerCoins\" does not match its kind \"string\""},
+        {"(X'4142', 'int', 1)", "a key is not text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        TempDir dir;
+        const auto file = dir / "prefs.db";
+        execute(file, std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                                  "INSERT INTO prefs VALUES('Level_', 'int', 4), ") +
+                          c.row + ";");
+        const Rows before = query(file, "SELECT key, kind, quote(value) FROM prefs WHERE key != 'Level_'");
+
+        engine::log::Capture log;
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.getInt("Level_"), 4);
+            EXPECT_EQ(store.getInt("PlayerCoins", 50), 50);
+            store.setInt("Level_", 5);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(log.contains(c.logs));
+        EXPECT_TRUE(log.contains("the row is left as it is"));
+        EXPECT_TRUE(asideFiles(dir).empty());
+        EXPECT_EQ(query(file, "SELECT key, kind, quote(value) FROM prefs WHERE key != 'Level_'"), before);
+        EXPECT_EQ(PreferenceStore(file).getInt("Level_"), 5);
+    }
+}
+
+// A number stored under another kind than the game reads it with: read when exact, else the
+// default with a log line, and the row stays as it was until the game sets that key.
+TEST(SaveRecovery, ValuesOfAnotherKindReadWhenTheyConvertExactly) {
+    using prefs_testing::execute;
+    struct Case {
+        const char* row;
+        std::optional<int> asInt;  // nullopt: reads as the default, logged
+    };
+    const Case cases[] = {
+        {"('Level_', 'float', 5.0)", 5},        {"('Level_', 'int', 5.0)", 5},
+        {"('Level_', 'string', '5')", 5},       {"('Level_', 'int', '5')", 5},
+        {"('Level_', 'string', '-7')", -7},     {"('Level_', 'float', 5.5)", std::nullopt},
+        {"('Level_', 'float', 3e9)", std::nullopt}, {"('Level_', 'string', '5 levels')", std::nullopt},
+        {"('Level_', 'string', '')", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        TempDir dir;
+        const auto file = dir / "prefs.db";
+        execute(file, std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                                  "INSERT INTO prefs VALUES") +
+                          c.row + ";");
+        const Rows before = query(file, "SELECT key, kind, quote(value) FROM prefs");
+        engine::log::Capture log;
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.getInt("Level_", -1), c.asInt.value_or(-1));
+            EXPECT_EQ(store.getInt("Level_", -1), c.asInt.value_or(-1));
+            store.setInt("PlayerCoins", 60);
+        }
+        const auto lines = log.lines();
+        const auto unreadable = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+            return line.text.find("does not read as an int") != std::string::npos;
+        });
+        EXPECT_EQ(unreadable, c.asInt ? 0 : 1) << "logged once per key";
+        EXPECT_EQ(query(file, "SELECT key, kind, quote(value) FROM prefs WHERE key = 'Level_'"), before);
+        EXPECT_TRUE(asideFiles(dir).empty());
+    }
+
+    PreferenceStore store;
+    store.setInt("big", (1 << 24) + 1);
+    store.setInt("small", 3);
+    store.setString("text", "0.25");
+    EXPECT_EQ(store.getFloat("small"), 3.0f);
+    EXPECT_EQ(store.getFloat("text"), 0.25f);
+    EXPECT_EQ(store.getFloat("big", -1.0f), -1.0f) << "no float holds it exactly";
 }
 
 TEST(SaveRecovery, EverySetAsideGetsItsOwnName) {

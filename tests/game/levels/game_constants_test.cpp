@@ -134,8 +134,10 @@ TEST_F(Progress, FlagsNeedExactlyOneAndLevelsEndAtTotal) {
     EXPECT_FALSE(GameConstants::isPlayedAllLevels());
     GameConstants::SetLevelToPlay(100);
     EXPECT_TRUE(GameConstants::isPlayedAllLevels());
-    GameConstants::SetLevelToPlay(INT_MAX);  // index + 1 wraps negative, as it did on device
-    EXPECT_FALSE(GameConstants::isPlayedAllLevels());
+    // A hand-edited save at the largest int must not wrap to a negative index (and slot 0).
+    GameConstants::SetLevelToPlay(INT_MAX);
+    EXPECT_TRUE(GameConstants::isPlayedAllLevels());
+    EXPECT_EQ(GameConstants::NextLevel(INT_MAX), INT_MAX);
 }
 
 TEST_F(Progress, CoinsAreUnboundedAndWrapAt32Bits) {
