@@ -18,13 +18,16 @@ class Applier final : public ApplyContext {
 public:
     Applier(const ComponentRegistry& registry, std::vector<GameObject*>& made) : registry_(registry), made_(made) {}
     GameObject* node(int id) override {
-        return id >= 0 && id < static_cast<int>(made_.size()) ? made_[static_cast<std::size_t>(id)] : nullptr;
+        const long long at = static_cast<long long>(base_) + id;
+        return at >= 0 && at < static_cast<long long>(made_.size()) ? made_[static_cast<std::size_t>(at)] : nullptr;
     }
+    void setBase(int base) { base_ = base; }
     const ComponentRegistry& registry() const override { return registry_; }
 
 private:
     const ComponentRegistry& registry_;
     std::vector<GameObject*>& made_;
+    int base_ = 0;
 };
 
 bool validSegment(std::string_view part) {
@@ -70,16 +73,66 @@ std::optional<json> ContentLibrary::readDocument(std::string_view path, std::str
         if (error) *error = "\"" + std::string(path) + "\" is not a valid resource path";
         return std::nullopt;
     }
-    std::ifstream in(*file);
-    if (!in) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(*file, ec);
+    if (!std::filesystem::exists(status)) {
         if (error) *error = "\"" + std::string(path) + "\" not found (" + file->string() + ")";
+        return std::nullopt;
+    }
+    // Opening a FIFO or a device would wait for a writer that never comes.
+    if (!std::filesystem::is_regular_file(status)) {
+        if (error) *error = file->string() + ": not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        if (error) *error = file->string() + ": cannot be read";
         return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false, true);  // comments allowed
+    return parseDocument(file->string(), text.str(), error);
+}
+
+namespace {
+
+struct TooDeep {};
+
+// The JSON of every object of a template's tree that names a nested template.
+std::vector<std::string> nestedTemplatesOf(const json& doc) {
+    std::vector<std::string> found;
+    std::vector<const json*> pending{&doc};
+    while (!pending.empty()) {
+        const json* node = pending.back();
+        pending.pop_back();
+        if (!node->is_object()) continue;
+        if (auto it = node->find("template"); it != node->end() && it->is_string()) found.push_back(it->get<std::string>());
+        if (auto it = node->find("children"); it != node->end() && it->is_array())
+            for (const json& child : *it) pending.push_back(&child);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<json> parseDocument(const std::string& file, const std::string& text, std::string* error) {
+    // Deeper nesting than any content needs is refused while parsing, before it can cost
+    // stack or memory anywhere downstream.
+    auto limitDepth = [](int depth, json::parse_event_t event, json&) {
+        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
+            depth >= kMaxNesting)
+            throw TooDeep{};
+        return true;
+    };
+    json doc;
+    try {
+        doc = json::parse(text, limitDepth, false, true);  // comments allowed
+    } catch (const TooDeep&) {
+        if (error) *error = file + ": nested more than " + std::to_string(kMaxNesting) + " levels deep";
+        return std::nullopt;
+    }
     if (doc.is_discarded()) {
-        if (error) *error = file->string() + ": not valid JSON";
+        if (error) *error = file + ": not valid JSON";
         return std::nullopt;
     }
     return doc;
@@ -87,24 +140,69 @@ std::optional<json> ContentLibrary::readDocument(std::string_view path, std::str
 
 const Prototype* ContentLibrary::load(std::string_view path, std::string* error) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
-    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
-        if (error) *error = "template \"" + std::string(path) + "\" contains itself";
+    auto report = [&](const std::string& message) -> const Prototype* {
+        if (error) *error = message;
         return nullptr;
+    };
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
+        return report("template \"" + std::string(path) + "\" contains itself");
+    if (auto it = failed_.find(path); it != failed_.end()) return report(it->second);
+    // Only template fields (a prefab to spawn later) reach here from inside a compile.
+    if (depth_ >= kMaxTemplateFieldDepth)
+        return report("template \"" + std::string(path) + "\" is reached through more than " +
+                      std::to_string(kMaxTemplateFieldDepth) + " template fields");
+    ++depth_;
+    loadWithNested(std::string(path));
+    --depth_;
+    std::string failure;
+    if (auto it = failed_.find(path); it != failed_.end()) failure = it->second;
+    if (depth_ == 0) failed_.clear();  // a later load reads the files afresh
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
+    return report(failure);
+}
+
+// Depth first over the nested templates, each file read and compiled once, the deepest
+// first so that every compile finds what it nests already checked. A chain of thousands of
+// files costs no stack.
+void ContentLibrary::loadWithNested(const std::string& path) {
+    struct Pending {
+        std::string path;
+        json doc;
+        std::vector<std::string> nested;
+        std::size_t next = 0;
+    };
+    std::vector<Pending> pending;
+    auto open = [&](const std::string& file) {
+        std::string readError;
+        auto doc = readDocument(file, &readError);
+        if (!doc) {
+            failed_[file] = "template " + readError;
+            return;
+        }
+        std::vector<std::string> nested = nestedTemplatesOf(*doc);
+        pending.push_back({file, std::move(*doc), std::move(nested)});
+        loading_.push_back(file);
+    };
+    open(path);
+    while (!pending.empty()) {
+        Pending& top = pending.back();
+        if (top.next < top.nested.size()) {
+            const std::string& nested = top.nested[top.next++];
+            bool known = cache_.count(nested) || failed_.count(nested) ||
+                         std::find(loading_.begin(), loading_.end(), nested) != loading_.end();
+            if (!known) open(nested);  // a cycle is reported by the compile that meets it
+            continue;
+        }
+        auto proto = std::make_unique<Prototype>();
+        proto->path = top.path;
+        TemplateCompiler compiler(registry_, [this](std::string_view nested, std::string* e) { return load(nested, e); });
+        std::string compileError;
+        const bool ok = compiler.compile(fileOf(top.path)->string(), std::move(top.doc), *proto, &compileError);
+        loading_.pop_back();
+        if (ok) cache_.emplace(top.path, std::move(proto));
+        else failed_[top.path] = compileError;
+        pending.pop_back();
     }
-    std::string readError;
-    auto doc = readDocument(path, &readError);
-    if (!doc) {
-        if (error) *error = "template " + readError;
-        return nullptr;
-    }
-    loading_.emplace_back(path);
-    auto proto = std::make_unique<Prototype>();
-    proto->path = std::string(path);
-    TemplateCompiler compiler(registry_, [this](std::string_view nested, std::string* e) { return load(nested, e); });
-    bool ok = compiler.compile(fileOf(path)->string(), std::move(*doc), *proto, error);
-    loading_.pop_back();
-    if (!ok) return nullptr;
-    return cache_.emplace(std::string(path), std::move(proto)).first->second.get();
 }
 
 GameObject* ContentLibrary::instantiate(World& world, std::string_view path, GameObject* parent, std::string* error) {
@@ -165,8 +263,11 @@ GameObject* ContentLibrary::build(World& world, const Prototype& proto, GameObje
     for (std::size_t i = 0; i < proto.nodes.size(); ++i) {
         if (!made[i]) continue;
         const auto& components = made[i]->components();
-        for (std::size_t c = 0; c < proto.nodes[i].components.size(); ++c)
-            for (auto& [field, value] : proto.nodes[i].components[c].fields) field->apply(*components[c], value, applier);
+        for (std::size_t c = 0; c < proto.nodes[i].components.size(); ++c) {
+            const ProtoComponent& pc = proto.nodes[i].components[c];
+            applier.setBase(pc.nodeBase);
+            for (auto& [field, value] : pc.fields) field->apply(*components[c], value, applier);
+        }
     }
     return made[0];
 }

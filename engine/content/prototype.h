@@ -14,6 +14,9 @@ namespace engine::content {
 struct ProtoComponent {
     const TypeInfo* type = nullptr;
     bool enabled = true;
+    // Node numbers in the fields count from here: a nested template's components keep the
+    // numbers they were checked with.
+    int nodeBase = 0;
     std::vector<std::pair<const FieldInfo*, nlohmann::json>> fields;
 };
 
@@ -33,7 +36,6 @@ struct ProtoNode {
 
 struct Prototype {
     std::string path;
-    nlohmann::json source;  // the file's JSON, for nesting in other templates
     std::vector<ProtoNode> nodes;
 };
 

@@ -15,6 +15,10 @@ const std::set<std::string, std::less<>> kNodeKeys = {"name",  "tag",      "acti
                                                       "comment"};
 const std::set<std::string, std::less<>> kRectKeys = {"anchorMin", "anchorMax", "pivot", "position", "size"};
 
+// Templates far beyond anything the game ships are refused before they exhaust memory: a few
+// files nesting each other twice over would otherwise make millions of objects.
+constexpr std::size_t kMaxNodes = 100000;
+
 class Compilation final : public CompileContext {
 public:
     Compilation(const std::string& file, const ComponentRegistry& registry, const TemplateCompiler::NestedLoader& loader,
@@ -22,7 +26,7 @@ public:
         : file_(file), registry_(registry), loader_(loader), out_(out) {}
 
     bool fail(const std::string& message) override {
-        std::string location;
+        std::string location = pointerOf(currentSource_);
         for (auto& segment : location_) location += "/" + segment;
         errors_ += file_ + ": " + (location.empty() ? "/" : location) + ": " + message + "\n";
         return false;
@@ -68,36 +72,48 @@ public:
     void push(std::string segment) override { location_.push_back(std::move(segment)); }
     void pop() override { location_.pop_back(); }
 
-    // Pass 1: the object tree, with nested templates expanded.
-    bool buildNodes(json& node, int parent, bool isTemplateRoot) {
-        if (!node.is_object()) return fail("expected an object, got " + jsonKind(node));
-        for (int depth = 0; node.contains("template"); ++depth) {
-            if (depth > 16) return fail("templates nest too deeply");
-            if (!expandNested(node)) return false;
-            isTemplateRoot = true;
-        }
-        int index = static_cast<int>(out_.nodes.size());
-        out_.nodes.emplace_back();
-        nodeJson_.push_back(&node);
-        nodeLocation_.push_back(location_);
-        ProtoNode& proto = out_.nodes.back();
-        proto.parent = parent;
-        proto.templateRoot = isTemplateRoot || parent < 0;
-        if (parent >= 0) out_.nodes[parent].children.push_back(index);
-        bool ok = readNodeBasics(node, index);
-        if (node.contains("children")) {
-            json& children = node["children"];
-            push("children");
-            if (!children.is_array()) {
-                ok = fail("expected an array of objects, got " + jsonKind(children));
-            } else {
-                for (std::size_t i = 0; i < children.size(); ++i) {
-                    push(std::to_string(i));
-                    ok = buildNodes(children[i], index, false) && ok;
-                    pop();
-                }
+    // Pass 1: the object tree in pre-order. A nested template arrives already checked: its
+    // nodes are copied in, and the referring object's members apply on top of its root.
+    // Iterative, so a tall tree costs no stack.
+    bool buildNodes(json& root) {
+        struct Pending {
+            json* node;
+            int parent;
+            int parentSource;
+            std::size_t childIndex;
+        };
+        std::vector<Pending> pending{{&root, -1, -1, 0}};
+        bool ok = true;
+        while (!pending.empty()) {
+            Pending item = pending.back();
+            pending.pop_back();
+            sources_.push_back({item.parentSource, item.childIndex});
+            currentSource_ = static_cast<int>(sources_.size()) - 1;
+            json& node = *item.node;
+            if (!node.is_object()) {
+                ok = fail("expected an object, got " + jsonKind(node));
+                continue;
             }
-            pop();
+            std::optional<int> made = node.contains("template") ? spliceNested(node, item.parent) : addNode(item.parent);
+            if (!made) {
+                if (overBudget_) return false;
+                ok = false;
+                continue;
+            }
+            const int index = *made;
+            if (item.parent >= 0) out_.nodes[item.parent].children.push_back(index);
+            ok = readNodeBasics(node, index) && ok;
+            if (node.contains("components"))
+                ownComponents_.push_back({index, currentSource_, &node["components"], out_.nodes[index].components.size()});
+            if (!node.contains("children")) continue;
+            json& children = node["children"];
+            if (!children.is_array()) {
+                push("children");
+                ok = fail("expected an array of objects, got " + jsonKind(children));
+                pop();
+                continue;
+            }
+            for (std::size_t i = children.size(); i-- > 0;) pending.push_back({&children[i], index, currentSource_, i});
         }
         return ok;
     }
@@ -107,13 +123,11 @@ public:
     bool compileComponents() {
         bool ok = true;
         for (int pass = 0; pass < 2; ++pass)
-            for (std::size_t i = 0; i < out_.nodes.size(); ++i) {
-                json& node = *nodeJson_[i];
-                if (!node.contains("components")) continue;
-                location_ = nodeLocation_[i];
-                currentNode_ = static_cast<int>(i);
+            for (const OwnComponents& own : ownComponents_) {
+                currentSource_ = own.source;
+                currentNode_ = own.node;
                 push("components");
-                json& components = node["components"];
+                json& components = *own.list;
                 if (!components.is_array()) {
                     if (pass == 0) ok = fail("expected an array of components, got " + jsonKind(components));
                     pop();
@@ -121,8 +135,9 @@ public:
                 }
                 for (std::size_t c = 0; c < components.size(); ++c) {
                     push(std::to_string(c));
-                    ok = (pass == 0 ? declareComponent(components[c], out_.nodes[i])
-                                    : compileFields(components[c], out_.nodes[i].components[c])) &&
+                    ProtoNode& node = out_.nodes[own.node];
+                    ok = (pass == 0 ? declareComponent(components[c], node)
+                                    : compileFields(components[c], node.components[own.first + c])) &&
                          ok;
                     pop();
                 }
@@ -134,32 +149,68 @@ public:
     const std::string& errors() const { return errors_; }
 
 private:
-    bool expandNested(json& node) {
-        if (!node["template"].is_string()) return fail("\"template\" must be a path");
-        std::string path = node["template"].get<std::string>();
-        std::string error;
-        const Prototype* nested = loader_(path, &error);
-        if (!nested) {
-            push("template");
-            fail("template \"" + path + "\" cannot be used: " + error);
-            pop();
-            return false;
+    // Where an object sits in this file's JSON: its parent's entry and its index there.
+    struct Source {
+        int parent = -1;
+        std::size_t childIndex = 0;
+    };
+    // Components written in this file for a node, after any its nested template brought.
+    struct OwnComponents {
+        int node = 0;
+        int source = -1;
+        json* list = nullptr;
+        std::size_t first = 0;
+    };
+
+    // Built only when an error is reported.
+    std::string pointerOf(int source) const {
+        std::vector<std::size_t> indices;
+        for (int s = source; s >= 0 && sources_[s].parent >= 0; s = sources_[s].parent)
+            indices.push_back(sources_[s].childIndex);
+        std::string pointer;
+        for (auto it = indices.rbegin(); it != indices.rend(); ++it) pointer += "/children/" + std::to_string(*it);
+        return pointer;
+    }
+
+    bool withinBudget(std::size_t adding) {
+        if (out_.nodes.size() + adding <= kMaxNodes) return true;
+        overBudget_ = true;
+        fail("the template makes more than " + std::to_string(kMaxNodes) + " objects");
+        return false;
+    }
+
+    std::optional<int> addNode(int parent) {
+        if (!withinBudget(1)) return std::nullopt;
+        out_.nodes.emplace_back();
+        ProtoNode& proto = out_.nodes.back();
+        proto.parent = parent;
+        proto.templateRoot = parent < 0;
+        return static_cast<int>(out_.nodes.size()) - 1;
+    }
+
+    std::optional<int> spliceNested(const json& node, int parent) {
+        push("template");
+        const json& name = node["template"];
+        const Prototype* nested = nullptr;
+        if (!name.is_string()) {
+            fail("\"template\" must be a path");
+        } else {
+            std::string error;
+            nested = loader_(name.get<std::string>(), &error);
+            if (!nested) fail("template \"" + name.get<std::string>() + "\" cannot be used: " + error);
+            else if (!withinBudget(nested->nodes.size())) nested = nullptr;
         }
-        json expanded = nested->source;
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() == "template") continue;
-            if (it.key() == "children" || it.key() == "components") {
-                if (!expanded.contains(it.key())) expanded[it.key()] = json::array();
-                if (it.value().is_array() && expanded[it.key()].is_array())
-                    for (auto& item : it.value()) expanded[it.key()].push_back(item);
-                else
-                    expanded[it.key()] = it.value();
-            } else {
-                expanded[it.key()] = it.value();
-            }
+        pop();
+        if (!nested) return std::nullopt;
+        const int offset = static_cast<int>(out_.nodes.size());
+        out_.nodes.insert(out_.nodes.end(), nested->nodes.begin(), nested->nodes.end());
+        for (auto it = out_.nodes.begin() + offset; it != out_.nodes.end(); ++it) {
+            it->parent = it->parent < 0 ? parent : it->parent + offset;
+            for (int& child : it->children) child += offset;
+            for (ProtoComponent& component : it->components) component.nodeBase += offset;
         }
-        node = std::move(expanded);
-        return true;
+        out_.nodes[offset].templateRoot = true;
+        return offset;
     }
 
     bool readVec(const json& node, const char* key, int size, float* out) {
@@ -276,9 +327,11 @@ private:
     const ComponentRegistry& registry_;
     const TemplateCompiler::NestedLoader& loader_;
     Prototype& out_;
-    std::vector<json*> nodeJson_;
-    std::vector<std::vector<std::string>> nodeLocation_;
-    std::vector<std::string> location_;
+    std::vector<Source> sources_;
+    std::vector<OwnComponents> ownComponents_;
+    int currentSource_ = -1;
+    bool overBudget_ = false;
+    std::vector<std::string> location_;  // inside the current object
     int currentNode_ = 0;
     std::string errors_;
 };
@@ -286,9 +339,8 @@ private:
 }  // namespace
 
 bool TemplateCompiler::compile(const std::string& file, json source, Prototype& out, std::string* error) {
-    out.source = source;
     Compilation compilation(file, registry_, loader_, out);
-    bool ok = compilation.buildNodes(source, -1, true);
+    bool ok = compilation.buildNodes(source);
     ok = ok && compilation.compileComponents();
     if (!ok && error) {
         *error = compilation.errors();

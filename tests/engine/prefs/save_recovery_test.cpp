@@ -18,7 +18,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/sqlite_peek.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 using engine::prefs::PreferenceStore;
 using prefs_testing::query;
 using prefs_testing::Rows;
-using prefs_testing::TempDir;
+using testing_support::TempDir;
 
 std::vector<fs::path> asideFiles(const TempDir& dir) {
     std::vector<fs::path> found;
