@@ -234,38 +234,71 @@ bool ContentLibrary::loadScene(World& world, std::string_view name, std::string*
     return true;
 }
 
+// Depth first through the prototype and the ones it nests, without recursion: parents are made
+// before their children, and each object's number is its place in the expanded pre-order.
 GameObject* ContentLibrary::build(World& world, const Prototype& proto, GameObject* parent, bool sceneRoots) {
     World::ConstructionScope scope(world);
-    std::vector<GameObject*> made(proto.nodes.size(), nullptr);
-    for (std::size_t i = 0; i < proto.nodes.size(); ++i) {
-        const ProtoNode& node = proto.nodes[i];
-        if (sceneRoots && i == 0) continue;  // a scene's root only groups its objects
-        GameObject* under = node.parent < 0 ? parent : made[static_cast<std::size_t>(node.parent)];
-        GameObject& object = world.createObject(node.name, under);
-        object.setTag(node.tag);
-        Transform& t = object.transform();
-        t.setLocalPosition(node.position);
-        t.setLocalRotation(node.rotation);
-        t.setLocalScale(node.scale);
-        if (node.rect) t.ensureRect() = *node.rect;
-        if (!node.active) object.setActive(false);
-        made[i] = &object;
+    std::vector<GameObject*> made(proto.objectCount, nullptr);
+    struct Made {
+        const ProtoNode* node;
+        int base;  // object number of the root of the node's prototype
+        GameObject* object;
+    };
+    std::vector<Made> order;
+    order.reserve(proto.objectCount);
+    struct Frame {
+        const Prototype* proto;
+        std::size_t next;
+        int base;
+    };
+    std::vector<Frame> frames;
+    auto create = [&](const ProtoNode& node, int base, GameObject* under) {
+        const auto number = static_cast<std::size_t>(base + node.object);
+        GameObject* object = nullptr;
+        if (!(sceneRoots && number == 0)) {  // a scene's root only groups its objects
+            object = &world.createObject(node.name, under);
+            object->setTag(node.tag);
+            Transform& t = object->transform();
+            t.setLocalPosition(node.position);
+            t.setLocalRotation(node.rotation);
+            t.setLocalScale(node.scale);
+            if (node.rect) t.ensureRect() = *node.rect;
+            if (!node.active) object->setActive(false);
+        }
+        made[number] = object;
+        order.push_back({&node, base, object});
+        // The rest of a nested template comes next, the deepest nested root's part first.
+        for (const Prototype* nested = node.nested; nested; nested = nested->nodes.front().nested)
+            frames.push_back({nested, 1, base + node.object});
+    };
+    frames.push_back({&proto, 1, 0});
+    create(proto.nodes.front(), 0, parent);
+    while (!frames.empty()) {
+        Frame& top = frames.back();
+        if (top.next >= top.proto->nodes.size()) {
+            frames.pop_back();
+            continue;
+        }
+        const Prototype& from = *top.proto;
+        const ProtoNode& node = from.nodes[top.next++];
+        const int base = top.base;
+        create(node, base, made[static_cast<std::size_t>(base + from.nodes[static_cast<std::size_t>(node.parent)].object)]);
     }
-    for (std::size_t i = 0; i < proto.nodes.size(); ++i) {
-        if (!made[i]) continue;
-        for (auto& pc : proto.nodes[i].components) {
+    for (const Made& m : order) {
+        if (!m.object) continue;
+        for (auto& pc : m.node->components) {
             auto component = pc.type->create();
             component->setEnabled(pc.enabled);
-            made[i]->attach(std::move(component));
+            m.object->attach(std::move(component));
         }
     }
     Applier applier(registry_, made);
-    for (std::size_t i = 0; i < proto.nodes.size(); ++i) {
-        if (!made[i]) continue;
-        const auto& components = made[i]->components();
-        for (std::size_t c = 0; c < proto.nodes[i].components.size(); ++c) {
-            const ProtoComponent& pc = proto.nodes[i].components[c];
-            applier.setBase(pc.nodeBase);
+    for (const Made& m : order) {
+        if (!m.object) continue;
+        const auto& components = m.object->components();
+        for (std::size_t c = 0; c < m.node->components.size(); ++c) {
+            const ProtoComponent& pc = m.node->components[c];
+            applier.setBase(m.base + pc.nodeBase);
             for (auto& [field, value] : pc.fields) field->apply(*components[c], value, applier);
         }
     }

@@ -1,5 +1,6 @@
 #include "engine/content/template_compiler.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/transform.h"
@@ -34,7 +35,7 @@ public:
     std::optional<int> resolveObject(std::string_view path) override {
         int current = currentNode_;
         if (!path.empty() && path.front() == '/') {
-            while (current > 0 && !out_.nodes[current].templateRoot) current = out_.nodes[current].parent;
+            while (current > 0 && !nodeAt(current).templateRoot) current = parentOf(current);
             path.remove_prefix(1);
         }
         while (!path.empty()) {
@@ -43,13 +44,13 @@ public:
             path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
             if (part.empty() || part == ".") continue;
             if (part == "..") {
-                current = out_.nodes[current].parent;
+                current = parentOf(current);
                 if (current < 0) return std::nullopt;
                 continue;
             }
             int next = -1;
-            for (int child : out_.nodes[current].children)
-                if (out_.nodes[child].name == part) {
+            for (int child : childrenOf(current))
+                if (nodeAt(child).name == part) {
                     next = child;
                     break;
                 }
@@ -59,7 +60,7 @@ public:
         return current;
     }
     bool nodeHas(int node, const std::function<bool(const Component&)>& isInstance) override {
-        for (auto& c : out_.nodes[node].components)
+        for (auto& c : nodeAt(node).components)
             if (c.type && isInstance(c.type->sample())) return true;
         return false;
     }
@@ -125,7 +126,7 @@ public:
         for (int pass = 0; pass < 2; ++pass)
             for (const OwnComponents& own : ownComponents_) {
                 currentSource_ = own.source;
-                currentNode_ = own.node;
+                currentNode_ = out_.nodes[own.node].object;
                 push("components");
                 json& components = *own.list;
                 if (!components.is_array()) {
@@ -147,6 +148,7 @@ public:
     }
 
     const std::string& errors() const { return errors_; }
+    std::size_t objectCount() const { return static_cast<std::size_t>(nextObject_); }
 
 private:
     // Where an object sits in this file's JSON: its parent's entry and its index there.
@@ -173,7 +175,7 @@ private:
     }
 
     bool withinBudget(std::size_t adding) {
-        if (out_.nodes.size() + adding <= kMaxNodes) return true;
+        if (static_cast<std::size_t>(nextObject_) + adding <= kMaxNodes) return true;
         overBudget_ = true;
         fail("the template makes more than " + std::to_string(kMaxNodes) + " objects");
         return false;
@@ -185,9 +187,11 @@ private:
         ProtoNode& proto = out_.nodes.back();
         proto.parent = parent;
         proto.templateRoot = parent < 0;
+        proto.object = nextObject_++;
         return static_cast<int>(out_.nodes.size()) - 1;
     }
 
+    // The nested template's root stands for all of it; its other objects are numbered next.
     std::optional<int> spliceNested(const json& node, int parent) {
         push("template");
         const json& name = node["template"];
@@ -198,19 +202,65 @@ private:
             std::string error;
             nested = loader_(name.get<std::string>(), &error);
             if (!nested) fail("template \"" + name.get<std::string>() + "\" cannot be used: " + error);
-            else if (!withinBudget(nested->nodes.size())) nested = nullptr;
+            else if (!withinBudget(nested->objectCount)) nested = nullptr;
         }
         pop();
         if (!nested) return std::nullopt;
-        const int offset = static_cast<int>(out_.nodes.size());
-        out_.nodes.insert(out_.nodes.end(), nested->nodes.begin(), nested->nodes.end());
-        for (auto it = out_.nodes.begin() + offset; it != out_.nodes.end(); ++it) {
-            it->parent = it->parent < 0 ? parent : it->parent + offset;
-            for (int& child : it->children) child += offset;
-            for (ProtoComponent& component : it->components) component.nodeBase += offset;
+        out_.nodes.push_back(nested->nodes.front());
+        ProtoNode& proto = out_.nodes.back();
+        proto.parent = parent;
+        proto.children.clear();
+        proto.templateRoot = true;
+        proto.nested = nested;
+        proto.object = nextObject_;
+        for (ProtoComponent& component : proto.components) component.nodeBase += nextObject_;
+        nextObject_ += static_cast<int>(nested->objectCount);
+        return static_cast<int>(out_.nodes.size()) - 1;
+    }
+
+    // Navigation by object number, into nested templates too.
+    struct Located {
+        const Prototype* proto = nullptr;
+        int index = 0;
+        int base = 0;  // object number of the prototype's root
+    };
+    Located locate(int object) const {
+        Located at{&out_, 0, 0};
+        for (;;) {
+            const auto& nodes = at.proto->nodes;
+            const int wanted = object - at.base;
+            auto after = std::upper_bound(nodes.begin(), nodes.end(), wanted,
+                                          [](int number, const ProtoNode& n) { return number < n.object; });
+            at.index = static_cast<int>(after - nodes.begin()) - 1;
+            const ProtoNode& node = nodes[static_cast<std::size_t>(at.index)];
+            if (node.object == wanted) return at;
+            at.base += node.object;  // inside the template this node nests
+            at.proto = node.nested;
         }
-        out_.nodes[offset].templateRoot = true;
-        return offset;
+    }
+    const ProtoNode& nodeAt(int object) const {
+        Located at = locate(object);
+        return at.proto->nodes[static_cast<std::size_t>(at.index)];
+    }
+    int parentOf(int object) const {
+        Located at = locate(object);
+        const ProtoNode& node = at.proto->nodes[static_cast<std::size_t>(at.index)];
+        return node.parent < 0 ? -1 : at.base + at.proto->nodes[static_cast<std::size_t>(node.parent)].object;
+    }
+    // A nested template's children come first, then the ones added by the node nesting it.
+    std::vector<int> childrenOf(int object) const {
+        std::vector<Located> roots{locate(object)};
+        for (;;) {
+            const Located& last = roots.back();
+            const ProtoNode& node = last.proto->nodes[static_cast<std::size_t>(last.index)];
+            if (!node.nested) break;
+            roots.push_back({node.nested, 0, last.base + node.object});
+        }
+        std::vector<int> children;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            for (int child : it->proto->nodes[static_cast<std::size_t>(it->index)].children)
+                children.push_back(it->base + it->proto->nodes[static_cast<std::size_t>(child)].object);
+        return children;
     }
 
     bool readVec(const json& node, const char* key, int size, float* out) {
@@ -330,9 +380,10 @@ private:
     std::vector<Source> sources_;
     std::vector<OwnComponents> ownComponents_;
     int currentSource_ = -1;
+    int nextObject_ = 0;
     bool overBudget_ = false;
     std::vector<std::string> location_;  // inside the current object
-    int currentNode_ = 0;
+    int currentNode_ = 0;                // object number
     std::string errors_;
 };
 
@@ -342,6 +393,7 @@ bool TemplateCompiler::compile(const std::string& file, json source, Prototype& 
     Compilation compilation(file, registry_, loader_, out);
     bool ok = compilation.buildNodes(source);
     ok = ok && compilation.compileComponents();
+    out.objectCount = compilation.objectCount();
     if (!ok && error) {
         *error = compilation.errors();
         while (!error->empty() && error->back() == '\n') error->pop_back();

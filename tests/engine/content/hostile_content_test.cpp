@@ -139,7 +139,7 @@ TEST_F(HostileContent, ALongChainOfFilesLoadsAndWiresEveryLink) {
     std::string error;
     const engine::content::Prototype* proto = library->load("Chain/0", &error);
     ASSERT_NE(proto, nullptr) << error;
-    ASSERT_EQ(proto->nodes.size(), static_cast<std::size_t>(kLinks));
+    ASSERT_EQ(proto->objectCount, static_cast<std::size_t>(kLinks));
 
     testing_support::TestWorld t;
     t.world.setTemplateProvider(library.get());
