@@ -276,6 +276,17 @@ std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
     return aside;
 }
 
+// Reading a FIFO or a device in place of the save (or of its journal) would wait forever.
+std::optional<fs::path> notARegularFile(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
+        const fs::path path = withSuffix(file, suffix);
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) return path;
+    }
+    return std::nullopt;
+}
+
 void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -291,6 +302,11 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& value) {
 }  // namespace
 
 std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
+    if (auto odd = notARegularFile(file)) {
+        log::error("Preferences: cannot open the save " + file.string() + " (" + odd->string() +
+                   " is not a regular file); progress of this session will not be saved");
+        return nullptr;
+    }
     sqlite3* db = nullptr;
     Attempt attempt = openAndLoad(file, rows, db);
     if (attempt.outcome == Outcome::Unreadable) {

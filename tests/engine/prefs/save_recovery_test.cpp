@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -292,22 +293,40 @@ TEST(SaveRecovery, FailedFlushWritesNothingAndKeepsChangesForTheNextFlush) {
     EXPECT_EQ(query(file, "SELECT count(*) FROM prefs"), (Rows{{"201"}}));
 }
 
+// A folder or a FIFO where the save (or its journal) belongs: reading a FIFO would wait forever.
 TEST(SaveRecovery, SaveThatCannotBeOpenedIsLeftAloneAndNothingIsLost) {
-    TempDir dir;
-    const auto notAFile = dir / "prefs.db";
-    fs::create_directory(notAFile);
-    fs::path inside = notAFile / "keep.txt";
-    writeBytes(inside, "player data");
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", "prefs.db",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             writeBytes(p / "keep.txt", "player data");
+         }},
+        {"a FIFO", "prefs.db", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a FIFO as the journal", "prefs.db-wal", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir / "prefs.db";
+        c.make(dir / c.path);
 
-    engine::log::Capture log;
-    PreferenceStore store(notAFile);
-    EXPECT_TRUE(log.contains("cannot open the save " + notAFile.string()));
-    store.setInt("PlayerCoins", 10);
-    EXPECT_FALSE(store.flush());
-    EXPECT_TRUE(store.hasPendingChanges());
-    EXPECT_EQ(store.getInt("PlayerCoins"), 10);
-    EXPECT_EQ(readBytes(inside), "player data");
-    EXPECT_TRUE(asideFiles(dir).empty());
+        engine::log::Capture log;
+        PreferenceStore store(file);
+        EXPECT_TRUE(log.contains("cannot open the save " + file.string()));
+        store.setInt("PlayerCoins", 10);
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.hasPendingChanges());
+        EXPECT_EQ(store.getInt("PlayerCoins"), 10);
+        if (fs::is_directory(file)) {
+            EXPECT_EQ(readBytes(file / "keep.txt"), "player data");
+        }
+        EXPECT_TRUE(asideFiles(dir).empty());
+    }
 }
 
 // Run in a child without root, which would write through any permission bits.
