@@ -96,7 +96,30 @@ std::optional<json> ContentLibrary::readDocument(std::string_view path, std::str
 
 namespace {
 
-struct TooDeep {};
+// Whether brackets nest deeper than `limit`, outside strings and comments. A scan before
+// the parse, so that the parse itself never meets such a document.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = text.find('\n', i);
+            if (i == std::string_view::npos) break;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            i = text.find("*/", i + 2);
+            if (i == std::string_view::npos) break;
+            ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
 
 // The JSON of every object of a template's tree that names a nested template.
 std::vector<std::string> nestedTemplatesOf(const json& doc) {
@@ -116,21 +139,12 @@ std::vector<std::string> nestedTemplatesOf(const json& doc) {
 }  // namespace
 
 std::optional<json> parseDocument(const std::string& file, const std::string& text, std::string* error) {
-    // Deeper nesting than any content needs is refused while parsing, before it can cost
-    // stack or memory anywhere downstream.
-    auto limitDepth = [](int depth, json::parse_event_t event, json&) {
-        if ((event == json::parse_event_t::object_start || event == json::parse_event_t::array_start) &&
-            depth >= kMaxNesting)
-            throw TooDeep{};
-        return true;
-    };
-    json doc;
-    try {
-        doc = json::parse(text, limitDepth, false, true);  // comments allowed
-    } catch (const TooDeep&) {
+    // Deeper nesting than any content needs would cost stack or memory downstream.
+    if (nestsDeeperThan(text, kMaxNesting)) {
         if (error) *error = file + ": nested more than " + std::to_string(kMaxNesting) + " levels deep";
         return std::nullopt;
     }
+    json doc = json::parse(text, nullptr, false, true);  // comments allowed
     if (doc.is_discarded()) {
         if (error) *error = file + ": not valid JSON";
         return std::nullopt;

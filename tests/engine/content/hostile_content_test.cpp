@@ -114,6 +114,13 @@ TEST_F(HostileContent, EachBadFileIsRefusedWithAnErrorNamingIt) {
         SCOPED_TRACE(c.path);
         EXPECT_NE(loadError(c.path).find(c.expected), std::string::npos) << loadError(c.path);
     }
+    // Brackets in strings and comments are not nesting.
+    write("Brackets", "{ \"name\": \"\\\"" + repeated("[", 100) + "\", // " + repeated("{", 100) + "\n /* " +
+                          repeated("[", 100) + " */ \"tag\": \"x\" }");
+    std::string bracketsError;
+    ASSERT_NE(library->load("Brackets", &bracketsError), nullptr) << bracketsError;
+    EXPECT_EQ(library->load("Brackets")->nodes[0].name, "\"" + repeated("[", 100));
+
     // What a document reader meets is limited the same way.
     std::string error;
     EXPECT_FALSE(library->readDocument("DeepArrays", &error));
