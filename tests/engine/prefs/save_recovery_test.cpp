@@ -122,9 +122,14 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
     }
 }
 
+// A save in the game's layout holding the rows given as SQL values.
+void saveWithRows(const fs::path& file, const std::string& rows) {
+    prefs_testing::execute(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                                 "INSERT INTO prefs VALUES " + rows + ";");
+}
+
 // Rows this version cannot use stay in the file, untouched, beside the rows it can.
 TEST(SaveRecovery, RowsThatDoNotFitAreLoggedAndLeftInPlace) {
-    using prefs_testing::execute;
     struct Case {
         const char* row;   // the SQL values of one row
         const char* logs;  // what the log says about it
@@ -141,9 +146,7 @@ TEST(SaveRecovery, RowsThatDoNotFitAreLoggedAndLeftInPlace) {
         SCOPED_TRACE(c.row);
         TempDir dir;
         const auto file = dir / "prefs.db";
-        execute(file, std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
-                                  "INSERT INTO prefs VALUES('Level_', 'int', 4), ") +
-                          c.row + ";");
+        saveWithRows(file, std::string("('Level_', 'int', 4), ") + c.row);
         const Rows before = query(file, "SELECT key, kind, quote(value) FROM prefs WHERE key != 'Level_'");
 
         engine::log::Capture log;
@@ -165,7 +168,6 @@ TEST(SaveRecovery, RowsThatDoNotFitAreLoggedAndLeftInPlace) {
 // A number stored under another kind than the game reads it with: read when exact, else the
 // default with a log line, and the row stays as it was until the game sets that key.
 TEST(SaveRecovery, ValuesOfAnotherKindReadWhenTheyConvertExactly) {
-    using prefs_testing::execute;
     struct Case {
         const char* row;
         std::optional<int> asInt;  // nullopt: reads as the default, logged
@@ -181,9 +183,7 @@ TEST(SaveRecovery, ValuesOfAnotherKindReadWhenTheyConvertExactly) {
         SCOPED_TRACE(c.row);
         TempDir dir;
         const auto file = dir / "prefs.db";
-        execute(file, std::string("CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
-                                  "INSERT INTO prefs VALUES") +
-                          c.row + ";");
+        saveWithRows(file, c.row);
         const Rows before = query(file, "SELECT key, kind, quote(value) FROM prefs");
         engine::log::Capture log;
         {
