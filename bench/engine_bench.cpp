@@ -72,4 +72,32 @@ void BM_Instantiate200ObjectTemplate(benchmark::State& state) {
 }
 BENCHMARK(BM_Instantiate200ObjectTemplate)->Unit(benchmark::kMicrosecond);
 
+// N files, each holding the next as its child: loading the first checks all of them.
+std::filesystem::path writeTemplateChain(int links) {
+    auto root = std::filesystem::temp_directory_path() / ("minigolf-bench-chain-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(root / "Chain");
+    for (int i = 0; i < links; ++i) {
+        nlohmann::json doc = {{"name", "Link " + std::to_string(i)},
+                              {"components", {{{"type", "Spinner"}, {"angle", i}}}}};
+        if (i + 1 < links) doc["children"] = {{{"template", "Chain/" + std::to_string(i + 1)}}};
+        std::ofstream(root / "Chain" / (std::to_string(i) + ".json")) << doc.dump();
+    }
+    return root;
+}
+
+void BM_LoadChainOfTemplateFiles(benchmark::State& state) {
+    const int links = static_cast<int>(state.range(0));
+    auto root = writeTemplateChain(links);
+    engine::content::ComponentRegistry registry;
+    registry.add<Spinner>().field("angle", &Spinner::angle);
+    for (auto _ : state) {
+        engine::content::ContentLibrary library(root, registry);
+        std::string error;
+        if (!library.load("Chain/0", &error)) state.SkipWithError(error.c_str());
+    }
+    state.SetLabel("target: 3000 files well under a second");
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_LoadChainOfTemplateFiles)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <limits>
+#include <memory>
 
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
@@ -114,5 +115,46 @@ void BM_RaycastAgainstBall(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(collider.Raycast(ray, std::numeric_limits<float>::infinity(), hit));
 }
 BENCHMARK(BM_RaycastAgainstBall);
+
+}  // namespace
+
+namespace {
+
+// Many colliders on one object (content could put thousands there): the step that takes them
+// in must not cost colliders times components, nor must the steps after it.
+struct Crowd {
+    engine::VirtualClock clock;
+    engine::World world{clock};
+    engine::PhysicsWorld& physics = world.system<engine::PhysicsWorld>();
+    Crowd(int colliders, bool body) {
+        auto& object = world.createObject("Crowd");
+        if (body) object.addComponent<engine::Rigidbody>().isKinematic = true;
+        for (int i = 0; i < colliders; ++i)  // a grid of separate boxes
+            object.addComponent<engine::BoxCollider>().center = {static_cast<float>(i % 100) * 2.0f, 0,
+                                                                 static_cast<float>(i / 100) * 2.0f};
+    }
+};
+
+void BM_PhysicsFirstStepManyCollidersOnOneObject(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto crowd = std::make_unique<Crowd>(static_cast<int>(state.range(0)), state.range(1) != 0);
+        state.ResumeTiming();
+        crowd->physics.fixedStep(crowd->world, 0.02f);
+        state.PauseTiming();
+        crowd.reset();
+        state.ResumeTiming();
+    }
+    state.SetLabel("target: under 100 ms for 8000");
+}
+BENCHMARK(BM_PhysicsFirstStepManyCollidersOnOneObject)->Args({8000, 0})->Args({8000, 1})->Unit(benchmark::kMillisecond);
+
+void BM_PhysicsStepManyCollidersOnOneObject(benchmark::State& state) {
+    Crowd crowd(static_cast<int>(state.range(0)), state.range(1) != 0);
+    crowd.physics.fixedStep(crowd.world, 0.02f);
+    for (auto _ : state) crowd.physics.fixedStep(crowd.world, 0.02f);
+    state.SetLabel("target: under 5 ms a step for 8000");
+}
+BENCHMARK(BM_PhysicsStepManyCollidersOnOneObject)->Args({8000, 0})->Args({8000, 1})->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,13 +18,16 @@ class Applier final : public ApplyContext {
 public:
     Applier(const ComponentRegistry& registry, std::vector<GameObject*>& made) : registry_(registry), made_(made) {}
     GameObject* node(int id) override {
-        return id >= 0 && id < static_cast<int>(made_.size()) ? made_[static_cast<std::size_t>(id)] : nullptr;
+        const long long at = static_cast<long long>(base_) + id;
+        return at >= 0 && at < static_cast<long long>(made_.size()) ? made_[static_cast<std::size_t>(at)] : nullptr;
     }
+    void setBase(int base) { base_ = base; }
     const ComponentRegistry& registry() const override { return registry_; }
 
 private:
     const ComponentRegistry& registry_;
     std::vector<GameObject*>& made_;
+    int base_ = 0;
 };
 
 bool validSegment(std::string_view part) {
@@ -70,16 +73,80 @@ std::optional<json> ContentLibrary::readDocument(std::string_view path, std::str
         if (error) *error = "\"" + std::string(path) + "\" is not a valid resource path";
         return std::nullopt;
     }
-    std::ifstream in(*file);
-    if (!in) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(*file, ec);
+    if (!std::filesystem::exists(status)) {
         if (error) *error = "\"" + std::string(path) + "\" not found (" + file->string() + ")";
+        return std::nullopt;
+    }
+    // Opening a FIFO or a device would wait for a writer that never comes.
+    if (!std::filesystem::is_regular_file(status)) {
+        if (error) *error = file->string() + ": not a regular file";
+        return std::nullopt;
+    }
+    std::ifstream in(*file, std::ios::binary);
+    if (!in) {
+        if (error) *error = file->string() + ": cannot be read";
         return std::nullopt;
     }
     std::stringstream text;
     text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false, true);  // comments allowed
+    return parseDocument(file->string(), text.str(), error);
+}
+
+namespace {
+
+// Whether brackets nest deeper than `limit`, outside strings and comments. A scan before
+// the parse, so that the parse itself never meets such a document.
+bool nestsDeeperThan(std::string_view text, int limit) {
+    int depth = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (c == '"') {
+            for (++i; i < text.size() && text[i] != '"'; ++i)
+                if (text[i] == '\\') ++i;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
+            i = text.find('\n', i);
+            if (i == std::string_view::npos) break;
+        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
+            i = text.find("*/", i + 2);
+            if (i == std::string_view::npos) break;
+            ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > limit) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
+// The JSON of every object of a template's tree that names a nested template.
+std::vector<std::string> nestedTemplatesOf(const json& doc) {
+    std::vector<std::string> found;
+    std::vector<const json*> pending{&doc};
+    while (!pending.empty()) {
+        const json* node = pending.back();
+        pending.pop_back();
+        if (!node->is_object()) continue;
+        if (auto it = node->find("template"); it != node->end() && it->is_string()) found.push_back(it->get<std::string>());
+        if (auto it = node->find("children"); it != node->end() && it->is_array())
+            for (const json& child : *it) pending.push_back(&child);
+    }
+    return found;
+}
+
+}  // namespace
+
+std::optional<json> parseDocument(const std::string& file, const std::string& text, std::string* error) {
+    // Deeper nesting than any content needs would cost stack or memory downstream.
+    if (nestsDeeperThan(text, kMaxNesting)) {
+        if (error) *error = file + ": nested more than " + std::to_string(kMaxNesting) + " levels deep";
+        return std::nullopt;
+    }
+    json doc = json::parse(text, nullptr, false, true);  // comments allowed
     if (doc.is_discarded()) {
-        if (error) *error = file->string() + ": not valid JSON";
+        if (error) *error = file + ": not valid JSON";
         return std::nullopt;
     }
     return doc;
@@ -87,24 +154,69 @@ std::optional<json> ContentLibrary::readDocument(std::string_view path, std::str
 
 const Prototype* ContentLibrary::load(std::string_view path, std::string* error) {
     if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
-    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end()) {
-        if (error) *error = "template \"" + std::string(path) + "\" contains itself";
+    auto report = [&](const std::string& message) -> const Prototype* {
+        if (error) *error = message;
         return nullptr;
+    };
+    if (std::find(loading_.begin(), loading_.end(), path) != loading_.end())
+        return report("template \"" + std::string(path) + "\" contains itself");
+    if (auto it = failed_.find(path); it != failed_.end()) return report(it->second);
+    // Only template fields (a prefab to spawn later) reach here from inside a compile.
+    if (depth_ >= kMaxTemplateFieldDepth)
+        return report("template \"" + std::string(path) + "\" is reached through more than " +
+                      std::to_string(kMaxTemplateFieldDepth) + " template fields");
+    ++depth_;
+    loadWithNested(std::string(path));
+    --depth_;
+    std::string failure;
+    if (auto it = failed_.find(path); it != failed_.end()) failure = it->second;
+    if (depth_ == 0) failed_.clear();  // a later load reads the files afresh
+    if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
+    return report(failure);
+}
+
+// Depth first over the nested templates, each file read and compiled once, the deepest
+// first so that every compile finds what it nests already checked. A chain of thousands of
+// files costs no stack.
+void ContentLibrary::loadWithNested(const std::string& path) {
+    struct Pending {
+        std::string path;
+        json doc;
+        std::vector<std::string> nested;
+        std::size_t next = 0;
+    };
+    std::vector<Pending> pending;
+    auto open = [&](const std::string& file) {
+        std::string readError;
+        auto doc = readDocument(file, &readError);
+        if (!doc) {
+            failed_[file] = "template " + readError;
+            return;
+        }
+        std::vector<std::string> nested = nestedTemplatesOf(*doc);
+        pending.push_back({file, std::move(*doc), std::move(nested)});
+        loading_.push_back(file);
+    };
+    open(path);
+    while (!pending.empty()) {
+        Pending& top = pending.back();
+        if (top.next < top.nested.size()) {
+            const std::string& nested = top.nested[top.next++];
+            bool known = cache_.count(nested) || failed_.count(nested) ||
+                         std::find(loading_.begin(), loading_.end(), nested) != loading_.end();
+            if (!known) open(nested);  // a cycle is reported by the compile that meets it
+            continue;
+        }
+        auto proto = std::make_unique<Prototype>();
+        proto->path = top.path;
+        TemplateCompiler compiler(registry_, [this](std::string_view nested, std::string* e) { return load(nested, e); });
+        std::string compileError;
+        const bool ok = compiler.compile(fileOf(top.path)->string(), std::move(top.doc), *proto, &compileError);
+        loading_.pop_back();
+        if (ok) cache_.emplace(top.path, std::move(proto));
+        else failed_[top.path] = compileError;
+        pending.pop_back();
     }
-    std::string readError;
-    auto doc = readDocument(path, &readError);
-    if (!doc) {
-        if (error) *error = "template " + readError;
-        return nullptr;
-    }
-    loading_.emplace_back(path);
-    auto proto = std::make_unique<Prototype>();
-    proto->path = std::string(path);
-    TemplateCompiler compiler(registry_, [this](std::string_view nested, std::string* e) { return load(nested, e); });
-    bool ok = compiler.compile(fileOf(path)->string(), std::move(*doc), *proto, error);
-    loading_.pop_back();
-    if (!ok) return nullptr;
-    return cache_.emplace(std::string(path), std::move(proto)).first->second.get();
 }
 
 GameObject* ContentLibrary::instantiate(World& world, std::string_view path, GameObject* parent, std::string* error) {
@@ -136,37 +248,73 @@ bool ContentLibrary::loadScene(World& world, std::string_view name, std::string*
     return true;
 }
 
+// Depth first through the prototype and the ones it nests, without recursion: parents are made
+// before their children, and each object's number is its place in the expanded pre-order.
 GameObject* ContentLibrary::build(World& world, const Prototype& proto, GameObject* parent, bool sceneRoots) {
     World::ConstructionScope scope(world);
-    std::vector<GameObject*> made(proto.nodes.size(), nullptr);
-    for (std::size_t i = 0; i < proto.nodes.size(); ++i) {
-        const ProtoNode& node = proto.nodes[i];
-        if (sceneRoots && i == 0) continue;  // a scene's root only groups its objects
-        GameObject* under = node.parent < 0 ? parent : made[static_cast<std::size_t>(node.parent)];
-        GameObject& object = world.createObject(node.name, under);
-        object.setTag(node.tag);
-        Transform& t = object.transform();
-        t.setLocalPosition(node.position);
-        t.setLocalRotation(node.rotation);
-        t.setLocalScale(node.scale);
-        if (node.rect) t.ensureRect() = *node.rect;
-        if (!node.active) object.setActive(false);
-        made[i] = &object;
+    std::vector<GameObject*> made(proto.objectCount, nullptr);
+    struct Made {
+        const ProtoNode* node;
+        int base;  // object number of the root of the node's prototype
+        GameObject* object;
+    };
+    std::vector<Made> order;
+    order.reserve(proto.objectCount);
+    struct Frame {
+        const Prototype* proto;
+        std::size_t next;
+        int base;
+    };
+    std::vector<Frame> frames;
+    auto create = [&](const ProtoNode& node, int base, GameObject* under) {
+        const auto number = static_cast<std::size_t>(base + node.object);
+        GameObject* object = nullptr;
+        if (!(sceneRoots && number == 0)) {  // a scene's root only groups its objects
+            object = &world.createObject(node.name, under);
+            object->setTag(node.tag);
+            Transform& t = object->transform();
+            t.setLocalPosition(node.position);
+            t.setLocalRotation(node.rotation);
+            t.setLocalScale(node.scale);
+            if (node.rect) t.ensureRect() = *node.rect;
+            if (!node.active) object->setActive(false);
+        }
+        made[number] = object;
+        order.push_back({&node, base, object});
+        // The rest of a nested template comes next, the deepest nested root's part first.
+        for (const Prototype* nested = node.nested; nested; nested = nested->nodes.front().nested)
+            frames.push_back({nested, 1, base + node.object});
+    };
+    frames.push_back({&proto, 1, 0});
+    create(proto.nodes.front(), 0, parent);
+    while (!frames.empty()) {
+        Frame& top = frames.back();
+        if (top.next >= top.proto->nodes.size()) {
+            frames.pop_back();
+            continue;
+        }
+        const Prototype& from = *top.proto;
+        const ProtoNode& node = from.nodes[top.next++];
+        const int base = top.base;
+        create(node, base, made[static_cast<std::size_t>(base + from.nodes[static_cast<std::size_t>(node.parent)].object)]);
     }
-    for (std::size_t i = 0; i < proto.nodes.size(); ++i) {
-        if (!made[i]) continue;
-        for (auto& pc : proto.nodes[i].components) {
+    for (const Made& m : order) {
+        if (!m.object) continue;
+        for (auto& pc : m.node->components) {
             auto component = pc.type->create();
             component->setEnabled(pc.enabled);
-            made[i]->attach(std::move(component));
+            m.object->attach(std::move(component));
         }
     }
     Applier applier(registry_, made);
-    for (std::size_t i = 0; i < proto.nodes.size(); ++i) {
-        if (!made[i]) continue;
-        const auto& components = made[i]->components();
-        for (std::size_t c = 0; c < proto.nodes[i].components.size(); ++c)
-            for (auto& [field, value] : proto.nodes[i].components[c].fields) field->apply(*components[c], value, applier);
+    for (const Made& m : order) {
+        if (!m.object) continue;
+        const auto& components = m.object->components();
+        for (std::size_t c = 0; c < m.node->components.size(); ++c) {
+            const ProtoComponent& pc = m.node->components[c];
+            applier.setBase(m.base + pc.nodeBase);
+            for (auto& [field, value] : pc.fields) field->apply(*components[c], value, applier);
+        }
     }
     return made[0];
 }

@@ -29,6 +29,15 @@ namespace engine::content {
 
 struct Prototype;
 
+// Deeper than any content needs: the courses nest about 14 levels.
+constexpr int kMaxNesting = 64;
+// Prefabs named by template fields are checked when the template naming them loads.
+constexpr int kMaxTemplateFieldDepth = 32;
+
+// The JSON of a content file (comments allowed); nullopt with "file: reason" in *error when it
+// does not parse or nests deeper than kMaxNesting.
+std::optional<nlohmann::json> parseDocument(const std::string& file, const std::string& text, std::string* error);
+
 class ContentLibrary final : public TemplateProvider {
 public:
     ContentLibrary(std::filesystem::path root, const ComponentRegistry& registry);
@@ -53,11 +62,14 @@ public:
 
 private:
     GameObject* build(World& world, const Prototype& proto, GameObject* parent, bool rootOnly);
+    void loadWithNested(const std::string& path);
 
     std::filesystem::path root_;
     const ComponentRegistry& registry_;
     std::map<std::string, std::unique_ptr<Prototype>, std::less<>> cache_;
     std::vector<std::string> loading_;  // cycle detection for nested templates
+    std::map<std::string, std::string, std::less<>> failed_;  // errors met during the current load
+    int depth_ = 0;                                           // loads in progress, one inside another
 };
 
 }  // namespace engine::content

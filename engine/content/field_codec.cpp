@@ -22,6 +22,20 @@ std::string jsonKind(const json& value) {
     }
 }
 
+std::optional<std::int32_t> int32Of(const json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number > static_cast<std::uint64_t>(INT32_MAX)) return std::nullopt;
+        return static_cast<std::int32_t>(number);
+    }
+    if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number < INT32_MIN || number > INT32_MAX) return std::nullopt;
+        return static_cast<std::int32_t>(number);
+    }
+    return std::nullopt;
+}
+
 namespace detail {
 
 namespace {
@@ -135,6 +149,7 @@ bool FieldCodec<ContentEvent>::compile(json& v, CompileContext& ctx) {
                         break;
                     case ArgKind::Int:
                         if (!arg.is_number_integer()) failHere(method->name + " takes an integer argument");
+                        else if (!int32Of(arg)) failHere(method->name + " takes a 32-bit integer argument");
                         break;
                     case ArgKind::Float:
                         if (!arg.is_number()) failHere(method->name + " takes a number argument");

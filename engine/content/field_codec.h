@@ -10,7 +10,9 @@
 #include <array>
 #include <functional>
 #include <glm/glm.hpp>
+#include <cstdint>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -60,6 +62,10 @@ public:
 
 std::string jsonKind(const nlohmann::json& value);
 
+// The value as a 32-bit int; nullopt for anything else, including integers out of range in
+// either JSON form (a huge unsigned one must not wrap into range).
+std::optional<std::int32_t> int32Of(const nlohmann::json& value);
+
 template <class T, class = void>
 struct FieldCodec;
 
@@ -74,12 +80,8 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static bool compile(nlohmann::json& v, CompileContext& ctx) {
-        if (v.is_number_integer()) {
-            auto wide = v.get<long long>();
-            if (wide < INT32_MIN || wide > INT32_MAX) return ctx.fail("integer out of 32-bit range");
-            return true;
-        }
-        return ctx.fail("expected an integer, got " + jsonKind(v));
+        if (!v.is_number_integer()) return ctx.fail("expected an integer, got " + jsonKind(v));
+        return int32Of(v).has_value() || ctx.fail("integer out of 32-bit range");
     }
     static void apply(int& out, const nlohmann::json& v, ApplyContext&) { out = v.get<int>(); }
 };
@@ -117,8 +119,9 @@ template <class E>
 struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static bool compile(nlohmann::json& v, CompileContext& ctx) {
         if (v.is_number_integer()) {
-            for (auto& [name, value] : EnumNames<E>::values)
-                if (static_cast<long long>(value) == v.get<long long>()) return true;
+            if (auto number = int32Of(v))
+                for (auto& [name, value] : EnumNames<E>::values)
+                    if (static_cast<long long>(value) == *number) return true;
             return ctx.fail("no such value: " + v.dump());
         }
         if (v.is_string()) {

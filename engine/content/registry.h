@@ -85,6 +85,16 @@ public:
         return *this;
     }
 
+    // A further check of a registered field's value, made before its type's own (so a value
+    // far too large is refused before each of its items is looked at).
+    TypeBuilder& check(const std::string& name, std::function<bool(const nlohmann::json&, CompileContext&)> extra) {
+        FieldInfo& f = info_.fields.at(name);
+        f.compile = [typed = std::move(f.compile), extra = std::move(extra)](nlohmann::json& value, CompileContext& ctx) {
+            return extra(value, ctx) && typed(value, ctx);
+        };
+        return *this;
+    }
+
     template <class Owner>
         requires std::is_base_of_v<Owner, T>
     TypeBuilder& method(const std::string& name, void (Owner::*m)()) {

@@ -1,5 +1,6 @@
 #include "engine/content/template_compiler.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/transform.h"
@@ -15,6 +16,10 @@ const std::set<std::string, std::less<>> kNodeKeys = {"name",  "tag",      "acti
                                                       "comment"};
 const std::set<std::string, std::less<>> kRectKeys = {"anchorMin", "anchorMax", "pivot", "position", "size"};
 
+// Templates far beyond anything the game ships are refused before they exhaust memory: a few
+// files nesting each other twice over would otherwise make millions of objects.
+constexpr std::size_t kMaxNodes = 100000;
+
 class Compilation final : public CompileContext {
 public:
     Compilation(const std::string& file, const ComponentRegistry& registry, const TemplateCompiler::NestedLoader& loader,
@@ -22,7 +27,7 @@ public:
         : file_(file), registry_(registry), loader_(loader), out_(out) {}
 
     bool fail(const std::string& message) override {
-        std::string location;
+        std::string location = pointerOf(currentSource_);
         for (auto& segment : location_) location += "/" + segment;
         errors_ += file_ + ": " + (location.empty() ? "/" : location) + ": " + message + "\n";
         return false;
@@ -30,7 +35,7 @@ public:
     std::optional<int> resolveObject(std::string_view path) override {
         int current = currentNode_;
         if (!path.empty() && path.front() == '/') {
-            while (current > 0 && !out_.nodes[current].templateRoot) current = out_.nodes[current].parent;
+            while (current > 0 && !nodeAt(current).templateRoot) current = parentOf(current);
             path.remove_prefix(1);
         }
         while (!path.empty()) {
@@ -39,13 +44,13 @@ public:
             path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
             if (part.empty() || part == ".") continue;
             if (part == "..") {
-                current = out_.nodes[current].parent;
+                current = parentOf(current);
                 if (current < 0) return std::nullopt;
                 continue;
             }
             int next = -1;
-            for (int child : out_.nodes[current].children)
-                if (out_.nodes[child].name == part) {
+            for (int child : childrenOf(current))
+                if (nodeAt(child).name == part) {
                     next = child;
                     break;
                 }
@@ -55,7 +60,7 @@ public:
         return current;
     }
     bool nodeHas(int node, const std::function<bool(const Component&)>& isInstance) override {
-        for (auto& c : out_.nodes[node].components)
+        for (auto& c : nodeAt(node).components)
             if (c.type && isInstance(c.type->sample())) return true;
         return false;
     }
@@ -68,36 +73,48 @@ public:
     void push(std::string segment) override { location_.push_back(std::move(segment)); }
     void pop() override { location_.pop_back(); }
 
-    // Pass 1: the object tree, with nested templates expanded.
-    bool buildNodes(json& node, int parent, bool isTemplateRoot) {
-        if (!node.is_object()) return fail("expected an object, got " + jsonKind(node));
-        for (int depth = 0; node.contains("template"); ++depth) {
-            if (depth > 16) return fail("templates nest too deeply");
-            if (!expandNested(node)) return false;
-            isTemplateRoot = true;
-        }
-        int index = static_cast<int>(out_.nodes.size());
-        out_.nodes.emplace_back();
-        nodeJson_.push_back(&node);
-        nodeLocation_.push_back(location_);
-        ProtoNode& proto = out_.nodes.back();
-        proto.parent = parent;
-        proto.templateRoot = isTemplateRoot || parent < 0;
-        if (parent >= 0) out_.nodes[parent].children.push_back(index);
-        bool ok = readNodeBasics(node, index);
-        if (node.contains("children")) {
-            json& children = node["children"];
-            push("children");
-            if (!children.is_array()) {
-                ok = fail("expected an array of objects, got " + jsonKind(children));
-            } else {
-                for (std::size_t i = 0; i < children.size(); ++i) {
-                    push(std::to_string(i));
-                    ok = buildNodes(children[i], index, false) && ok;
-                    pop();
-                }
+    // Pass 1: the object tree in pre-order. A nested template arrives already checked: its
+    // nodes are copied in, and the referring object's members apply on top of its root.
+    // Iterative, so a tall tree costs no stack.
+    bool buildNodes(json& root) {
+        struct Pending {
+            json* node;
+            int parent;
+            int parentSource;
+            std::size_t childIndex;
+        };
+        std::vector<Pending> pending{{&root, -1, -1, 0}};
+        bool ok = true;
+        while (!pending.empty()) {
+            Pending item = pending.back();
+            pending.pop_back();
+            sources_.push_back({item.parentSource, item.childIndex});
+            currentSource_ = static_cast<int>(sources_.size()) - 1;
+            json& node = *item.node;
+            if (!node.is_object()) {
+                ok = fail("expected an object, got " + jsonKind(node));
+                continue;
             }
-            pop();
+            std::optional<int> made = node.contains("template") ? spliceNested(node, item.parent) : addNode(item.parent);
+            if (!made) {
+                if (overBudget_) return false;
+                ok = false;
+                continue;
+            }
+            const int index = *made;
+            if (item.parent >= 0) out_.nodes[item.parent].children.push_back(index);
+            ok = readNodeBasics(node, index) && ok;
+            if (node.contains("components"))
+                ownComponents_.push_back({index, currentSource_, &node["components"], out_.nodes[index].components.size()});
+            if (!node.contains("children")) continue;
+            json& children = node["children"];
+            if (!children.is_array()) {
+                push("children");
+                ok = fail("expected an array of objects, got " + jsonKind(children));
+                pop();
+                continue;
+            }
+            for (std::size_t i = children.size(); i-- > 0;) pending.push_back({&children[i], index, currentSource_, i});
         }
         return ok;
     }
@@ -107,13 +124,11 @@ public:
     bool compileComponents() {
         bool ok = true;
         for (int pass = 0; pass < 2; ++pass)
-            for (std::size_t i = 0; i < out_.nodes.size(); ++i) {
-                json& node = *nodeJson_[i];
-                if (!node.contains("components")) continue;
-                location_ = nodeLocation_[i];
-                currentNode_ = static_cast<int>(i);
+            for (const OwnComponents& own : ownComponents_) {
+                currentSource_ = own.source;
+                currentNode_ = out_.nodes[own.node].object;
                 push("components");
-                json& components = node["components"];
+                json& components = *own.list;
                 if (!components.is_array()) {
                     if (pass == 0) ok = fail("expected an array of components, got " + jsonKind(components));
                     pop();
@@ -121,8 +136,9 @@ public:
                 }
                 for (std::size_t c = 0; c < components.size(); ++c) {
                     push(std::to_string(c));
-                    ok = (pass == 0 ? declareComponent(components[c], out_.nodes[i])
-                                    : compileFields(components[c], out_.nodes[i].components[c])) &&
+                    ProtoNode& node = out_.nodes[own.node];
+                    ok = (pass == 0 ? declareComponent(components[c], node)
+                                    : compileFields(components[c], node.components[own.first + c])) &&
                          ok;
                     pop();
                 }
@@ -132,34 +148,119 @@ public:
     }
 
     const std::string& errors() const { return errors_; }
+    std::size_t objectCount() const { return static_cast<std::size_t>(nextObject_); }
 
 private:
-    bool expandNested(json& node) {
-        if (!node["template"].is_string()) return fail("\"template\" must be a path");
-        std::string path = node["template"].get<std::string>();
-        std::string error;
-        const Prototype* nested = loader_(path, &error);
-        if (!nested) {
-            push("template");
-            fail("template \"" + path + "\" cannot be used: " + error);
-            pop();
-            return false;
+    // Where an object sits in this file's JSON: its parent's entry and its index there.
+    struct Source {
+        int parent = -1;
+        std::size_t childIndex = 0;
+    };
+    // Components written in this file for a node, after any its nested template brought.
+    struct OwnComponents {
+        int node = 0;
+        int source = -1;
+        json* list = nullptr;
+        std::size_t first = 0;
+    };
+
+    // Built only when an error is reported.
+    std::string pointerOf(int source) const {
+        std::vector<std::size_t> indices;
+        for (int s = source; s >= 0 && sources_[s].parent >= 0; s = sources_[s].parent)
+            indices.push_back(sources_[s].childIndex);
+        std::string pointer;
+        for (auto it = indices.rbegin(); it != indices.rend(); ++it) pointer += "/children/" + std::to_string(*it);
+        return pointer;
+    }
+
+    bool withinBudget(std::size_t adding) {
+        if (static_cast<std::size_t>(nextObject_) + adding <= kMaxNodes) return true;
+        overBudget_ = true;
+        fail("the template makes more than " + std::to_string(kMaxNodes) + " objects");
+        return false;
+    }
+
+    std::optional<int> addNode(int parent) {
+        if (!withinBudget(1)) return std::nullopt;
+        out_.nodes.emplace_back();
+        ProtoNode& proto = out_.nodes.back();
+        proto.parent = parent;
+        proto.templateRoot = parent < 0;
+        proto.object = nextObject_++;
+        return static_cast<int>(out_.nodes.size()) - 1;
+    }
+
+    // The nested template's root stands for all of it; its other objects are numbered next.
+    std::optional<int> spliceNested(const json& node, int parent) {
+        push("template");
+        const json& name = node["template"];
+        const Prototype* nested = nullptr;
+        if (!name.is_string()) {
+            fail("\"template\" must be a path");
+        } else {
+            std::string error;
+            nested = loader_(name.get<std::string>(), &error);
+            if (!nested) fail("template \"" + name.get<std::string>() + "\" cannot be used: " + error);
+            else if (!withinBudget(nested->objectCount)) nested = nullptr;
         }
-        json expanded = nested->source;
-        for (auto it = node.begin(); it != node.end(); ++it) {
-            if (it.key() == "template") continue;
-            if (it.key() == "children" || it.key() == "components") {
-                if (!expanded.contains(it.key())) expanded[it.key()] = json::array();
-                if (it.value().is_array() && expanded[it.key()].is_array())
-                    for (auto& item : it.value()) expanded[it.key()].push_back(item);
-                else
-                    expanded[it.key()] = it.value();
-            } else {
-                expanded[it.key()] = it.value();
-            }
+        pop();
+        if (!nested) return std::nullopt;
+        out_.nodes.push_back(nested->nodes.front());
+        ProtoNode& proto = out_.nodes.back();
+        proto.parent = parent;
+        proto.children.clear();
+        proto.templateRoot = true;
+        proto.nested = nested;
+        proto.object = nextObject_;
+        for (ProtoComponent& component : proto.components) component.nodeBase += nextObject_;
+        nextObject_ += static_cast<int>(nested->objectCount);
+        return static_cast<int>(out_.nodes.size()) - 1;
+    }
+
+    // Navigation by object number, into nested templates too.
+    struct Located {
+        const Prototype* proto = nullptr;
+        int index = 0;
+        int base = 0;  // object number of the prototype's root
+    };
+    Located locate(int object) const {
+        Located at{&out_, 0, 0};
+        for (;;) {
+            const auto& nodes = at.proto->nodes;
+            const int wanted = object - at.base;
+            auto after = std::upper_bound(nodes.begin(), nodes.end(), wanted,
+                                          [](int number, const ProtoNode& n) { return number < n.object; });
+            at.index = static_cast<int>(after - nodes.begin()) - 1;
+            const ProtoNode& node = nodes[static_cast<std::size_t>(at.index)];
+            if (node.object == wanted) return at;
+            at.base += node.object;  // inside the template this node nests
+            at.proto = node.nested;
         }
-        node = std::move(expanded);
-        return true;
+    }
+    const ProtoNode& nodeAt(int object) const {
+        Located at = locate(object);
+        return at.proto->nodes[static_cast<std::size_t>(at.index)];
+    }
+    int parentOf(int object) const {
+        Located at = locate(object);
+        const ProtoNode& node = at.proto->nodes[static_cast<std::size_t>(at.index)];
+        return node.parent < 0 ? -1 : at.base + at.proto->nodes[static_cast<std::size_t>(node.parent)].object;
+    }
+    // A nested template's children come first, then the ones added by the node nesting it.
+    std::vector<int> childrenOf(int object) const {
+        std::vector<Located> roots{locate(object)};
+        for (;;) {
+            const Located& last = roots.back();
+            const ProtoNode& node = last.proto->nodes[static_cast<std::size_t>(last.index)];
+            if (!node.nested) break;
+            roots.push_back({node.nested, 0, last.base + node.object});
+        }
+        std::vector<int> children;
+        for (auto it = roots.rbegin(); it != roots.rend(); ++it)
+            for (int child : it->proto->nodes[static_cast<std::size_t>(it->index)].children)
+                children.push_back(it->base + it->proto->nodes[static_cast<std::size_t>(child)].object);
+        return children;
     }
 
     bool readVec(const json& node, const char* key, int size, float* out) {
@@ -276,20 +377,23 @@ private:
     const ComponentRegistry& registry_;
     const TemplateCompiler::NestedLoader& loader_;
     Prototype& out_;
-    std::vector<json*> nodeJson_;
-    std::vector<std::vector<std::string>> nodeLocation_;
-    std::vector<std::string> location_;
-    int currentNode_ = 0;
+    std::vector<Source> sources_;
+    std::vector<OwnComponents> ownComponents_;
+    int currentSource_ = -1;
+    int nextObject_ = 0;
+    bool overBudget_ = false;
+    std::vector<std::string> location_;  // inside the current object
+    int currentNode_ = 0;                // object number
     std::string errors_;
 };
 
 }  // namespace
 
 bool TemplateCompiler::compile(const std::string& file, json source, Prototype& out, std::string* error) {
-    out.source = source;
     Compilation compilation(file, registry_, loader_, out);
-    bool ok = compilation.buildNodes(source, -1, true);
+    bool ok = compilation.buildNodes(source);
     ok = ok && compilation.compileComponents();
+    out.objectCount = compilation.objectCount();
     if (!ok && error) {
         *error = compilation.errors();
         while (!error->empty() && error->back() == '\n') error->pop_back();

@@ -4,6 +4,7 @@
 #include <BulletCollision/CollisionShapes/btTriangleInfoMap.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/physics/bullet_math.h"
 
@@ -35,12 +36,15 @@ BuiltShape emptyShape() {
 
 BuiltShape meshShape(std::vector<glm::vec3> vertices, const std::vector<int>& indices, bool concave,
                      std::string* problem) {
-    auto fail = [&](const char* why) {
+    auto fail = [&](const std::string& why) {
         if (problem) *problem = why;
         return emptyShape();
     };
     if (vertices.empty() || indices.empty()) return fail("no triangles");
     if (indices.size() % 3 != 0) return fail("triangle index count is not a multiple of 3");
+    if (indices.size() / 3 > kMaxMeshTriangles)
+        return fail(std::to_string(indices.size() / 3) + " triangles, more than the " +
+                    std::to_string(kMaxMeshTriangles) + " a mesh can hold");
     for (int i : indices)
         if (i < 0 || static_cast<std::size_t>(i) >= vertices.size()) return fail("triangle index out of range");
     for (const auto& v : vertices)

@@ -1,5 +1,6 @@
 #pragma once
 // Builders for the Bullet shapes behind the collider components.
+#include <cstddef>
 #include <glm/glm.hpp>
 #include <string_view>
 #include <vector>
@@ -10,6 +11,9 @@ namespace engine::physics_detail {
 
 // Bullet's usual margin, reduced for thin shapes so it never eats their whole thickness.
 float marginFor(float smallestHalfExtent);
+
+// Bullet's quantized tree numbers triangles in 21 bits; a larger mesh corrupts it.
+constexpr std::size_t kMaxMeshTriangles = (std::size_t{1} << 21) - 1;
 
 BuiltShape emptyShape();
 // Triangles already in the collider's scaled space. concave: a triangle mesh with its seams

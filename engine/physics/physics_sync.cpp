@@ -1,6 +1,7 @@
 // Bringing Bullet up to date with the scene before a step or a query.
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/core/game_object.h"
 #include "engine/physics/bullet_math.h"
@@ -41,12 +42,27 @@ float bulletDamping(float drag, float dt) {
     return std::clamp(1.0f - std::pow(1.0f + drag * dt, -1.0f / dt), 0.0f, 1.0f);
 }
 
-Rigidbody* enabledBodyAbove(GameObject& object) {
-    for (GameObject* o = &object; o; o = o->transform().parent())
-        for (Rigidbody* rb : o->getComponents<Rigidbody>())
-            if (rb->isActiveAndEnabled()) return rb;
-    return nullptr;
-}
+// Memoised per object for one pass: thousands of colliders on one object must not each scan
+// its thousands of components.
+class BodyLookup {
+public:
+    Rigidbody* enabledBodyAbove(GameObject& object) {
+        for (GameObject* o = &object; o; o = o->transform().parent()) {
+            auto [known, added] = ownBody_.try_emplace(o, nullptr);
+            if (added)
+                for (Rigidbody* rb : o->getComponents<Rigidbody>())
+                    if (rb->isActiveAndEnabled()) {
+                        known->second = rb;
+                        break;
+                    }
+            if (known->second) return known->second;
+        }
+        return nullptr;
+    }
+
+private:
+    std::unordered_map<GameObject*, Rigidbody*> ownBody_;
+};
 
 }  // namespace
 
@@ -83,9 +99,10 @@ void PhysicsWorld::sync(float dt) {
 
 void PhysicsWorld::resolveAttachments() {
     attachmentsDirty_ = false;
+    BodyLookup bodies;
     for (auto& c : colliders_) {
         if (!c->collider) continue;
-        Rigidbody* rb = enabledBodyAbove(c->collider->gameObject());
+        Rigidbody* rb = bodies.enabledBodyAbove(c->collider->gameObject());
         BodyState* carrier = rb ? rb->state_ : nullptr;
         c->carrier = carrier;
         BodyState* wanted = c->collider->isTrigger ? nullptr : carrier;

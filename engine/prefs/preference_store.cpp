@@ -5,10 +5,12 @@
 
 #include <bit>
 #include <cstdlib>
+#include <sstream>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/prefs/save_file.h"
+#include "engine/prefs/value_conversion.h"
 
 namespace engine::prefs {
 
@@ -31,6 +33,19 @@ bool sameValue(const Value& a, const Value& b) {
     const auto* fb = std::get_if<float>(&b);
     if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
     return a == b;
+}
+
+std::string describe(const Value& value) {
+    switch (kindOf(value)) {
+        case ValueKind::Int: return "the int " + std::to_string(std::get<std::int32_t>(value));
+        case ValueKind::Float: {
+            std::ostringstream text;
+            text << std::get<float>(value);
+            return "the float " + text.str();
+        }
+        case ValueKind::String: return "a string";
+    }
+    return "a value";
 }
 
 std::string countOfChanges(std::size_t count) {
@@ -101,23 +116,31 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) {
 std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t defaultValue) const {
     auto found = table_.find(key);
     if (found == table_.end()) return defaultValue;
-    const auto* value = std::get_if<std::int32_t>(&found->second);
-    return value ? *value : defaultValue;
+    if (auto value = readAsInt(found->second)) return *value;
+    warnUnreadable(key, found->second, "an int");
+    return defaultValue;
 }
 
 float PreferenceStore::getFloat(std::string_view key, float defaultValue) const {
     auto found = table_.find(key);
     if (found == table_.end()) return defaultValue;
-    const auto* value = std::get_if<float>(&found->second);
-    return value ? *value : defaultValue;
+    if (auto value = readAsFloat(found->second)) return *value;
+    warnUnreadable(key, found->second, "a float");
+    return defaultValue;
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
     auto found = table_.find(key);
-    if (found != table_.end()) {
-        if (const auto* value = std::get_if<std::string>(&found->second)) return *value;
-    }
+    if (found == table_.end()) return std::string(defaultValue);
+    if (const auto* value = std::get_if<std::string>(&found->second)) return *value;
+    warnUnreadable(key, found->second, "a string");
     return std::string(defaultValue);
+}
+
+void PreferenceStore::warnUnreadable(std::string_view key, const Value& value, const char* wanted) const {
+    if (!warned_.emplace(key).second) return;
+    log::warning("Preferences: \"" + std::string(key) + "\" holds " + describe(value) + ", which does not read as " +
+                 wanted + "; the default is used and the stored value is kept until the game writes this key");
 }
 
 bool PreferenceStore::hasKey(std::string_view key) const { return table_.find(key) != table_.end(); }

@@ -49,7 +49,9 @@ public:
     void setFloat(std::string_view key, float value);
     void setString(std::string_view key, std::string_view value);
 
-    // A key that is absent or holds another kind reads as the default.
+    // A key that is absent reads as the default. A value of another kind reads when it converts
+    // exactly (5.0 or "5" as an int; an int as a float up to 2^24); otherwise the default is
+    // read, once logged, and the stored value stays until it is set.
     std::int32_t getInt(std::string_view key, std::int32_t defaultValue = 0) const;
     float getFloat(std::string_view key, float defaultValue = 0.0f) const;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
@@ -68,11 +70,13 @@ public:
 
 private:
     void set(std::string_view key, Value value);
+    void warnUnreadable(std::string_view key, const Value& value, const char* wanted) const;
 
     std::filesystem::path file_;
     std::unique_ptr<SaveFile> save_;
     std::map<std::string, Value, std::less<>> table_;
     std::set<std::string, std::less<>> dirty_;  // keys to write, or to delete when not in table_
+    mutable std::set<std::string, std::less<>> warned_;  // keys already logged as unreadable
 };
 
 }  // namespace engine::prefs

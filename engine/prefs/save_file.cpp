@@ -11,6 +11,7 @@
 #include <system_error>
 
 #include "engine/core/log.h"
+#include "engine/prefs/value_conversion.h"
 
 namespace engine::prefs {
 namespace {
@@ -108,16 +109,20 @@ Attempt checkSchema(sqlite3* db) {
     return {};
 }
 
-// Hand-edited saves may hold a whole number under a float key; that still reads.
+// Hand-edited saves may hold a number in another form than its kind says (5.0 or "5" for an
+// int); it reads when it converts exactly.
 std::optional<Value> decodeValue(std::string_view kind, sqlite3_stmt* row, int column) {
     const int type = sqlite3_column_type(row, column);
     if (kind == "int") {
-        if (type != SQLITE_INTEGER) return std::nullopt;
+        if (type == SQLITE_TEXT) return intFromText(columnText(row, column));
+        if (type != SQLITE_INTEGER && type != SQLITE_FLOAT) return std::nullopt;
+        if (type == SQLITE_FLOAT) return intFromDouble(sqlite3_column_double(row, column));
         const sqlite3_int64 v = sqlite3_column_int64(row, column);
         if (v < INT32_MIN || v > INT32_MAX) return std::nullopt;
         return Value{static_cast<std::int32_t>(v)};
     }
     if (kind == "float") {
+        if (type == SQLITE_TEXT) return floatFromText(columnText(row, column));
         if (type != SQLITE_FLOAT && type != SQLITE_INTEGER) return std::nullopt;
         const double v = sqlite3_column_double(row, column);
         if (std::isfinite(v) && std::fabs(v) > FLT_MAX) return std::nullopt;
@@ -130,19 +135,34 @@ std::optional<Value> decodeValue(std::string_view kind, sqlite3_stmt* row, int c
     return std::nullopt;
 }
 
-Attempt loadRows(sqlite3* db, Table& rows) {
+// A row this version cannot use (an unknown kind from a newer version, a value that does not
+// fit its kind) is logged and left in the file as it is; the other rows load.
+Attempt loadRows(sqlite3* db, const fs::path& file, Table& rows) {
     if (sqlite3_table_column_metadata(db, nullptr, "prefs", "key", nullptr, nullptr, nullptr, nullptr,
                                       nullptr) != SQLITE_OK)
         return {};  // fresh save
     Statement select;
     int rc = select.prepare(db, "SELECT key, kind, value FROM prefs");
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "reading the prefs");
+    auto leaveAlone = [&](const std::string& what) {
+        log::warning("Preferences: in " + file.string() + ", " + what + "; the row is left as it is");
+    };
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
-        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) return unreadable("a key is not text");
+        if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) {
+            leaveAlone("a key is not text");
+            continue;
+        }
         std::string key = columnText(select.get(), 0);
         std::string kind = columnText(select.get(), 1);
+        if (kind != "int" && kind != "float" && kind != "string") {
+            leaveAlone("\"" + key + "\" has the kind \"" + kind + "\", unknown to this version");
+            continue;
+        }
         std::optional<Value> value = decodeValue(kind, select.get(), 2);
-        if (!value) return unreadable("the value of \"" + key + "\" does not match its kind \"" + kind + "\"");
+        if (!value) {
+            leaveAlone("the value of \"" + key + "\" does not match its kind \"" + kind + "\"");
+            continue;
+        }
         rows.insert_or_assign(std::move(key), std::move(*value));
     }
     if (rc != SQLITE_DONE) return sqliteFailure(db, rc, "reading the prefs");
@@ -175,7 +195,7 @@ Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
         if (attempt.outcome != Outcome::Ok) return attempt;
     }
     Table loadedRows;
-    Attempt loaded = loadRows(db, loadedRows);
+    Attempt loaded = loadRows(db, file, loadedRows);
     if (loaded.outcome != Outcome::Ok) return loaded;
     rows = std::move(loadedRows);
     return prepareForWriting(db);
@@ -204,7 +224,7 @@ bool loadReadOnly(const fs::path& file, Table& rows) {
                   SQLITE_OK;
     Table loadedRows;
     if (loaded) loaded = checkIntegrity(db).outcome == Outcome::Ok && checkSchema(db).outcome == Outcome::Ok &&
-                         loadRows(db, loadedRows).outcome == Outcome::Ok;
+                         loadRows(db, file, loadedRows).outcome == Outcome::Ok;
     sqlite3_close_v2(db);
     if (loaded) rows = std::move(loadedRows);
     return loaded;
@@ -256,6 +276,17 @@ std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
     return aside;
 }
 
+// Reading a FIFO or a device in place of the save (or of its journal) would wait forever.
+std::optional<fs::path> notARegularFile(const fs::path& file) {
+    for (const char* suffix : {"", "-wal", "-journal", "-shm"}) {
+        const fs::path path = withSuffix(file, suffix);
+        std::error_code ec;
+        const fs::file_status status = fs::status(path, ec);
+        if (fs::exists(status) && !fs::is_regular_file(status)) return path;
+    }
+    return std::nullopt;
+}
+
 void bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
     sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
 }
@@ -271,6 +302,11 @@ void bindValue(sqlite3_stmt* stmt, int index, const Value& value) {
 }  // namespace
 
 std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
+    if (auto odd = notARegularFile(file)) {
+        log::error("Preferences: cannot open the save " + file.string() + " (" + odd->string() +
+                   " is not a regular file); progress of this session will not be saved");
+        return nullptr;
+    }
     sqlite3* db = nullptr;
     Attempt attempt = openAndLoad(file, rows, db);
     if (attempt.outcome == Outcome::Unreadable) {

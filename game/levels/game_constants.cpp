@@ -60,9 +60,8 @@ void GameConstants::SetLevelToPlay(int levelNo) { setAndFlush(levelString, level
 int GameConstants::GetLevelToPlay() { return Store().getInt(levelString, 0); }
 void GameConstants::SetLevelUnlocked(int levelNo) { setAndFlush(LevelUnlockedKey(levelNo), 1); }
 bool GameConstants::GetCurrentLevelUnlocked(int levelNo) { return isOne(LevelUnlockedKey(levelNo)); }
-bool GameConstants::isPlayedAllLevels() {
-    return totalLevels < wrapToInt32(static_cast<std::int64_t>(GetLevelToPlay()) + 1);
-}
+bool GameConstants::isPlayedAllLevels() { return totalLevels < static_cast<std::int64_t>(GetLevelToPlay()) + 1; }
+int GameConstants::NextLevel(int levelNo) { return levelNo == INT32_MAX ? levelNo : levelNo + 1; }
 
 void GameConstants::AddCoins(int amnt) {
     setAndFlush(coinsString, wrapToInt32(static_cast<std::int64_t>(GetCoins()) + amnt));

@@ -52,6 +52,8 @@ public:
     // the next flush or to quitting.
     static void SetPlayedFirstTime();
     static bool isPlayedFirstTime();
+    // The level after levelNo, held at the largest int so a hand-edited save cannot wrap to slot 0.
+    static int NextLevel(int levelNo);
     static void SetLevelToPlay(int levelNo);
     static int GetLevelToPlay();
     static void SetLevelUnlocked(int levelNo);

@@ -40,5 +40,7 @@ public:
     static LevelSequenceConfig MakeDefaultOrder(int slots);
     static std::string ToJson(const LevelSequenceConfig& order);
     static std::string ToJson(const levelsConfig& entry);
-    static std::string CourseTemplate(int levelNo) { return "Levels/Level " + std::to_string(levelNo + 1); }
+    static std::string CourseTemplate(int levelNo) {
+        return "Levels/Level " + std::to_string(static_cast<long long>(levelNo) + 1);
+    }
 };

@@ -58,7 +58,7 @@ void SwitchLevel::OnGameComplete() {
     engine::log::info("Haptic Success");
     sdk::haptics::play(sdk::haptics::Pattern::Success);
     // The completion report goes out through the remote services once they exist.
-    GameConstants::SetLevelUnlocked(GameConstants::GetLevelToPlay() + 1);
+    GameConstants::SetLevelUnlocked(GameConstants::NextLevel(GameConstants::GetLevelToPlay()));
 }
 
 void SwitchLevel::LoadLevelOnGame() { StartCoroutine(LoadNextLevelAfter(2.0f)); }
@@ -69,6 +69,6 @@ engine::Routine SwitchLevel::LoadNextLevelAfter(float seconds) {
 }
 
 void SwitchLevel::LoadNextLevel() {
-    GameConstants::SetLevelToPlay(GameConstants::GetLevelToPlay() + 1);
+    GameConstants::SetLevelToPlay(GameConstants::NextLevel(GameConstants::GetLevelToPlay()));
     world().loadScene(world().activeSceneName());
 }

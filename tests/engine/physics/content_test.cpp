@@ -5,6 +5,7 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
+#include "engine/physics/collision_shapes.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/physics/physics_setup.h"
 #include "tests/engine/physics/physics_scene.h"
@@ -115,6 +116,11 @@ TEST_F(PhysicsContent, BadPhysicsValuesFailTheTemplateWithTheirLocation) {
         {R"({"type": "BoxCollider", "material": {"friction": -1}})", "must not be negative"},
         {R"({"type": "BoxCollider", "material": 3})", "expected a material name or object"},
         {R"({"type": "CapsuleCollider", "axis": "W"})", "no such value"},
+        {R"({"type": "MeshCollider", "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, 1]})",
+         "/components/0/triangles: expected three vertex indices per triangle, got 2 indices"},
+        {R"({"type": "MeshCollider", "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [0, -1, 2]})",
+         "/components/0/triangles: a vertex index cannot be negative"},
+        {R"({"type": "MeshCollider", "triangles": [0, 1, 18446744073709551615]})", "integer out of 32-bit range"},
     };
     int n = 0;
     for (const Bad& c : cases) {
@@ -124,6 +130,30 @@ TEST_F(PhysicsContent, BadPhysicsValuesFailTheTemplateWithTheirLocation) {
         EXPECT_NE(error.find(c.complaint), std::string::npos) << error;
         EXPECT_NE(error.find(path), std::string::npos) << "names the file: " << error;
     }
+}
+
+// Bullet's triangle tree corrupts memory past 2^21 triangles: refused in the file and in code.
+TEST_F(PhysicsContent, AMeshOverTheTriangleLimitIsRefused) {
+    const std::size_t triangles = engine::physics_detail::kMaxMeshTriangles + 1;
+    std::string list;
+    list.reserve(triangles * 6);
+    for (std::size_t i = 0; i < triangles; ++i) list += i == 0 ? "0,1,2" : ",0,1,2";
+    write("Props/Huge", R"({"name": "Huge", "components": [{"type": "MeshCollider",
+        "vertices": [[0,0,0],[1,0,0],[0,0,1]], "triangles": [)" + list + "]}]}");
+    const std::string error = loadError("Props/Huge");
+    EXPECT_NE(error.find("Huge.json: /components/0/triangles: a mesh holds at most 2097151 triangles, got 2097152"),
+              std::string::npos)
+        << error;
+
+    engine::log::Capture log;
+    auto& object = s.t.world.createObject("Made");
+    auto& mesh = object.addComponent<engine::MeshCollider>();
+    mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    for (std::size_t i = 0; i < triangles; ++i) mesh.triangles.insert(mesh.triangles.end(), {0, 1, 2});
+    s.frames(1);
+    EXPECT_TRUE(log.contains("MeshCollider on Made: 2097152 triangles, more than the 2097151 a mesh can hold"));
+    engine::RaycastHit hit;
+    EXPECT_FALSE(s.physics.raycast({{0.2f, 5, 0.2f}, {0, -1, 0}}, 100.0f, hit));
 }
 
 TEST_F(PhysicsContent, ABrokenMeshLogsAndCollidesWithNothing) {

@@ -12,7 +12,7 @@
 
 #include "engine/core/log.h"
 #include "tests/engine/prefs/sqlite_peek.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ using engine::prefs::Value;
 using engine::prefs::ValueKind;
 using prefs_testing::query;
 using prefs_testing::Rows;
-using prefs_testing::TempDir;
+using testing_support::TempDir;
 
 TEST(PreferenceStore, KindsDefaultsReplaceAndDelete) {
     PreferenceStore store;

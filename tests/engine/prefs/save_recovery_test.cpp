@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -11,13 +12,14 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/sqlite_peek.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -25,7 +27,7 @@ namespace fs = std::filesystem;
 using engine::prefs::PreferenceStore;
 using prefs_testing::query;
 using prefs_testing::Rows;
-using prefs_testing::TempDir;
+using testing_support::TempDir;
 
 std::vector<fs::path> asideFiles(const TempDir& dir) {
     std::vector<fs::path> found;
@@ -94,21 +96,6 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
          [](const fs::path& f) { execute(f, "CREATE TABLE scores(player TEXT, points INTEGER);"); }},
         {"prefs table with other columns",
          [](const fs::path& f) { execute(f, "CREATE TABLE prefs(name TEXT, value);"); }},
-        {"row with an unknown kind",
-         [](const fs::path& f) {
-             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
-                        "INSERT INTO prefs VALUES('Level_', 'int', 3), ('PlayerCoins', 'bool', 1);");
-         }},
-        {"int row holding text",
-         [](const fs::path& f) {
-             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
-                        "INSERT INTO prefs VALUES('PlayerCoins', 'int', 'lots');");
-         }},
-        {"int row out of 32-bit range",
-         [](const fs::path& f) {
-             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
-                        "INSERT INTO prefs VALUES('PlayerCoins', 'int', 4294967296);");
-         }},
     };
     for (const DamagedSave& c : cases) {
         SCOPED_TRACE(c.name);
@@ -133,6 +120,94 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
         EXPECT_TRUE(log.contains(aside[0].string()));
         EXPECT_EQ(PreferenceStore(file).getInt("Level_"), 7);
     }
+}
+
+// A save in the game's layout holding the rows given as SQL values.
+void saveWithRows(const fs::path& file, const std::string& rows) {
+    prefs_testing::execute(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                                 "INSERT INTO prefs VALUES " + rows + ";");
+}
+
+// Rows this version cannot use stay in the file, untouched, beside the rows it can.
+TEST(SaveRecovery, RowsThatDoNotFitAreLoggedAndLeftInPlace) {
+    struct Case {
+        const char* row;   // the SQL values of one row
+        const char* logs;  // what the log says about it
+    };
+    const Case cases[] = {
+        {"('PlayerCoins', 'bool', 1)", "\"PlayerCoins\" has the kind \"bool\", unknown to this version"},
+        {"('PlayerCoins', 'int', 'lots')", "the value of \"PlayerCoins\" does not match its kind \"int\""},
+        {"('PlayerCoins', 'int', 4294967296)", "the value of \"PlayerCoins\" does not match its kind \"int\""},
+        {"('PlayerCoins', 'int', 2.5)", "the value of \"PlayerCoins\" does not match its kind \"int\""},
+        {"('PlayerCoins', 'string', X'00FF')", "the value of \"PlayerCoins\" does not match its kind \"string\""},
+        {"(X'4142', 'int', 1)", "a key is not text"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        TempDir dir;
+        const auto file = dir / "prefs.db";
+        saveWithRows(file, std::string("('Level_', 'int', 4), ") + c.row);
+        const Rows before = query(file, "SELECT key, kind, quote(value) FROM prefs WHERE key != 'Level_'");
+
+        engine::log::Capture log;
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.getInt("Level_"), 4);
+            EXPECT_EQ(store.getInt("PlayerCoins", 50), 50);
+            store.setInt("Level_", 5);
+            EXPECT_TRUE(store.flush());
+        }
+        EXPECT_TRUE(log.contains(c.logs));
+        EXPECT_TRUE(log.contains("the row is left as it is"));
+        EXPECT_TRUE(asideFiles(dir).empty());
+        EXPECT_EQ(query(file, "SELECT key, kind, quote(value) FROM prefs WHERE key != 'Level_'"), before);
+        EXPECT_EQ(PreferenceStore(file).getInt("Level_"), 5);
+    }
+}
+
+// A number stored under another kind than the game reads it with: read when exact, else the
+// default with a log line, and the row stays as it was until the game sets that key.
+TEST(SaveRecovery, ValuesOfAnotherKindReadWhenTheyConvertExactly) {
+    struct Case {
+        const char* row;
+        std::optional<int> asInt;  // nullopt: reads as the default, logged
+    };
+    const Case cases[] = {
+        {"('Level_', 'float', 5.0)", 5},        {"('Level_', 'int', 5.0)", 5},
+        {"('Level_', 'string', '5')", 5},       {"('Level_', 'int', '5')", 5},
+        {"('Level_', 'string', '-7')", -7},     {"('Level_', 'float', 5.5)", std::nullopt},
+        {"('Level_', 'float', 3e9)", std::nullopt}, {"('Level_', 'string', '5 levels')", std::nullopt},
+        {"('Level_', 'string', '')", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        TempDir dir;
+        const auto file = dir / "prefs.db";
+        saveWithRows(file, c.row);
+        const Rows before = query(file, "SELECT key, kind, quote(value) FROM prefs");
+        engine::log::Capture log;
+        {
+            PreferenceStore store(file);
+            EXPECT_EQ(store.getInt("Level_", -1), c.asInt.value_or(-1));
+            EXPECT_EQ(store.getInt("Level_", -1), c.asInt.value_or(-1));
+            store.setInt("PlayerCoins", 60);
+        }
+        const auto lines = log.lines();
+        const auto unreadable = std::count_if(lines.begin(), lines.end(), [](const auto& line) {
+            return line.text.find("does not read as an int") != std::string::npos;
+        });
+        EXPECT_EQ(unreadable, c.asInt ? 0 : 1) << "logged once per key";
+        EXPECT_EQ(query(file, "SELECT key, kind, quote(value) FROM prefs WHERE key = 'Level_'"), before);
+        EXPECT_TRUE(asideFiles(dir).empty());
+    }
+
+    PreferenceStore store;
+    store.setInt("big", (1 << 24) + 1);
+    store.setInt("small", 3);
+    store.setString("text", "0.25");
+    EXPECT_EQ(store.getFloat("small"), 3.0f);
+    EXPECT_EQ(store.getFloat("text"), 0.25f);
+    EXPECT_EQ(store.getFloat("big", -1.0f), -1.0f) << "no float holds it exactly";
 }
 
 TEST(SaveRecovery, EverySetAsideGetsItsOwnName) {
@@ -218,22 +293,40 @@ TEST(SaveRecovery, FailedFlushWritesNothingAndKeepsChangesForTheNextFlush) {
     EXPECT_EQ(query(file, "SELECT count(*) FROM prefs"), (Rows{{"201"}}));
 }
 
+// A folder or a FIFO where the save (or its journal) belongs: reading a FIFO would wait forever.
 TEST(SaveRecovery, SaveThatCannotBeOpenedIsLeftAloneAndNothingIsLost) {
-    TempDir dir;
-    const auto notAFile = dir / "prefs.db";
-    fs::create_directory(notAFile);
-    fs::path inside = notAFile / "keep.txt";
-    writeBytes(inside, "player data");
+    struct Case {
+        const char* name;
+        const char* path;
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"a folder", "prefs.db",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             writeBytes(p / "keep.txt", "player data");
+         }},
+        {"a FIFO", "prefs.db", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+        {"a FIFO as the journal", "prefs.db-wal", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0600), 0); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const auto file = dir / "prefs.db";
+        c.make(dir / c.path);
 
-    engine::log::Capture log;
-    PreferenceStore store(notAFile);
-    EXPECT_TRUE(log.contains("cannot open the save " + notAFile.string()));
-    store.setInt("PlayerCoins", 10);
-    EXPECT_FALSE(store.flush());
-    EXPECT_TRUE(store.hasPendingChanges());
-    EXPECT_EQ(store.getInt("PlayerCoins"), 10);
-    EXPECT_EQ(readBytes(inside), "player data");
-    EXPECT_TRUE(asideFiles(dir).empty());
+        engine::log::Capture log;
+        PreferenceStore store(file);
+        EXPECT_TRUE(log.contains("cannot open the save " + file.string()));
+        store.setInt("PlayerCoins", 10);
+        EXPECT_FALSE(store.flush());
+        EXPECT_TRUE(store.hasPendingChanges());
+        EXPECT_EQ(store.getInt("PlayerCoins"), 10);
+        if (fs::is_directory(file)) {
+            EXPECT_EQ(readBytes(file / "keep.txt"), "player data");
+        }
+        EXPECT_TRUE(asideFiles(dir).empty());
+    }
 }
 
 // Run in a child without root, which would write through any permission bits.

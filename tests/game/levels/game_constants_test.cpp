@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/prefs/preference_store.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -21,7 +21,7 @@ const bool initialEnableCutscene = GameConstants::EnableCutscene;
 const bool initialEnableRateUs = GameConstants::EnableRateUs;
 
 struct Progress : ::testing::Test {
-    prefs_testing::TempDir dir;
+    testing_support::TempDir dir;
     std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(dir / "prefs.db");
 
     void SetUp() override { GameConstants::UseStore(store.get()); }
@@ -86,7 +86,7 @@ TEST_F(Progress, WritesTheirKeysAndFlushOnlyWhereDurable) {
     };
     for (const Write& w : writes) {
         SCOPED_TRACE(w.key);
-        prefs_testing::TempDir rowDir;
+        testing_support::TempDir rowDir;
         auto rowStore = std::make_unique<PreferenceStore>(rowDir / "prefs.db");
         GameConstants::UseStore(rowStore.get());
         w.run();
@@ -134,8 +134,10 @@ TEST_F(Progress, FlagsNeedExactlyOneAndLevelsEndAtTotal) {
     EXPECT_FALSE(GameConstants::isPlayedAllLevels());
     GameConstants::SetLevelToPlay(100);
     EXPECT_TRUE(GameConstants::isPlayedAllLevels());
-    GameConstants::SetLevelToPlay(INT_MAX);  // index + 1 wraps negative, as it did on device
-    EXPECT_FALSE(GameConstants::isPlayedAllLevels());
+    // A hand-edited save at the largest int must not wrap to a negative index (and slot 0).
+    GameConstants::SetLevelToPlay(INT_MAX);
+    EXPECT_TRUE(GameConstants::isPlayedAllLevels());
+    EXPECT_EQ(GameConstants::NextLevel(INT_MAX), INT_MAX);
 }
 
 TEST_F(Progress, CoinsAreUnboundedAndWrapAt32Bits) {

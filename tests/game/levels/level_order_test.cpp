@@ -135,6 +135,21 @@ TEST_F(LevelOrder, StoredIndexPastTheEndPlaysTheLastSlot) {
     EXPECT_EQ(GameConstants::GetLevelToPlay(), 1);
 }
 
+TEST_F(LevelOrder, LargestStoredIndexStaysOnTheLastSlotAfterAWin) {
+    ASSERT_NE(playSlot(INT_MAX), nullptr);
+    EXPECT_EQ(GameConstants::GetLevelToPlay(), 99);
+    GameConstants::SetLevelToPlay(INT_MAX);  // as if the save were edited while playing
+    auto* switcher = t.world.findObjectOfType<SwitchLevel>();
+    switcher->OnGameComplete();
+    switcher->LoadNextLevel();
+    EXPECT_EQ(GameConstants::GetLevelToPlay(), INT_MAX);
+    t.world.tick();  // the scene reloads at the end of the frame
+    EXPECT_EQ(GameConstants::GetLevelToPlay(), 99);
+    ASSERT_NE(SwitchLevel::spawnedObject, nullptr);
+    EXPECT_EQ(SwitchLevel::spawnedObject->name(), "Level 51");
+    EXPECT_EQ(LevelSequence::CourseTemplate(INT_MAX), "Levels/Level 2147483648");
+}
+
 TEST_F(LevelOrder, CompletionUnlocksTheNextSlot) {
     ASSERT_TRUE(playSlot(7));
     EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(8));

@@ -7,12 +7,12 @@
 #include <string>
 #include <system_error>
 
-namespace prefs_testing {
+namespace testing_support {
 
 class TempDir {
 public:
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "minigolf-prefs-XXXXXX").string();
+        std::string pattern = (std::filesystem::temp_directory_path() / "minigolf-test-XXXXXX").string();
         if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed for " + pattern);
         path_ = pattern;
     }
@@ -30,4 +30,4 @@ private:
     std::filesystem::path path_;
 };
 
-}  // namespace prefs_testing
+}  // namespace testing_support
