@@ -15,12 +15,12 @@
 #include "app/headless.h"
 #include "engine/core/camera.h"
 #include "engine/prefs/preference_store.h"
-#include "tests/engine/prefs/temp_dir.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
 using nlohmann::json;
-using prefs_testing::TempDir;
+using testing_support::TempDir;
 
 struct Game {
     TempDir dir;
