@@ -18,5 +18,6 @@ void registerMenuComponents(engine::content::ComponentRegistry& registry) {
         .field("Buttons", &SoundManager::Buttons)
         .field("ballHoleSound", &SoundManager::ballHoleSound)
         .field("GameplaySource", &SoundManager::GameplaySource)
-        .field("gameplaySounds", &SoundManager::gameplaySounds);
+        .field("gameplaySounds", &SoundManager::gameplaySounds)
+        .method("PlayFx", &SoundManager::PlayFxNumber);
 }
