@@ -113,8 +113,12 @@ TEST(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
     app::GameApp game(options, clock);
     ASSERT_TRUE(game.start());
     app::HeadlessSession session(game, clock);
+    // The level opens with the camera pass over the cup; the ball waits until it is over.
     session.execute("frames 60");
+    EXPECT_EQ(session.execute("state")["level"]["preview"], true);
+    session.execute("frames 90");
     json before = session.execute("state");
+    EXPECT_EQ(before["level"]["preview"], false);
     ASSERT_TRUE(before["ball"].is_object());
     EXPECT_EQ(before["ball"]["state"], "Idle");
     EXPECT_EQ(before["shotsLeft"], 3);

@@ -249,14 +249,14 @@ class Course:
                     if inside and self._is_open(x, z):
                         inside = False
                     h = self.height_at(x, z + side * GRID / 2) if inside else None
-                    if inside and run and abs(run[3] - h) < 1e-6:
-                        run[1] = i + 1
+                    if inside and self._extends(run, h):
+                        run = self._extend(run, i, h)
                     else:
                         if run:
-                            runs.append(("x", j, side, run[0], run[1], run[3]))
-                        run = [i, i + 1, side, h] if inside else None
+                            runs.append(("x", j, side) + self._ends(run))
+                        run = [i, i + 1, h, None, h] if inside else None
                 if run:
-                    runs.append(("x", j, side, run[0], run[1], run[3]))
+                    runs.append(("x", j, side) + self._ends(run))
         # Edges along z (facing -x or +x).
         for i in range(nx + 1):
             for side in (-1, 1):
@@ -268,37 +268,67 @@ class Course:
                     if inside and self._is_open(x, z):
                         inside = False
                     h = self.height_at(x + side * GRID / 2, z) if inside else None
-                    if inside and run and abs(run[3] - h) < 1e-6:
-                        run[1] = j + 1
+                    if inside and self._extends(run, h):
+                        run = self._extend(run, j, h)
                     else:
                         if run:
-                            runs.append(("z", i, side, run[0], run[1], run[3]))
-                        run = [j, j + 1, side, h] if inside else None
+                            runs.append(("z", i, side) + self._ends(run))
+                        run = [j, j + 1, h, None, h] if inside else None
                 if run:
-                    runs.append(("z", i, side, run[0], run[1], run[3]))
+                    runs.append(("z", i, side) + self._ends(run))
         walls = []
         t = WALL_THICKNESS
-        for axis, line, side, a, b, h in runs:
+        for axis, line, side, a, b, h0, h1 in runs:
+            # Corners: extend runs by the wall thickness so they close, along the run's slope.
+            rise = (h1 - h0) / ((b - a) * GRID) * t
             if axis == "x":
                 z = z_min + line * GRID - side * t / 2
                 x0, x1 = x_min + a * GRID, x_min + b * GRID
-                # Corners: extend runs by the wall thickness so they close.
-                walls.append((x0 - t, z, x1 + t, z, h))
+                walls.append((x0 - t, z, x1 + t, z, h0 - rise, h1 + rise))
             else:
                 x = x_min + line * GRID - side * t / 2
                 z0, z1 = z_min + a * GRID, z_min + b * GRID
-                walls.append((x, z0 - t, x, z1 + t, h))
+                walls.append((x, z0 - t, x, z1 + t, h0 - rise, h1 + rise))
         return walls
 
+    # A run of outline cells: [first, end, first height, height step per cell, last height].
+    # Cells join a run while the floor beside them keeps one slope, so a kerb along a slope is
+    # one straight wall following it rather than a stair of short ones.
+    @staticmethod
+    def _extends(run, h):
+        if not run:
+            return False
+        step = h - run[4]
+        if run[3] is None:
+            return abs(step) <= GRID  # steeper than 45 degrees is a step in the floor, not a slope
+        return abs(step - run[3]) < 1e-6
+
+    @staticmethod
+    def _extend(run, cell, h):
+        step = h - run[4] if run[3] is None else run[3]
+        return [run[0], cell + 1, run[2], step, h]
+
+    @staticmethod
+    def _ends(run):
+        """(first, end, height at the run's start edge, height at its end edge)."""
+        step = run[3] or 0.0
+        return run[0], run[1], run[2] - step / 2, run[4] + step / 2
+
     # ---------------------------------------------------------------- output
-    def _wall_object(self, name, x0, z0, x1, z1, base, height, thickness, material):
-        length = math.hypot(x1 - x0, z1 - z0)
+    def _wall_object(self, name, x0, z0, x1, z1, base, height, thickness, material, base_end=None):
+        """A wall from (x0, z0) to (x1, z1) standing on `base`; with `base_end` its foot runs
+        straight from `base` to `base_end` (a kerb along a slope), pitched to follow it."""
+        run = math.hypot(x1 - x0, z1 - z0)
         angle = math.degrees(math.atan2(x1 - x0, z1 - z0))
         cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
         if base is None:
             base = self.height_at(cx, cz) or 0.0
-        return {"name": name, "position": [r(cx), r(base + height / 2), r(cz)],
-                "rotation": [0, r(angle), 0], "scale": [r(thickness), r(height), r(length)],
+        rise = 0.0 if base_end is None else base_end - base
+        length = math.hypot(run, rise)
+        # A positive turn about x tips the wall's far end down.
+        pitch = -math.degrees(math.atan2(rise, run))
+        return {"name": name, "position": [r(cx), r(base + rise / 2 + height / 2), r(cz)],
+                "rotation": [r(pitch), r(angle), 0], "scale": [r(thickness), r(height), r(length)],
                 "components": [{"type": "BoxCollider", "size": [1, 1, 1], "material": "wall"},
                                {"type": "MeshRenderer", "mesh": "box", "material": material}]}
 
@@ -372,9 +402,9 @@ class Course:
              "children": self._slab_objects()},
         ]
         walls = [{"name": "Walls", "children": []}]
-        for n, (x0, z0, x1, z1, h) in enumerate(self.outline_walls()):
-            walls[0]["children"].append(self._wall_object(f"Wall {n + 1}", x0, z0, x1, z1, h, WALL_HEIGHT,
-                                                          WALL_THICKNESS, "wall_white"))
+        for n, (x0, z0, x1, z1, h0, h1) in enumerate(self.outline_walls()):
+            walls[0]["children"].append(self._wall_object(f"Wall {n + 1}", x0, z0, x1, z1, h0, WALL_HEIGHT,
+                                                          WALL_THICKNESS, "wall_white", base_end=h1))
         for n, (x0, z0, x1, z1, base, height, thickness, material) in enumerate(self.walls):
             walls[0]["children"].append(self._wall_object(f"Inner Wall {n + 1}", x0, z0, x1, z1, base, height,
                                                           thickness, material))
