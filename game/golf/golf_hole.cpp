@@ -86,8 +86,11 @@ void GolfHole::OnTriggerStay(engine::Collider& other) {
 void GolfHole::Capture(GolfBall& ball) {
     captured_ = true;
     if (gravityEnable) {
-        // Held still over the middle, then let go: it drops to the cup's bottom.
-        ball._rb->setVelocity(glm::vec3(0.0f));
+        // Let go over the middle: it drops to the cup's bottom, drifting off the pole.
+        glm::vec3 away = ball.Position() - transform().position();
+        away.y = 0.0f;
+        away = glm::length(away) > 1e-4f ? glm::normalize(away) : glm::vec3(1.0f, 0.0f, 0.0f);
+        ball._rb->setVelocity(away * dropNudge);
         ball._rb->useGravity = true;
     }
     ball.setBallIsInHole();

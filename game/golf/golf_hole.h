@@ -27,6 +27,9 @@ public:
     // How far (world units) the pull's centre sinks into the cup while the ball's contact time
     // runs up, so a ball about to be holed settles into the cup's mouth instead of hovering.
     float sinkDepth = 0.0f;
+    // Sideways speed (world units per second) a captured ball drops with, away from the middle,
+    // so it comes to rest beside the flag's pole rather than round it.
+    float dropNudge = 0.0f;
     // Fired once when the ball is captured, as it drops into the cup (the celebration binds here).
     engine::content::ContentEvent ballCapturedEvent;
 

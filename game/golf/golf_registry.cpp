@@ -66,6 +66,7 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .field("gravityEnable", &GolfHole::gravityEnable)
         .field("gravityForce", &GolfHole::gravityForce)
         .field("sinkDepth", &GolfHole::sinkDepth)
+        .field("dropNudge", &GolfHole::dropNudge)
         .field("ballCapturedEvent", &GolfHole::ballCapturedEvent)
         .field("safeRadius", &GolfHole::safeRadius)
         .field("maxContactTime", &GolfHole::maxContactTime)

@@ -52,9 +52,10 @@ TEST_P(CupOnTheFirstCourse, ASlowBallDropsToTheBottomAFastOneRunsOver) {
     if (GetParam().holed) {
         EXPECT_LT(arrival, 0.8f);
         session.advanceFrames(60);
-        // Resting on the bottom, 0.9 down, clear of the cup's wall.
+        // Resting on the bottom, 0.9 down, inside the cup and off the flag's pole (0.04 thick).
         EXPECT_NEAR(ball().y, green - 0.9f + 0.2135f, 0.02f);
-        EXPECT_LT(across(ball()), 0.54f - 0.2135f);
+        EXPECT_LT(across(ball()), 0.54f - 0.2135f + 0.01f);
+        EXPECT_GT(across(ball()), 0.2135f + 0.04f);
         EXPECT_LT(glm::length(GolfGameManager::ball->_rb->velocity()), 0.05f);
     } else {
         EXPECT_GT(arrival, 0.8f);

@@ -83,7 +83,7 @@ hole = {
     "components": [
         {"type": "SphereCollider", "radius": HOLE_RADIUS, "isTrigger": True},
         {"type": "GolfHole", "safeRadius": 0.2, "maxContactTime": 0.6, "gravityForce": 3000, "vortexStrength": 3000,
-         "sinkDepth": 0.3,
+         "sinkDepth": 0.3, "dropNudge": 1.5,
          # The win chimes as the ball drops (a celebration binds here too).
          "ballCapturedEvent": [{"target": {"ref": "/Sound"}, "component": "SoundManager", "method": "PlayFx",
                                 "arg": 3}]},
