@@ -96,7 +96,7 @@ hole = {
          "components": [{"type": "MeshRenderer", "mesh": "cup", "segments": 32, "material": "hole_dark"}]},
         # A flat white ring round the hole's edge.
         {"name": "Rim", "position": [0, -BALL_RADIUS + 0.003, 0], "scale": [HOLE_RADIUS * 2 + 0.16, 0.2, HOLE_RADIUS * 2 + 0.16],
-         "components": [{"type": "MeshRenderer", "mesh": "ring", "segments": 48, "innerRadius": 0.03,
+         "components": [{"type": "MeshRenderer", "mesh": "ring", "segments": 32, "innerRadius": 0.03,
                          "material": "kerb_white"}]},
         # The pole stands on the cup's bottom.
         {"name": "Flag Pole", "position": [0, (6.7 - BALL_RADIUS - CUP_DEPTH) / 2, 0],
