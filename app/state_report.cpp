@@ -7,6 +7,7 @@
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
 #include "game/golf/golf_game_manager.h"
+#include "game/golf/hole_preview.h"
 #include "game/levels/game_constants.h"
 #include "game/levels/switch_level.h"
 #include "game/menus/header_menu_listener.h"
@@ -81,7 +82,8 @@ void describeGolf(engine::World& world, json& state) {
                           {"gameOver", manager->GameIsOver()},
                           {"shotsPlayed", manager->PlayerShoots()},
                           {"slot", GameConstants::GetLevelToPlay()},
-                          {"course", SwitchLevel::spawnedObject ? SwitchLevel::spawnedObject->name() : ""}};
+                          {"course", SwitchLevel::spawnedObject ? SwitchLevel::spawnedObject->name() : ""},
+                          {"preview", HolePreview::Active(world) != nullptr}};
     } else {
         state["shotsLeft"] = nullptr;
         state["gameOver"] = nullptr;

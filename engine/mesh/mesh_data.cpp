@@ -9,8 +9,8 @@
 namespace engine::mesh {
 
 namespace {
-constexpr std::array<std::string_view, 9> kKinds = {"box",  "sphere", "cylinder", "cone", "ramp",
-                                                    "ring", "arc",    "funnel",   "quad"};
+constexpr std::array<std::string_view, 11> kKinds = {"box", "sphere", "cylinder", "cone",      "ramp", "ring",
+                                                     "arc", "funnel", "quad",     "holed_box", "cup"};
 }
 
 bool isPrimitiveKind(std::string_view kind) {
@@ -29,6 +29,8 @@ std::optional<MeshData> makePrimitive(std::string_view kind, const PrimitivePara
     if (kind == "ring") return makeRing(segments, params.innerRadius);
     if (kind == "arc") return makeArc(segments, params.innerRadius, params.arcDegrees);
     if (kind == "funnel") return makeFunnel(segments, params.innerRadius);
+    if (kind == "holed_box") return makeHoledBox(segments, params.innerRadius);
+    if (kind == "cup") return makeCup(segments);
     return std::nullopt;
 }
 

@@ -34,6 +34,10 @@ struct PrimitiveParams {
 //               sweeping arcDegrees from +x towards +z
 //   "funnel"    open bowl: rim radius 0.5 at y = 0.5 narrowing to innerRadius at y = -0.5 (inside faces)
 //   "quad"      1x1 plane at y = 0 facing +y
+//   "holed_box" unit cube with a round vertical hole of radius innerRadius through its middle
+//               (scale it equally in x and z to keep the hole round); segments round up to a
+//               multiple of 8
+//   "cup"       open cup: a wall of radius 0.5 from y = 0.5 to -0.5 and a bottom, facing inwards
 // Returns nullopt for an unknown kind.
 std::optional<MeshData> makePrimitive(std::string_view kind, const PrimitiveParams& params = {});
 bool isPrimitiveKind(std::string_view kind);

@@ -16,5 +16,7 @@ MeshData makeCone(int segments);
 MeshData makeRing(int segments, float tubeRadius);
 MeshData makeArc(int segments, float innerRadius, float arcDegrees);
 MeshData makeFunnel(int segments, float innerRadius);
+MeshData makeHoledBox(int segments, float holeRadius);
+MeshData makeCup(int segments);
 
 }  // namespace engine::mesh::detail

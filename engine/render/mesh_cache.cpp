@@ -17,8 +17,8 @@ struct Vertex {
 // Parameters a kind ignores are dropped, so a box asked for with 12 segments is the same box.
 mesh::PrimitiveParams relevantParams(std::string_view kind, const mesh::PrimitiveParams& p) {
     mesh::PrimitiveParams out{0, 0.0f, 0.0f};
-    if (kind == "sphere" || kind == "cylinder" || kind == "cone") out.segments = p.segments;
-    if (kind == "ring" || kind == "funnel") {
+    if (kind == "sphere" || kind == "cylinder" || kind == "cone" || kind == "cup") out.segments = p.segments;
+    if (kind == "ring" || kind == "funnel" || kind == "holed_box") {
         out.segments = p.segments;
         out.innerRadius = p.innerRadius;
     }

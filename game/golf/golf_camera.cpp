@@ -46,7 +46,8 @@ void GolfCamera::LateUpdate() {
     GolfBall* ball = GolfGameManager::ball.get();
     engine::GameObject* hint = Tutorial.get();
     GolfBall::BallState state = ball ? ball->ballState : GolfBall::BallState::Null;
-    if (state == GolfBall::BallState::Idle && isStop) {
+    // A ball that does not listen to touches (the opening pass, a funnel) gets no hint.
+    if (state == GolfBall::BallState::Idle && isStop && ball->enable) {
         isFirstTime = true;
         if (hint) hint->setActive(true);
     } else if (state == GolfBall::BallState::Released) {

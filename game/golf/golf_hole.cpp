@@ -1,11 +1,14 @@
 #include "game/golf/golf_hole.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/colliders.h"
 #include "engine/physics/rigidbody.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_game_manager.h"
+#include "game/menus/sound_manager.h"
 
 namespace MyApp::Golf {
 
@@ -46,23 +49,29 @@ void GolfHole::OnTriggerExit(engine::Collider& other) {
 }
 
 void GolfHole::OnTriggerStay(engine::Collider& other) {
-    if (!enable) return;
+    if (!enable || captured_) return;
     GolfBall* ball = other.gameObject().getComponent<GolfBall>();
     if (!ball || !ball->_rb) return;
     onHoleDetected.raise();
 
-    glm::vec3 centre = transform().position();
-    float d = glm::distance(centre, ball->Position());
-    if (d < safeRadius) {
+    // Closeness to the middle is measured across the green, so sinking does not count against it.
+    const glm::vec3 up(0.0f, 1.0f, 0.0f);
+    glm::vec3 mouth = transform().position();
+    glm::vec3 offset = ball->Position() - mouth;
+    float across = glm::length(offset - up * glm::dot(offset, up));
+    if (across < safeRadius) {
         ContactTime += time().fixedDeltaTime();
         if (ContactTime > maxContactTime) {
-            if (gravityEnable) ball->_rb->setVelocity(glm::vec3(0.0f));
-            ball->setBallIsInHole();
-            if (auto* manager = golfGameManager.get()) manager->setTargetHole(this);
+            Capture(*ball);
             return;
         }
     }
     if (!gravityEnable) return;
+    float sink = across < safeRadius && maxContactTime > 0.0f
+                     ? sinkDepth * std::min(ContactTime / maxContactTime, 1.0f)
+                     : 0.0f;
+    glm::vec3 centre = mouth - up * sink;
+    float d = glm::distance(centre, ball->Position());
     glm::vec3 v = centre - ball->Position();
     float length = glm::length(v);
     glm::vec3 n = length <= 1e-5f ? glm::vec3(0.0f) : v / length;
@@ -72,6 +81,22 @@ void GolfHole::OnTriggerStay(engine::Collider& other) {
     ball->AddForce(n * (s * (d / radius) * m * gravityForce * (ContactTime + 1.0f)));
     vortexIntensity = vortexStrength * ((radius - d) / radius);
     ball->AddForce(n * s * vortexIntensity * m * (ContactTime + 1.0f));
+}
+
+void GolfHole::Capture(GolfBall& ball) {
+    captured_ = true;
+    if (gravityEnable) {
+        // Let go over the middle: it drops to the cup's bottom, drifting off the pole.
+        glm::vec3 away = ball.Position() - transform().position();
+        away.y = 0.0f;
+        away = glm::length(away) > 1e-4f ? glm::normalize(away) : glm::vec3(1.0f, 0.0f, 0.0f);
+        ball._rb->setVelocity(away * dropNudge);
+        ball._rb->useGravity = true;
+    }
+    ball.setBallIsInHole();
+    if (auto* manager = golfGameManager.get()) manager->setTargetHole(this);
+    if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::HoletheBall);
+    ballCapturedEvent.Invoke();
 }
 
 }  // namespace MyApp::Golf

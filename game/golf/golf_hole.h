@@ -1,12 +1,14 @@
 #pragma once
 // The hole: a spherical trigger that pulls a ball inside it towards its centre and declares the
 // capture once the ball has stayed close to the centre long enough.
+#include "engine/content/content_event.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/physics/colliders.h"
 
 namespace MyApp::Golf {
 
+class GolfBall;
 class GolfGameManager;
 
 class GolfHole : public engine::Component {
@@ -22,6 +24,14 @@ public:
     float vortexIntensity = 0.0f;
     float ContactTime = 0.0f;
     float radius = 1.0f;
+    // How far (world units) the pull's centre sinks into the cup while the ball's contact time
+    // runs up, so a ball about to be holed settles into the cup's mouth instead of hovering.
+    float sinkDepth = 0.0f;
+    // Sideways speed (world units per second) a captured ball drops with, away from the middle,
+    // so it comes to rest beside the flag's pole rather than round it.
+    float dropNudge = 0.0f;
+    // Fired once when the ball is captured, as it drops into the cup (the celebration binds here).
+    engine::content::ContentEvent ballCapturedEvent;
 
     static inline engine::Event<> onHoleDetected;  // every physics step while a ball is inside
     static inline engine::Event<> onOutOfHole;     // when a collider leaves the volume
@@ -31,9 +41,14 @@ public:
     void OnTriggerStay(engine::Collider& other) override;
     void OnTriggerExit(engine::Collider& other) override;
 
+    bool Captured() const { return captured_; }
+
 private:
+    void Capture(GolfBall& ball);
+
     engine::Ref<engine::SphereCollider> _sphereCollider;
     engine::Ref<GolfGameManager> golfGameManager;
+    bool captured_ = false;
 };
 
 }  // namespace MyApp::Golf

@@ -8,6 +8,7 @@
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/golf_hole.h"
 #include "game/golf/out_of_bounds_notice.h"
+#include "game/golf/hole_preview.h"
 #include "game/golf/sphere_manager.h"
 
 namespace engine::content {
@@ -67,6 +68,9 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .field("enable", &GolfHole::enable)
         .field("gravityEnable", &GolfHole::gravityEnable)
         .field("gravityForce", &GolfHole::gravityForce)
+        .field("sinkDepth", &GolfHole::sinkDepth)
+        .field("dropNudge", &GolfHole::dropNudge)
+        .field("ballCapturedEvent", &GolfHole::ballCapturedEvent)
         .field("safeRadius", &GolfHole::safeRadius)
         .field("maxContactTime", &GolfHole::maxContactTime)
         .field("convergenceCoefficient", &GolfHole::convergenceCoefficient)
@@ -79,6 +83,9 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .field("path", &GolfCamera::path)
         .method("SwitchTutorial", &GolfCamera::SwitchTutorial)
         .method("OnMouseTouched", &GolfCamera::OnMouseTouched);
+    registry.add<HolePreview>()
+        .field("holdSeconds", &HolePreview::holdSeconds)
+        .field("travelSeconds", &HolePreview::travelSeconds);
     registry.add<CameraSwitchTrigger>().method("ReEnableCollision", &CameraSwitchTrigger::ReEnableCollision);
     registry.add<SphereManager>().field("count", &SphereManager::count);
     registry.add<OutOfBoundsNotice>()

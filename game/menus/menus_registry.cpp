@@ -118,7 +118,8 @@ void registerSound(engine::content::ComponentRegistry& registry) {
         .field("Buttons", &SoundManager::Buttons)
         .field("ballHoleSound", &SoundManager::ballHoleSound)
         .field("GameplaySource", &SoundManager::GameplaySource)
-        .field("gameplaySounds", &SoundManager::gameplaySounds);
+        .field("gameplaySounds", &SoundManager::gameplaySounds)
+        .method("PlayFx", &SoundManager::PlayFxNumber);
     registry.add<SoundsHandler>()
         .field("soundOn", &SoundsHandler::soundOn)
         .field("soundOff", &SoundsHandler::soundOff)

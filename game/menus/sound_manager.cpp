@@ -28,6 +28,10 @@ std::optional<int> SoundManager::GameplayClipIndex(int level) {
     return kByBand[level / 10];
 }
 
+void SoundManager::PlayFxNumber(int fxType) {
+    if (fxType >= 0 && fxType <= static_cast<int>(SoundTypes::Button)) PlayFx(static_cast<SoundTypes>(fxType));
+}
+
 void SoundManager::PlayFx(SoundTypes fxTypes) {
     int level = GameConstants::Store().getInt(GameConstants::levelString, 0);
     engine::audio::AudioSource* fx = fxSource.get();

@@ -29,6 +29,8 @@ public:
     void OnDestroy() override;
 
     void PlayFx(SoundTypes fxTypes);
+    // The same, by the type's number, for content events (the win chimes when the ball drops).
+    void PlayFxNumber(int fxType);
     // Which entry of gameplaySounds a stored level index plays; nullopt keeps the current clip.
     static std::optional<int> GameplayClipIndex(int level);
 };

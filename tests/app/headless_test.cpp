@@ -173,10 +173,15 @@ namespace {
 // A headless game started on the first course, driven through the protocol.
 struct HeadlessGolf : Headless {
     HeadlessGolf() { startScene = "Gameplay"; }
+    // The level opens with the camera pass over the cup; the ball waits until it is over.
     void SetUp() override {
         Headless::SetUp();
-        if (!HasFatalFailure()) session->execute("frames 60");
+        if (HasFatalFailure()) return;
+        session->execute("frames 60");
+        previewAtStart = state()["level"]["preview"];
+        session->execute("frames 90");
     }
+    json previewAtStart;
 
     json state() { return session->execute("state"); }
     glm::vec3 ballPosition() {
@@ -206,7 +211,9 @@ struct HeadlessGolf : Headless {
 
 // A player's drag, sent as protocol commands: the ball leaves the tee and a shot is counted.
 TEST_F(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
+    EXPECT_EQ(previewAtStart, true) << "the level opens with the camera pass over the cup";
     json before = state();
+    EXPECT_EQ(before["level"]["preview"], false);
     ASSERT_TRUE(before["ball"].is_object());
     EXPECT_EQ(before["ball"]["state"], "Idle");
     EXPECT_EQ(before["shotsLeft"], 3);

@@ -271,7 +271,7 @@ TEST(HostileProtocol, ThePointerFarAwayOrNowhereNeverLocksTheBall) {
         SCOPED_TRACE(testing::Message() << "pull to " << c.pull.x << ", " << c.pull.y);
         Game game("Gameplay");
         auto& session = *game.session;
-        session.execute("frames 60");
+        session.execute("frames 150");  // past the level's opening camera pass
         auto p = session.execute("state")["ball"]["position"];
         glm::vec3 tee{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
         glm::vec2 onBall = engine::Camera::main(game.game->world())->worldToScreenPoint(tee);

@@ -19,7 +19,8 @@ TEST(CourseRender, TheFirstCourseLooksLikeMiniGolf) {
     auto screen = app::GameScreen::open(game);
     if (!screen) GTEST_SKIP() << "no GL ES 3.0 context here";
     testing_support::keepLoadedLibrariesLoaded();
-    for (int i = 0; i < 90; ++i) {
+    // Past the opening camera pass, at the tee view.
+    for (int i = 0; i < 150; ++i) {
         clock.advance(1.0 / 60.0);
         game.frame();
     }
@@ -51,7 +52,8 @@ TEST(CourseRender, TheFirstCourseLooksLikeMiniGolf) {
 
     EXPECT_TRUE(isWhite(pixelAt(b))) << "the ball";
     EXPECT_TRUE(isGreen(pixelAt({b.x + 2.0f, 0.0f, (b.z + cup.z) / 2}))) << "the green";
-    EXPECT_TRUE(isDark(pixelAt({cup.x, 0.0f, cup.z}))) << "the hole";
+    // Beside the flag's pole, down into the cup.
+    EXPECT_TRUE(isDark(pixelAt({cup.x - 0.3f, 0.0f, cup.z}))) << "the hole";
     EXPECT_TRUE(isRed(pixelAt(cup + glm::vec3(0.75f, 5.9f, 0.0f)))) << "the flag";
     EXPECT_TRUE(isWhite(pixelAt({-4.75f, 1.25f, (b.z + cup.z) / 2}))) << "the left wall's top";
     EXPECT_TRUE(isBlue(engine::graphics::toFloat(image.at(image.width / 2, 4)))) << "sky or water at the top";

@@ -52,7 +52,8 @@ Settled ShotDriver::status() const {
     if (!manager || !ball) return s;
     if (manager->GameState() == GolfGameManager::State::BallIsInHole) s.outcome = Outcome::Won;
     else if (manager->LevelLost()) s.outcome = Outcome::Lost;
-    else if (ball->ballState == GolfBall::BallState::Idle) s.outcome = Outcome::Ready;
+    // A ball that does not listen yet (the level's opening camera pass) is waited for.
+    else if (ball->ballState == GolfBall::BallState::Idle && ball->enable) s.outcome = Outcome::Ready;
     return s;
 }
 

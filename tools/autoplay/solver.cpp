@@ -76,7 +76,7 @@ std::optional<std::vector<Shot>> Solver::search(int depth) {
     std::vector<Trial> beam;
     for (const auto& t : ready) {
         bool distinct = std::none_of(beam.begin(), beam.end(), [&](const Trial& b) {
-            return std::hypot(b.x - t.x, b.y - t.y, b.z - t.z) < 1.0;
+            return std::hypot(b.x - t.x, b.y - t.y, b.z - t.z) < settings_.distinct;
         });
         if (distinct) beam.push_back(t);
         if (static_cast<int>(beam.size()) >= settings_.beam) break;
@@ -105,6 +105,11 @@ std::optional<std::vector<Shot>> Solver::search(int depth) {
     return std::nullopt;
 }
 
-std::optional<std::vector<Shot>> Solver::solve() { return search(1); }
+std::optional<std::vector<Shot>> Solver::solve() {
+    if (auto found = search(1)) return found;
+    settings_.beam = settings_.wideBeam;
+    settings_.distinct = settings_.wideDistinct;
+    return search(1);
+}
 
 }  // namespace autoplay

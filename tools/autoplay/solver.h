@@ -16,6 +16,11 @@ namespace autoplay {
 struct SolverSettings {
     int parallel = 1;
     int beam = 4;               // promising shots searched deeper when none wins
+    double distinct = 1.0;      // units apart the ends of the beam's shots must lie
+    // When the search finds nothing, it is run once more with a wider and more spread-out beam:
+    // the nearest ends to the cup are not always on the way to it (a ledge below the cup).
+    int wideBeam = 10;
+    double wideDistinct = 3.0;
     double angleStep = 6.0;     // degrees between candidate directions
     std::vector<double> powers{0.08, 0.14, 0.2, 0.28, 0.36, 0.45, 0.55, 0.66, 0.78, 0.9, 1.0};
     int maxDepth = 4;

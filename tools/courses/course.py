@@ -20,6 +20,13 @@ SLAB_DEPTH = 0.6          # greens are slightly raised slabs
 BAND_GROUNDS = ["carpet_blue", "carpet_red", "carpet_purple", "carpet_orange", "carpet_teal", "carpet_pink",
                 "carpet_yellow"]
 GRID = 0.5                # outline resolution
+# The cup: a real hole in the green (108 mm across, 90 mm deep) inside a square tile of the
+# slab. Its rim has one vertex per CUP_SEGMENTS step, the same in the drawn tile and the
+# collision mesh; the count is a multiple of 8 so circle points sit under the tile's corners.
+HOLE_RADIUS = 0.54
+CUP_DEPTH = 0.9
+CUP_TILE = 1.5
+CUP_SEGMENTS = 32
 
 
 class Piece:
@@ -122,30 +129,100 @@ class Course:
         zs = sorted({v for p in self.pieces for v in (p.z0, p.z1)})
         return xs, zs
 
+    def cup_square(self):
+        """The tile round the cup: (x0, z0, x1, z1)."""
+        h = CUP_TILE / 2
+        return self.cup_at[0] - h, self.cup_at[1] - h, self.cup_at[0] + h, self.cup_at[1] + h
+
+    def _check_cup_ground(self):
+        x0, z0, x1, z1 = self.cup_square()
+        y = self.height_at(*self.cup_at)
+        for x, z in ((x0, z0), (x1, z0), (x0, z1), (x1, z1), (self.cup_at[0], z0), (self.cup_at[0], z1),
+                     (x0, self.cup_at[1]), (x1, self.cup_at[1])):
+            h = self.height_at(x, z)
+            assert h is not None and abs(h - y) < 1e-6, f"course {self.number}: the cup's tile must be flat floor"
+
     def green_mesh(self):
-        """One conforming triangle mesh over all floor pieces."""
+        """One conforming triangle mesh over all floor pieces, with the cup cut into it."""
         xs, zs = self._grid_lines()
+        cup = self.cup_square()
+        xs = sorted(set(xs) | {cup[0], cup[2]})
+        zs = sorted(set(zs) | {cup[1], cup[3]})
+        self._check_cup_ground()
         index = {}
         positions = []
         triangles = []
 
-        def vertex(x, z):
-            key = (x, z)
+        def vertex(x, z, y=None):
+            key = (r(x), r(z), y)
             if key not in index:
                 index[key] = len(positions)
-                positions.append([r(x), r(self.height_at(x, z)), r(z)])
+                positions.append([r(x), r(self.height_at(x, z) if y is None else y), r(z)])
             return index[key]
 
         for i in range(len(xs) - 1):
             for j in range(len(zs) - 1):
                 cx, cz = (xs[i] + xs[i + 1]) / 2, (zs[j] + zs[j + 1]) / 2
-                if self.height_at(cx, cz) is None:
+                if self.height_at(cx, cz) is None or (cup[0] < cx < cup[2] and cup[1] < cz < cup[3]):
                     continue
                 a, b = vertex(xs[i], zs[j]), vertex(xs[i + 1], zs[j])
                 c, d = vertex(xs[i], zs[j + 1]), vertex(xs[i + 1], zs[j + 1])
                 # Counter-clockwise seen from above: the normals point up.
                 triangles += [a, c, b, b, c, d]
+        triangles += self._cup_triangles(vertex, positions, xs, zs)
         return positions, triangles
+
+    def _cup_triangles(self, vertex, positions, xs, zs):
+        """The tile's top less the hole, the cup's wall and its bottom, all facing the ball. Each
+        side of the tile is zipped to its quarter of the rim by angle, through every grid line that
+        meets the side, so the cells round the tile share its vertices (no T-junctions)."""
+        cx, cz = self.cup_at
+        y = self.height_at(cx, cz)
+        x0, z0, x1, z1 = self.cup_square()
+        n, quarter = CUP_SEGMENTS, CUP_SEGMENTS // 4
+        rim_angle = lambda k: 2 * math.pi * k / n
+        on_rim = lambda k, depth=0.0: vertex(cx + HOLE_RADIUS * math.cos(rim_angle(k)),
+                                             cz + HOLE_RADIUS * math.sin(rim_angle(k)), y - depth)
+        out = []
+
+        def up_facing(a, b, c, want_up=True):
+            pa, pb, pc = positions[a], positions[b], positions[c]
+            # y of (b - a) x (c - a)
+            ny = (pb[2] - pa[2]) * (pc[0] - pa[0]) - (pb[0] - pa[0]) * (pc[2] - pa[2])
+            return [a, b, c] if (ny > 0) == want_up else [a, c, b]
+
+        inner = lambda vs, lo, hi: [v for v in vs if lo + 1e-6 < v < hi - 1e-6]
+        # Sides by increasing angle from their first corner: north (45..135 degrees), west, south, east.
+        sides = [[(x, z1) for x in [x1] + inner(xs, x0, x1)[::-1] + [x0]],
+                 [(x0, z) for z in [z1] + inner(zs, z0, z1)[::-1] + [z0]],
+                 [(x, z0) for x in [x0] + inner(xs, x0, x1) + [x1]],
+                 [(x1, z) for z in [z0] + inner(zs, z0, z1) + [z1]]]
+        for s, side in enumerate(sides):
+            base = 45 + 90 * s
+            side_angles = [(math.degrees(math.atan2(z - cz, x - cx)) - base + 180) % 360 - 180 + base for x, z in side]
+            side_angles[-1] = base + 90
+            rim_ks = [n // 8 + quarter * s + k for k in range(quarter + 1)]
+            rim_angles = [base + 90 * k / quarter for k in range(quarter + 1)]
+            i = j = 0
+            while i < len(side) - 1 or j < len(rim_ks) - 1:
+                outer = vertex(*side[i])
+                # Each outer point fans the rim up to half way to the next outer point.
+                rim_next = j < len(rim_ks) - 1 and (i == len(side) - 1 or
+                                                    rim_angles[j + 1] <= (side_angles[i] + side_angles[i + 1]) / 2 + 1e-6)
+                if not rim_next:
+                    out += up_facing(outer, on_rim(rim_ks[j] % n), vertex(*side[i + 1]))
+                    i += 1
+                else:
+                    out += up_facing(outer, on_rim(rim_ks[j] % n), on_rim(rim_ks[j + 1] % n))
+                    j += 1
+        for k in range(n):
+            # The wall looks at the cup's axis.
+            out += [on_rim(k), on_rim(k, CUP_DEPTH), on_rim(k + 1, CUP_DEPTH),
+                    on_rim(k), on_rim(k + 1, CUP_DEPTH), on_rim(k + 1)]
+        bottom = vertex(cx, cz, y - CUP_DEPTH)
+        for k in range(n):
+            out += up_facing(bottom, on_rim(k + 1, CUP_DEPTH), on_rim(k, CUP_DEPTH))
+        return out
 
     def _is_floor(self, x, z):
         return self.height_at(x, z) is not None
@@ -172,14 +249,14 @@ class Course:
                     if inside and self._is_open(x, z):
                         inside = False
                     h = self.height_at(x, z + side * GRID / 2) if inside else None
-                    if inside and run and abs(run[3] - h) < 1e-6:
-                        run[1] = i + 1
+                    if inside and self._extends(run, h):
+                        run = self._extend(run, i, h)
                     else:
                         if run:
-                            runs.append(("x", j, side, run[0], run[1], run[3]))
-                        run = [i, i + 1, side, h] if inside else None
+                            runs.append(("x", j, side) + self._ends(run))
+                        run = [i, i + 1, h, None, h] if inside else None
                 if run:
-                    runs.append(("x", j, side, run[0], run[1], run[3]))
+                    runs.append(("x", j, side) + self._ends(run))
         # Edges along z (facing -x or +x).
         for i in range(nx + 1):
             for side in (-1, 1):
@@ -191,39 +268,96 @@ class Course:
                     if inside and self._is_open(x, z):
                         inside = False
                     h = self.height_at(x + side * GRID / 2, z) if inside else None
-                    if inside and run and abs(run[3] - h) < 1e-6:
-                        run[1] = j + 1
+                    if inside and self._extends(run, h):
+                        run = self._extend(run, j, h)
                     else:
                         if run:
-                            runs.append(("z", i, side, run[0], run[1], run[3]))
-                        run = [j, j + 1, side, h] if inside else None
+                            runs.append(("z", i, side) + self._ends(run))
+                        run = [j, j + 1, h, None, h] if inside else None
                 if run:
-                    runs.append(("z", i, side, run[0], run[1], run[3]))
+                    runs.append(("z", i, side) + self._ends(run))
         walls = []
         t = WALL_THICKNESS
-        for axis, line, side, a, b, h in runs:
+        for axis, line, side, a, b, h0, h1 in runs:
+            # Corners: extend runs by the wall thickness so they close, along the run's slope.
+            rise = (h1 - h0) / ((b - a) * GRID) * t
             if axis == "x":
                 z = z_min + line * GRID - side * t / 2
                 x0, x1 = x_min + a * GRID, x_min + b * GRID
-                # Corners: extend runs by the wall thickness so they close.
-                walls.append((x0 - t, z, x1 + t, z, h))
+                walls.append((x0 - t, z, x1 + t, z, h0 - rise, h1 + rise))
             else:
                 x = x_min + line * GRID - side * t / 2
                 z0, z1 = z_min + a * GRID, z_min + b * GRID
-                walls.append((x, z0 - t, x, z1 + t, h))
+                walls.append((x, z0 - t, x, z1 + t, h0 - rise, h1 + rise))
         return walls
 
+    # A run of outline cells: [first, end, first height, height step per cell, last height].
+    # Cells join a run while the floor beside them keeps one slope, so a kerb along a slope is
+    # one straight wall following it rather than a stair of short ones.
+    @staticmethod
+    def _extends(run, h):
+        if not run:
+            return False
+        step = h - run[4]
+        if run[3] is None:
+            return abs(step) <= GRID  # steeper than 45 degrees is a step in the floor, not a slope
+        return abs(step - run[3]) < 1e-6
+
+    @staticmethod
+    def _extend(run, cell, h):
+        step = h - run[4] if run[3] is None else run[3]
+        return [run[0], cell + 1, run[2], step, h]
+
+    @staticmethod
+    def _ends(run):
+        """(first, end, height at the run's start edge, height at its end edge)."""
+        step = run[3] or 0.0
+        return run[0], run[1], run[2] - step / 2, run[4] + step / 2
+
     # ---------------------------------------------------------------- output
-    def _wall_object(self, name, x0, z0, x1, z1, base, height, thickness, material):
-        length = math.hypot(x1 - x0, z1 - z0)
+    def _wall_object(self, name, x0, z0, x1, z1, base, height, thickness, material, base_end=None):
+        """A wall from (x0, z0) to (x1, z1) standing on `base`; with `base_end` its foot runs
+        straight from `base` to `base_end` (a kerb along a slope), pitched to follow it."""
+        run = math.hypot(x1 - x0, z1 - z0)
         angle = math.degrees(math.atan2(x1 - x0, z1 - z0))
         cx, cz = (x0 + x1) / 2, (z0 + z1) / 2
         if base is None:
             base = self.height_at(cx, cz) or 0.0
-        return {"name": name, "position": [r(cx), r(base + height / 2), r(cz)],
-                "rotation": [0, r(angle), 0], "scale": [r(thickness), r(height), r(length)],
+        rise = 0.0 if base_end is None else base_end - base
+        length = math.hypot(run, rise)
+        # A positive turn about x tips the wall's far end down.
+        pitch = -math.degrees(math.atan2(rise, run))
+        return {"name": name, "position": [r(cx), r(base + rise / 2 + height / 2), r(cz)],
+                "rotation": [r(pitch), r(angle), 0], "scale": [r(thickness), r(height), r(length)],
                 "components": [{"type": "BoxCollider", "size": [1, 1, 1], "material": "wall"},
                                {"type": "MeshRenderer", "mesh": "box", "material": material}]}
+
+    @staticmethod
+    def _slab(name, x0, z0, x1, z1, top, material, mesh="box", **params):
+        components = [dict({"type": "MeshRenderer", "mesh": mesh, "material": material}, **params),
+                      {"type": "ChangeMaterail", "Materials": [material] + BAND_GROUNDS}]
+        return {"name": name, "position": [r((x0 + x1) / 2), r(top - SLAB_DEPTH / 2), r((z0 + z1) / 2)],
+                "scale": [r(x1 - x0), r(SLAB_DEPTH), r(z1 - z0)], "components": components}
+
+    def _slabs_round_cup(self, n, p, material):
+        """A flat piece under the cup's tile: the tile with its hole, and up to four slabs round it
+        (named "... Slab n" like the piece's own slab)."""
+        x0, z0, x1, z1 = self.cup_square()
+        top = p.heights[0]
+        out = []
+        if p.contains(*self.cup_at) and self.height_at(*self.cup_at) == top:
+            out.append(self._slab(f"Cup Slab {n + 1}", x0, z0, x1, z1, top, material, mesh="holed_box",
+                                  segments=CUP_SEGMENTS, innerRadius=r(HOLE_RADIUS / CUP_TILE)))
+        for name, a, b, c, d in (("West", p.x0, p.z0, min(x0, p.x1), p.z1), ("East", max(x1, p.x0), p.z0, p.x1, p.z1),
+                                 ("South", max(x0, p.x0), p.z0, min(x1, p.x1), min(z0, p.z1)),
+                                 ("North", max(x0, p.x0), max(z1, p.z0), min(x1, p.x1), p.z1)):
+            if c - a > 1e-6 and d - b > 1e-6:
+                out.append(self._slab(f"{name} Slab {n + 1}", a, b, c, d, top, material))
+        return out
+
+    def _overlaps_cup(self, p):
+        x0, z0, x1, z1 = self.cup_square()
+        return p.flat() and p.x0 < x1 - 1e-6 and x0 + 1e-6 < p.x1 and p.z0 < z1 - 1e-6 and z0 + 1e-6 < p.z1
 
     def _slab_objects(self):
         out = []
@@ -232,10 +366,10 @@ class Course:
             w, l = p.x1 - p.x0, p.z1 - p.z0
             cx, cz = (p.x0 + p.x1) / 2, (p.z0 + p.z1) / 2
             low = min(p.heights)
-            components = [{"type": "MeshRenderer", "mesh": "box", "material": material},
-                          {"type": "ChangeMaterail", "Materials": [material] + BAND_GROUNDS}]
-            out.append({"name": f"Slab {n + 1}", "position": [r(cx), r(low - SLAB_DEPTH / 2), r(cz)],
-                        "scale": [r(w), r(SLAB_DEPTH), r(l)], "components": components})
+            if self._overlaps_cup(p):
+                out += self._slabs_round_cup(n, p, material)
+                continue
+            out.append(self._slab(f"Slab {n + 1}", p.x0, p.z0, p.x1, p.z1, low, material))
             if not p.flat():
                 near, far = p.heights[0], p.heights[2]
                 left, right = p.heights[0], p.heights[1]
@@ -268,9 +402,9 @@ class Course:
              "children": self._slab_objects()},
         ]
         walls = [{"name": "Walls", "children": []}]
-        for n, (x0, z0, x1, z1, h) in enumerate(self.outline_walls()):
-            walls[0]["children"].append(self._wall_object(f"Wall {n + 1}", x0, z0, x1, z1, h, WALL_HEIGHT,
-                                                          WALL_THICKNESS, "wall_white"))
+        for n, (x0, z0, x1, z1, h0, h1) in enumerate(self.outline_walls()):
+            walls[0]["children"].append(self._wall_object(f"Wall {n + 1}", x0, z0, x1, z1, h0, WALL_HEIGHT,
+                                                          WALL_THICKNESS, "wall_white", base_end=h1))
         for n, (x0, z0, x1, z1, base, height, thickness, material) in enumerate(self.walls):
             walls[0]["children"].append(self._wall_object(f"Inner Wall {n + 1}", x0, z0, x1, z1, base, height,
                                                           thickness, material))

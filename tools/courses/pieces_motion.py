@@ -22,6 +22,8 @@ from course import BALL_RADIUS, r
 
 PROP_PHYSICS = "wall"       # spinning parts and the props around them bounce like walls
 FUNNEL_SEGMENTS = 32        # a multiple of 8: rim vertices land on the square cut's corners
+FUNNEL_SINK = 0.3           # how far below resting on the bowl's floor the spiral ends
+FUNNEL_SHADES = ["funnel_white", "funnel_light", "funnel_mid", "funnel_deep"]  # rim to middle
 
 
 def _name(course, base):
@@ -44,15 +46,17 @@ def _spin(rate):
     return {"type": "RotateRing", "rotation": [r(v) for v in rate], "rotationSpeed": 1}
 
 
-def _solid(name, position, scale, mesh, material, rotation=None, collider=None, physics=PROP_PHYSICS, **mesh_params):
-    """A child object drawn as a primitive, colliding as `collider` ("box", "cylinder", "mesh" or None)."""
+def _solid(name, position, scale, mesh, material, rotation=None, collider=None, physics=PROP_PHYSICS, mesh_kind=None,
+           **mesh_params):
+    """A child object drawn as a primitive, colliding as `collider` ("box", "cylinder", "mesh" or None).
+    A mesh collider takes the drawn primitive, or `mesh_kind` for one that is not drawn."""
     components = []
     if collider == "box":
         components.append({"type": "BoxCollider", "size": [1, 1, 1], "material": physics})
     elif collider == "cylinder":
         components.append({"type": "CylinderCollider", "radius": 0.5, "height": 1, "material": physics})
     elif collider == "mesh":
-        components.append(dict({"type": "MeshCollider", "mesh": mesh, "material": physics},
+        components.append(dict({"type": "MeshCollider", "mesh": mesh or mesh_kind, "material": physics},
                                **{k: r(v) for k, v in mesh_params.items()}))
     if mesh:
         components.append(dict({"type": "MeshRenderer", "mesh": mesh, "material": material},
@@ -81,8 +85,12 @@ def spinner(course, cx, cz, length, speed, phase=0.0, bars=1, width=0.45, height
     for k in range(bars):
         children.append(_solid(f"Bar {k + 1}", (0, 0.05 + height / 2, 0), (width, height, length), "box",
                                material, rotation=(0, 180.0 * k / bars, 0), collider="box"))
+        # A white stripe along its top, so the sweep reads from above.
+        children.append(_solid(f"Bar {k + 1} Stripe", (0, 0.05 + height + 0.01, 0), (width * 0.45, 0.02, length - 0.3),
+                               "box", "kerb_white", rotation=(0, 180.0 * k / bars, 0)))
     children.append(_solid("Hub", (0, (height + 0.3) / 2, 0), (0.9, height + 0.3, 0.9), "cylinder", hub_material,
                            collider="cylinder"))
+    children.append(_solid("Hub Cap", (0, height + 0.31, 0), (0.6, 0.03, 0.6), "cylinder", "kerb_white"))
     course.props.append({"name": _name(course, name), "position": [r(cx), r(base), r(cz)],
                          "rotation": [0, r(phase), 0], "components": [_spin((0, speed, 0))],
                          "children": children})
@@ -128,13 +136,18 @@ def windmill(course, cx, cz, x0, x1, speed, door=1.8, depth=3.0, hub_height=2.3,
                         roof))
     house.append(_solid("Roof Back", ((x0 + x1) / 2 - cx, wall_h + 0.6, 3 * depth / 4), (span, 1.2, depth / 2),
                         "ramp", roof, rotation=(0, 180, 0)))
+    house.append(_solid("Ridge", ((x0 + x1) / 2 - cx, wall_h + 1.2, depth / 2), (span + 0.1, 0.14, 0.3), "box",
+                        "kerb_white"))
     length = hub_height - 0.08
     arms = []
     for k in range(sails):
-        # From the hub's edge (0.35) out to the tip.
+        # From the hub's edge (0.35) out to the tip, with a white spar down its middle so the
+        # turning cross reads against the house.
         blade = _solid("Sail", (0, -(length + 0.35) / 2, 0), (0.7, length - 0.35, 0.16), "box", sail_material,
                        collider="box")
-        arms.append({"name": f"Arm {k + 1}", "rotation": [0, 0, r(phase + 360.0 * k / sails)], "children": [blade]})
+        spar = _solid("Spar", (0, -(length + 0.35) / 2, 0), (0.16, length - 0.35, 0.2), "box", "kerb_white")
+        arms.append({"name": f"Arm {k + 1}", "rotation": [0, 0, r(phase + 360.0 * k / sails)],
+                     "children": [blade, spar]})
     arms.append(_solid("Hub", (0, 0, 0), (0.7, 0.3, 0.7), "cylinder", "wood_dark", rotation=(90, 0, 0)))
     props.append({"name": _name(course, name), "position": [r(cx), r(base), r(cz)], "children": house + [
         {"name": "Sails", "position": [0, r(hub_height), -0.3], "components": [_spin((0, 0, speed))],
@@ -205,6 +218,11 @@ def rotating_wall(course, cx, cz, radius, speed, gap=70.0, gap_facing=180.0, gap
         arcs.append(_solid(f"Arc {k + 1}", (0, 0.02 + height / 2, 0), (size, height, size), "arc", material,
                            rotation=(0, yaw, 0), collider="mesh", segments=48,
                            innerRadius=0.5 * (radius - thickness) / radius, arcDegrees=sweep))
+        # A white cap along its top, so the turning wall reads from above.
+        cap = 2 * (radius - thickness / 4)
+        arcs.append(_solid(f"Arc {k + 1} Cap", (0, 0.02 + height + 0.01, 0), (cap, 0.02, cap), "arc", "kerb_white",
+                           rotation=(0, yaw, 0), segments=48, innerRadius=(radius - 3 * thickness / 4) / cap,
+                           arcDegrees=sweep))
     course.props.append({"name": _name(course, name), "position": [r(cx), r(base), r(cz)],
                          "components": [_spin((0, speed, 0))], "children": arcs})
     return course
@@ -262,8 +280,21 @@ def sunken_funnel(course, cx, cz, half=3.0, depth=1.4, bottom=0.75, y=0.0, mater
     course.floor(cx - bottom, cz - bottom, cx + bottom, cz + bottom, y=floor_y)
     course.open(cx - half - 0.01, cz - half - 0.01, cx + half + 0.01, cz + half + 0.01)
     course.cup(cx, cz)
-    parts = [_solid("Bowl", (0, -depth / 2, 0), (2 * rim, depth, 2 * rim), "funnel", material, collider="mesh",
-                    physics="green", segments=FUNNEL_SEGMENTS, innerRadius=bottom / (2 * rim))]
+    # The bowl collides as one cone; it draws as rings darkening towards the middle, so it
+    # reads as a bowl from above.
+    parts = [_solid("Bowl", (0, -depth / 2, 0), (2 * rim, depth, 2 * rim), None, None, collider="mesh",
+                    physics="green", mesh_kind="funnel", segments=FUNNEL_SEGMENTS, innerRadius=bottom / (2 * rim))]
+    cone_y = lambda radius: -depth + depth * (radius - bottom) / (rim - bottom)
+    edges = [rim - (rim - bottom) * k / len(FUNNEL_SHADES) for k in range(len(FUNNEL_SHADES) + 1)]
+    for k, shade in enumerate([material] + FUNNEL_SHADES[1:]):
+        outer, inner = edges[k], edges[k + 1]
+        top, low = cone_y(outer), cone_y(inner)
+        parts.append(_solid(f"Bowl Ring {k + 1}", (0, (top + low) / 2, 0), (2 * outer, top - low, 2 * outer), "funnel",
+                            shade, segments=FUNNEL_SEGMENTS, innerRadius=inner / (2 * outer)))
+    # A white lip round the square cut marks where the green ends and the bowl begins.
+    for label, sx, sz, w, l in (("West", -half + 0.1, 0, 0.2, 2 * half), ("East", half - 0.1, 0, 0.2, 2 * half),
+                                ("South", 0, -half + 0.1, 2 * half, 0.2), ("North", 0, half - 0.1, 2 * half, 0.2)):
+        parts.append(_solid(f"Lip {label}", (sx, 0.005, sz), (w, 0.03, l), "box", "kerb_white"))
     skirt_top, skirt_bottom = -0.01, -step - 0.15
     for label, sx, sz, w, l in (("West", -half - 0.15, 0, 0.3, 2 * half), ("East", half + 0.15, 0, 0.3, 2 * half),
                                 ("South", 0, -half - 0.15, 2 * half, 0.3), ("North", 0, half + 0.15, 2 * half, 0.3)):
@@ -276,7 +307,8 @@ def sunken_funnel(course, cx, cz, half=3.0, depth=1.4, bottom=0.75, y=0.0, mater
              "components": [{"type": "CylinderCollider", "radius": r(rim), "height": r(depth + catch_top),
                              "isTrigger": True},
                             {"type": "CircularMotionManager", "isCircular": True, "target": {"ref": "../Centre"}}]}
-    centre = {"name": "Centre", "position": [0, r(-depth + BALL_RADIUS), 0],
+    # The spiral ends a little way down the cup, so the caught ball is seen to sink into it.
+    centre = {"name": "Centre", "position": [0, r(-depth + BALL_RADIUS - FUNNEL_SINK), 0],
               "components": [{"type": "SphereCollider", "radius": 0.3, "isTrigger": True},
                              {"type": "SphereManager"}]}
     course.props.append({"name": _name(course, name), "position": [r(cx), r(y), r(cz)],

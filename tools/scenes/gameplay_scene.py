@@ -8,6 +8,7 @@ import content_json  # noqa: E402
 
 BALL_RADIUS = 0.2135
 HOLE_RADIUS = 0.54      # a real cup is 108 mm across
+CUP_DEPTH = 0.9         # as deep as the courses cut it
 GRAVITY = -98.1         # 9.81 m/s^2 in decimetres
 
 camera = {
@@ -15,6 +16,8 @@ camera = {
     "components": [
         {"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 900},
         {"type": "GolfCamera", "offset": [0, 24, -18], "camSpeed": 0.35, "Tutorial": {"ref": "/Drag Hint"}},
+        # Opens every level over the cup and glides back to the tee (a touch skips it).
+        {"type": "HolePreview", "holdSeconds": 0.6, "travelSeconds": 1.6},
     ],
 }
 
@@ -85,15 +88,25 @@ hole = {
     "name": "Hole", "position": [0, BALL_RADIUS, 30],
     "components": [
         {"type": "SphereCollider", "radius": HOLE_RADIUS, "isTrigger": True},
-        {"type": "GolfHole", "safeRadius": 0.2, "maxContactTime": 0.6, "gravityForce": 3000, "vortexStrength": 3000},
+        {"type": "GolfHole", "safeRadius": 0.2, "maxContactTime": 0.6, "gravityForce": 3000, "vortexStrength": 3000,
+         "sinkDepth": 0.3, "dropNudge": 1.5,
+         # The win chimes as the ball drops (a celebration binds here too).
+         "ballCapturedEvent": [{"target": {"ref": "/Sound"}, "component": "SoundManager", "method": "PlayFx",
+                                "arg": 3}]},
     ],
     "children": [
-        {"name": "Cup", "position": [0, -BALL_RADIUS + 0.006, 0], "scale": [HOLE_RADIUS * 2, 0.01, HOLE_RADIUS * 2],
-         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "segments": 32, "material": "hole_dark"}]},
-        {"name": "Rim", "position": [0, -BALL_RADIUS + 0.004, 0],
-         "scale": [HOLE_RADIUS * 2 + 0.16, 0.006, HOLE_RADIUS * 2 + 0.16],
-         "components": [{"type": "MeshRenderer", "mesh": "cylinder", "segments": 32, "material": "kerb_white"}]},
-        {"name": "Flag Pole", "position": [0, 3.2, 0], "scale": [0.08, 7, 0.08],
+        # The cup is cut into every green (tools/courses/course.py); this lines it, just inside
+        # the green's own wall, and only its inside is drawn.
+        {"name": "Cup", "position": [0, -BALL_RADIUS - CUP_DEPTH / 2, 0],
+         "scale": [HOLE_RADIUS * 2 - 0.01, CUP_DEPTH, HOLE_RADIUS * 2 - 0.01],
+         "components": [{"type": "MeshRenderer", "mesh": "cup", "segments": 32, "material": "hole_dark"}]},
+        # A flat white ring round the hole's edge.
+        {"name": "Rim", "position": [0, -BALL_RADIUS + 0.003, 0], "scale": [HOLE_RADIUS * 2 + 0.16, 0.2, HOLE_RADIUS * 2 + 0.16],
+         "components": [{"type": "MeshRenderer", "mesh": "ring", "segments": 32, "innerRadius": 0.03,
+                         "material": "kerb_white"}]},
+        # The pole stands on the cup's bottom.
+        {"name": "Flag Pole", "position": [0, (6.7 - BALL_RADIUS - CUP_DEPTH) / 2, 0],
+         "scale": [0.08, 6.7 + BALL_RADIUS + CUP_DEPTH, 0.08],
          "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "wall_white"}]},
         {"name": "Flag", "position": [0.75, 6.1, 0], "scale": [1.5, 1.0, 0.05],
          "components": [{"type": "MeshRenderer", "mesh": "box", "material": "flag_red"}]},
@@ -131,7 +144,7 @@ out_of_bounds = {
 
 manager = {
     "name": "Game Manager",
-    "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 0.5,
+    "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 1.5,
                     "fallDownReturnDelay": 1.0, "restartWithoutMenuDelay": 1.5,
                     "gameOverByBallIsInHoleEvent": [
                         {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"},

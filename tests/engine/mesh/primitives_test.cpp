@@ -120,7 +120,10 @@ INSTANTIATE_TEST_SUITE_P(
                       // annular sector: sweep / 2 * (R^2 - r^2) * height
                       SolidCase{"arc", {}, kPi / 4 * (0.25f - 0.0625f)},
                       SolidCase{"arc", {24, 0.0f, 180.0f}, kPi / 2 * 0.25f},
-                      SolidCase{"arc", {48, 0.4f, 360.0f}, kPi * (0.25f - 0.16f)}),
+                      SolidCase{"arc", {48, 0.4f, 360.0f}, kPi * (0.25f - 0.16f)},
+                      // a cube less the cylinder of its hole; 20 segments round up to 24
+                      SolidCase{"holed_box", {32, 0.27f, 0}, 1.0f - kPi * 0.27f * 0.27f},
+                      SolidCase{"holed_box", {20, 0.4f, 0}, 1.0f - kPi * 0.16f}),
     [](const auto& info) { return std::string(info.param.kind) + std::to_string(info.index); });
 
 TEST(OpenSurfaces, FaceTheirPlayingSideWithConsistentWinding) {
@@ -144,8 +147,52 @@ TEST(OpenSurfaces, FaceTheirPlayingSideWithConsistentWinding) {
     EXPECT_FLOAT_EQ(lowest, -0.5f);
 }
 
+// The green round a cup: its top is the square less the hole, with no vertex on the square's
+// edges but the corners, so the grid of the green around it meets it edge to edge.
+TEST(HoledBox, TopIsTheSquareLessTheHoleAndItsEdgesCarryOnlyTheCorners) {
+    const float radius = 0.36f;
+    auto mesh = engine::mesh::makePrimitive("holed_box", {32, radius, 0});
+    ASSERT_TRUE(mesh);
+    float topArea = 0.0f;
+    for (std::size_t t = 0; t < mesh->indices.size(); t += 3) {
+        glm::vec3 a = corner(*mesh, t, 0), b = corner(*mesh, t, 1), c = corner(*mesh, t, 2);
+        if (a.y < 0.49f || b.y < 0.49f || c.y < 0.49f) continue;
+        glm::vec3 n = glm::cross(b - a, c - a);
+        EXPECT_GT(n.y, 0.0f) << "the top faces up";
+        topArea += glm::length(n) / 2.0f;
+        for (const glm::vec3& p : {a, b, c}) {
+            bool onEdge = std::abs(std::abs(p.x) - 0.5f) < 1e-5f || std::abs(std::abs(p.z) - 0.5f) < 1e-5f;
+            bool isCorner = std::abs(std::abs(p.x) - 0.5f) < 1e-5f && std::abs(std::abs(p.z) - 0.5f) < 1e-5f;
+            if (onEdge) {
+                EXPECT_TRUE(isCorner) << p.x << " " << p.z;
+            }
+        }
+    }
+    EXPECT_NEAR(topArea, 1.0f - kPi * radius * radius, 0.01f);
+}
+
+TEST(Cup, IsAnOpenCupFacingItsInside) {
+    auto cup = engine::mesh::makePrimitive("cup", {32, 0, 0});
+    ASSERT_TRUE(cup);
+    expectWellFormed(*cup);
+    int bottom = 0;
+    for (std::size_t t = 0; t < cup->indices.size(); t += 3) {
+        glm::vec3 n = faceNormal(*cup, t);
+        glm::vec3 centroid = (corner(*cup, t, 0) + corner(*cup, t, 1) + corner(*cup, t, 2)) / 3.0f;
+        if (std::abs(n.y) > 0.99f) {
+            EXPECT_GT(n.y, 0.0f) << "the bottom faces up, into the cup";
+            EXPECT_NEAR(centroid.y, -0.5f, 1e-5f);
+            ++bottom;
+        } else {
+            EXPECT_LT(glm::dot(glm::vec2(n.x, n.z), glm::vec2(centroid.x, centroid.z)), 0.0f) << "the wall faces the axis";
+        }
+    }
+    EXPECT_EQ(bottom, 32);
+}
+
 TEST(PrimitiveKinds, KnownKindsBuildAndOthersDoNot) {
-    for (const char* kind : {"box", "sphere", "cylinder", "cone", "ramp", "ring", "arc", "funnel", "quad"}) {
+    for (const char* kind : {"box", "sphere", "cylinder", "cone", "ramp", "ring", "arc", "funnel", "quad", "holed_box",
+                             "cup"}) {
         EXPECT_TRUE(engine::mesh::isPrimitiveKind(kind)) << kind;
         EXPECT_TRUE(engine::mesh::makePrimitive(kind)) << kind;
     }
