@@ -1,5 +1,5 @@
 // The real game drawn off-screen at 540x960: the heaviest course (most drawn objects), the
-// frame rate and the CPU time per frame, the ball rolling.
+// frame rate and the CPU time per frame, the ball rolling; with and without edge smoothing.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -51,6 +51,8 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
+    const bool smoothEdges = state.range(0) != 0;
+    screen->renderer().setSmoothEdges(smoothEdges);
     app::HeadlessSession session(game, clock);
     autoplay::ShotDriver driver(session);
     driver.settle();
@@ -70,9 +72,11 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     state.counters["level"] = slot + 1;
     state.counters["renderers"] = renderers;
     state.counters["fps"] = static_cast<double>(frames) / wall;
+    state.counters["smooth_edges"] = smoothEdges ? 1 : 0;
     state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
     state.SetLabel("target: 120 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
 }
-BENCHMARK(BM_RenderHeaviestCourse)->Iterations(240)->Unit(benchmark::kMillisecond);
+// Arg: the edge smoothing (anti-aliasing) on or off, so its cost shows beside the frame rate.
+BENCHMARK(BM_RenderHeaviestCourse)->Arg(1)->Arg(0)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -42,6 +42,11 @@ float maxScale(const glm::mat4& m) {
 
 }  // namespace
 
+glm::ivec2 windowViewOrigin(const graphics::ScreenLayout& layout) {
+    const glm::ivec2 origin = layout.viewportOrigin();
+    return {origin.x, layout.drawableSize().y - origin.y - layout.viewportSize().y};
+}
+
 ScenePass::LitProgram* ScenePass::program(int variant) {
     if (programs_[variant]) return programs_[variant].get();
     if (programFailed_[variant]) return nullptr;
@@ -282,6 +287,24 @@ void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats)
     }
 }
 
+void ScenePass::appendEdges(std::vector<glm::vec3>& out) const {
+    for (const auto* items : {&opaque_, &overSky_, &transparent_})
+        for (const DrawItem& item : *items) {
+            const bool bothSides = item.mesh->doubleSided;
+            for (const FeatureEdge& e : item.mesh->featureEdges) {
+                const glm::vec3 a = glm::vec3(item.model * glm::vec4(e.a, 1.0f));
+                const glm::vec3 b = glm::vec3(item.model * glm::vec4(e.b, 1.0f));
+                // An edge between two faces turned away from the eye is hidden behind its own object.
+                const glm::vec3 fromEye = a - eye_;
+                if (!bothSides && glm::dot(item.normalMatrix * e.normalA, fromEye) >= 0.0f &&
+                    glm::dot(item.normalMatrix * e.normalB, fromEye) >= 0.0f)
+                    continue;
+                out.push_back(a);
+                out.push_back(b);
+            }
+        }
+}
+
 void ScenePass::drawSky(const graphics::Material& sky, FrameStats& stats) {
     sky_.use();
     glUniform3fv(skyTop_, 1, glm::value_ptr(glm::vec3(sky.color)));
@@ -291,14 +314,17 @@ void ScenePass::drawSky(const graphics::Material& sky, FrameStats& stats) {
     ++stats.drawCalls;
 }
 
-void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats) {
-    const glm::ivec2 origin = layout.viewportOrigin();
+void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, bool offscreen) {
     const glm::ivec2 size = layout.viewportSize();
     if (size.x <= 0 || size.y <= 0) return;
-    glViewport(origin.x, layout.drawableSize().y - origin.y - size.y, size.x, size.y);
+    // An off-screen target is exactly the view; the window has the letterbox around it.
+    const glm::ivec2 origin = offscreen ? glm::ivec2(0) : windowViewOrigin(layout);
+    glViewport(origin.x, origin.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
 
     Camera* camera = Camera::main(world);
+    drewThroughCamera_ = camera != nullptr;
+    if (camera) eye_ = camera->transform().position();
     const graphics::Material* fallbackSky = materials_.find(defaultSky_);
     if (!camera) {
         if (!warnedNoCamera_) log::warning("nothing to render: the scene has no camera");
@@ -325,7 +351,7 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     if (!sky) sky = &materials_.fallback();
     frame_.skyTop = glm::vec3(sky->color);
     frame_.skyHorizon = glm::vec3(sky->secondaryColor);
-    frame_.skyRows = {static_cast<float>(layout.drawableSize().y - origin.y - size.y), static_cast<float>(size.y)};
+    frame_.skyRows = {static_cast<float>(origin.y), static_cast<float>(size.y)};
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);

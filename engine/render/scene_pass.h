@@ -33,13 +33,22 @@ struct FrameStats {
     int culled = 0;   // renderers outside the view
 };
 
+// The view's lower left corner in GL window coordinates (rows counted from the bottom).
+glm::ivec2 windowViewOrigin(const graphics::ScreenLayout& layout);
+
 class ScenePass {
 public:
     ScenePass(const graphics::MaterialLibrary& materials, MeshCache& meshes, TextureStore& textures)
         : materials_(materials), meshes_(meshes), textures_(textures) {}
 
     bool init(std::string* error);
-    void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats);
+    // Into the window's view rectangle, or into an off-screen target the size of the view.
+    void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, bool offscreen = false);
+    // After draw: whether the world had a camera to draw through, its view-projection, and the
+    // feature edges of every object drawn (world space, pairs of end points) appended to `out`.
+    bool drewThroughCamera() const { return drewThroughCamera_; }
+    const glm::mat4& viewProj() const { return frame_.viewProj; }
+    void appendEdges(std::vector<glm::vec3>& out) const;
     // The sky drawn when the world has no sky renderer.
     void setDefaultSky(std::string materialName) { defaultSky_ = std::move(materialName); }
 
@@ -110,6 +119,8 @@ private:
     GLuint skyVao_ = 0;
     std::string defaultSky_ = "sky_blue";
     bool warnedNoCamera_ = false;
+    bool drewThroughCamera_ = false;
+    glm::vec3 eye_{0.0f};
 
     FrameUniforms frame_;
     const graphics::Material* skyMaterial_ = nullptr;

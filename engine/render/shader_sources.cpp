@@ -198,4 +198,49 @@ void main() {
 }
 )";
 
+// The edge filter, drawn as lines along the scene's edges. The brightness of the four diagonal
+// neighbours (each a filtered lookup between four pixels) gives the direction of the edge
+// through the pixel; lookups along that direction either side of it blend it with its
+// neighbours on the edge, so a stair step becomes a ramp. When the wider blend overshoots the
+// neighbourhood's range (a thin line, a corner) the narrower one is kept; a flat neighbourhood
+// keeps the pixel as it is.
+const char* const kEdgeSmoothVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uViewProj;
+void main() {
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kEdgeSmoothFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uScene;
+uniform ivec2 uOrigin;  // the view's corner in the window
+out vec4 fragColor;
+const vec3 kLuma = vec3(0.299, 0.587, 0.114);
+void main() {
+    ivec2 p = ivec2(gl_FragCoord.xy) - uOrigin;
+    vec3 m = texelFetch(uScene, p, 0).rgb;
+    vec3 n = texelFetch(uScene, p + ivec2(0, 1), 0).rgb;
+    vec3 s = texelFetch(uScene, p - ivec2(0, 1), 0).rgb;
+    vec3 e = texelFetch(uScene, p + ivec2(1, 0), 0).rgb;
+    vec3 w = texelFetch(uScene, p - ivec2(1, 0), 0).rgb;
+    float lm = dot(m, kLuma);
+    vec4 l = vec4(dot(n, kLuma), dot(s, kLuma), dot(e, kLuma), dot(w, kLuma));
+    float lo = min(lm, min(min(l.x, l.y), min(l.z, l.w)));
+    float hi = max(lm, max(max(l.x, l.y), max(l.z, l.w)));
+    // Across a mostly horizontal edge the rows differ more than the columns, and the other way.
+    float vertical = abs(l.x + l.y - 2.0 * lm);
+    float horizontal = abs(l.z + l.w - 2.0 * lm);
+    bool acrossRows = vertical >= horizontal;
+    vec2 pair = acrossRows ? l.xy : l.zw;
+    vec3 nearSide = acrossRows ? (abs(pair.x - lm) >= abs(pair.y - lm) ? n : s)
+                               : (abs(pair.x - lm) >= abs(pair.y - lm) ? e : w);
+    // How far the pixel stands out from its neighbourhood: a stair step's corner stands out most.
+    float standOut = clamp(abs(dot(l, vec4(0.25)) - lm) / max(hi - lo, 1e-3), 0.0, 1.0);
+    float amount = smoothstep(0.0, 1.0, standOut) * 0.6 * step(max(0.03, hi * 0.08), hi - lo);
+    fragColor = vec4(mix(m, nearSide, amount), 1.0);
+}
+)";
+
 }  // namespace engine::render::shaders

@@ -11,6 +11,9 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+extern const char* const kEdgeSmoothVertex;
+extern const char* const kEdgeSmoothFragment;  // smooths the scene's edges (see EdgeSmoothingPass)
+
 extern const char* const kFlatFragment;  // untextured 2D: the vertex colour only
 
 }  // namespace engine::render::shaders
