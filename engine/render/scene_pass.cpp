@@ -99,6 +99,7 @@ bool ScenePass::init(std::string* error) {
             if (error) *error = "lit shader did not build (see the log)";
             return false;
         }
+    if (!particles_.init(error)) return false;
     if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, "", error)) return false;
     skyTop_ = sky_.uniform("uTop");
     skyHorizon_ = sky_.uniform("uHorizon");
@@ -374,6 +375,7 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
         drawItems(transparent_, stats);
         glDisable(GL_BLEND);
     }
+    particles_.draw(world, view, frame_.viewProj, stats);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

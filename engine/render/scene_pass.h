@@ -1,7 +1,7 @@
 #pragma once
 // The 3D pass: every visible MeshRenderer of a world through its main camera. Opaque
 // objects front to back, then the sky behind them (only where nothing was drawn), then
-// transparent ones (water) back to front. Blob shadows are cast in the lit shader.
+// transparent ones (water) back to front, then the particles. Blob shadows are cast in the lit shader.
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/screen_layout.h"
 #include "engine/render/mesh_cache.h"
+#include "engine/render/particle_pass.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/texture_store.h"
@@ -113,6 +114,7 @@ private:
     TextureStore& textures_;
     std::array<std::unique_ptr<LitProgram>, kVariants> programs_;
     std::array<bool, kVariants> programFailed_{};
+    ParticlePass particles_;
     ShaderProgram sky_;
     GLint skyTop_ = -1;
     GLint skyHorizon_ = -1;

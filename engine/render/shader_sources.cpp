@@ -243,4 +243,31 @@ void main() {
 }
 )";
 
+// Particles: sprites built on the CPU facing the camera; round ones fade out towards their rim.
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+uniform float uRound;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float rim = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
+    fragColor = vec4(vColor.rgb, vColor.a * mix(1.0, rim, uRound));
+}
+)";
+
 }  // namespace engine::render::shaders

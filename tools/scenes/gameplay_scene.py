@@ -36,6 +36,22 @@ lake_stop = {"name": "Lake Stop", "position": [0, -6, 40], "scale": [260, 2, 260
 splash = {"name": "Splash", "components": [{"type": "ParticleSystem", "burstCount": 30, "lifetime": 0.9, "speed": 12,
                                             "spreadDegrees": 30, "gravity": -60, "size": 0.25,
                                             "color": [0.85, 0.95, 1.0, 0.9]}]}
+# The win moment: confetti and sparkles over the cup, fired when the ball is holed.
+CONFETTI = ["#FFD23F", "#FF5A5F", "#3FA9F5", "#7ED957", "#B57BFF", "#FFFFFF"]
+celebration = {
+    "name": "Celebration",
+    "components": [{"type": "Celebration", "at": {"ref": "/Hole"}, "lift": 0.3,
+                    "bursts": [{"ref": "Confetti"}, {"ref": "Sparkles"}]}],
+    "children": [
+        {"name": "Confetti", "components": [{"type": "ParticleSystem", "burstCount": 70, "lifetime": 1.8, "speed": 16,
+                                             "spreadDegrees": 35, "gravity": -22, "size": 0.32, "endSize": 0.26,
+                                             "palette": CONFETTI, "round": False, "spinDegrees": 540,
+                                             "maxParticles": 90}]},
+        {"name": "Sparkles", "components": [{"type": "ParticleSystem", "burstCount": 36, "lifetime": 0.9, "speed": 7,
+                                             "spreadDegrees": 85, "gravity": -4, "size": 0.34, "endSize": 0.06,
+                                             "color": [1.0, 0.95, 0.65, 1.0], "maxParticles": 48}]},
+    ],
+}
 theme = {"name": "Theme", "components": [{"type": "ThemeManager", "Water": {"ref": "/Water"}, "Sky": {"ref": "/Sky"},
                                           "waterMat": ["water_blue", "water_dusk", "water_mint", "water_violet", "water_night"],
                                           "skyMat": ["sky_blue", "sky_dusk", "sky_mint", "sky_violet", "sky_night"]}]}
@@ -113,6 +129,7 @@ manager = {
     "name": "Game Manager",
     "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 0.5,
                     "gameOverByBallIsInHoleEvent": [
+                        {"target": {"ref": "/Celebration"}, "component": "Celebration", "method": "Fire"},
                         {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"},
                         # On to the next level until the level-complete screen takes over.
                         {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "LoadLevelOnGame"}]}],
@@ -132,7 +149,7 @@ scene = {
     "name": "Gameplay",
     "children": [
         {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
-        sound, camera, light, sky, water, lake_stop, splash, theme, hint,
+        sound, camera, light, sky, water, lake_stop, splash, celebration, theme, hint,
         {"template": "Shared/Level Order"},
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
         ball, hole, manager,
