@@ -11,6 +11,7 @@
 #include "engine/graphics/material_library.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_list.h"
+#include "engine/graphics/texture_synth.h"
 
 namespace engine::render {
 
@@ -56,7 +57,9 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
     const auto surface = static_cast<Surface>(variant % 4);
     if (surface != Surface::Plain) defines += "#define TEXTURED 1\n";
     if (surface == Surface::Checker) defines += "#define CHECKER 1\n";
-    if (surface == Surface::Water) defines += "#define WATER 1\n";
+    if (surface == Surface::Water)
+        defines += "#define WATER 1\n#define WATER_TEXELS " + std::to_string(graphics::kWaterVolumeSize) +
+                   ".0\n#define RIPPLE_MEAN " + std::to_string(textures_.waterMean()) + "\n";
     if (blobs > 0) defines += "#define BLOBS " + std::to_string(blobs) + "\n";
     if (overSky) defines += "#define OVER_SKY 1\n";
     auto p = std::make_unique<LitProgram>();

@@ -95,7 +95,12 @@ void main() {
     vec2 t = vec2(fract((square.x + square.y) * 0.5) * 2.0, 0.5);
 #elif defined(WATER)
     // The ripples change shape through the volume's time axis while drifting slowly.
-    vec2 t = vec2(texture(uPattern, vec3(vUv + vec2(0.031, 0.019) * uTime, uTime * 0.1)).r, 0.5);
+    float ripple = texture(uPattern, vec3(vUv + vec2(0.031, 0.019) * uTime, uTime * 0.1)).r;
+    // Where a pixel spans more than about a texel (far off, seen flat), one unfiltered texel
+    // would flicker as the ripples drift: fade to their average there, so distant water is calm.
+    vec2 span = fwidth(vUv) * WATER_TEXELS;
+    ripple = mix(ripple, RIPPLE_MEAN, smoothstep(0.6, 1.6, max(span.x, span.y)));
+    vec2 t = vec2(ripple, 0.5);
     alpha = mix(alpha, 1.0, t.r * 0.6);
 #else
     vec2 t = texture(uPattern, vUv).rg;

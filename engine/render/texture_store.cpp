@@ -43,6 +43,9 @@ void TextureStore::init() {
         patterns_[k] = makeTexture(image.width, image.height, GL_RGBA, image.pixels.data(), true, true, false);
     }
     const graphics::Volume water = graphics::makeWaterVolume();
+    double sum = 0.0;
+    for (std::size_t i = 0; i < water.texels.size(); i += 4) sum += water.texels[i];
+    waterMean_ = water.texels.empty() ? 0.0f : static_cast<float>(sum / (255.0 * static_cast<double>(water.texels.size() / 4)));
     glGenTextures(1, &waterVolume_);
     glBindTexture(GL_TEXTURE_3D, waterVolume_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

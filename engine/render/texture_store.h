@@ -34,6 +34,7 @@ public:
     GLuint gl(TextureId id) const;
     GLuint pattern(graphics::TextureKind kind) const { return patterns_[static_cast<std::size_t>(kind)]; }
     GLuint waterVolume() const { return waterVolume_; }  // a GL_TEXTURE_3D
+    float waterMean() const { return waterMean_; }       // its ripples' average, 0..1
     GLuint white() const { return white_; }
 
 private:
@@ -42,6 +43,7 @@ private:
     GLuint white_ = 0;
     std::array<GLuint, 7> patterns_{};
     GLuint waterVolume_ = 0;
+    float waterMean_ = 0.0f;
     std::vector<GLuint> textures_;  // index = handle - 1; 0 marks a freed slot
 };
 

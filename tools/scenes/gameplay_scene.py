@@ -91,6 +91,11 @@ ball = {
     ],
 }
 
+# The flag's colour by level band, picked like the ground's look (index 0: the first ten
+# holes), each one standing out from that band's ground and water.
+FLAG_LOOKS = ["flag_red", "flag_yellow", "flag_blue", "flag_yellow", "flag_green", "flag_orange", "flag_yellow",
+              "flag_violet"]
+
 hole = {
     "name": "Hole", "position": [0, BALL_RADIUS, 30],
     "components": [
@@ -106,17 +111,20 @@ hole = {
         {"name": "Flag Pole", "position": [0, 3.2, 0], "scale": [0.08, 7, 0.08],
          "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "wall_white"}]},
         {"name": "Flag", "position": [0.75, 6.1, 0], "scale": [1.5, 1.0, 0.05],
-         "components": [{"type": "MeshRenderer", "mesh": "box", "material": "flag_red"}]},
+         "components": [{"type": "MeshRenderer", "mesh": "box", "material": "flag_red"},
+                        {"type": "ChangeMaterail", "Materials": FLAG_LOOKS}]},
     ],
 }
 
 hint = {
     "name": "Drag Hint", "active": False,
-    "components": [{"type": "Canvas", "sortingOrder": 1}],
+    "components": [{"type": "Canvas", "sortingOrder": 1},
+                   {"type": "DragHint", "ball": {"ref": "/Ball"}, "hand": {"ref": "Hand"}, "below": 60, "pull": 90,
+                    "period": 1.6, "pulse": 0.1}],
     "children": [
         {"name": "Hand", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
                                   "position": [0, -330], "size": [110, 110]},
-         "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.6], "preserveAspect": True,
+         "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.95], "preserveAspect": True,
                          "raycastTarget": False}]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                   "position": [0, -200], "size": [-96, 120]},
