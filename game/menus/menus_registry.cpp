@@ -2,6 +2,8 @@
 
 #include "engine/content/registry.h"
 #include "game/menus/load_scene_manager.h"
+#include "engine/ui/ui_elements.h"
+#include "game/menus/loading_bar.h"
 #include "game/menus/sound_manager.h"
 
 void registerMenuComponents(engine::content::ComponentRegistry& registry) {
@@ -9,6 +11,7 @@ void registerMenuComponents(engine::content::ComponentRegistry& registry) {
         .field("delay", &LoadSceneManager::delay)
         .field("sceneName", &LoadSceneManager::sceneName)
         .method("LoadScene", &LoadSceneManager::LoadScene);
+    registry.add<LoadingBar>().field("loader", &LoadingBar::loader).field("fill", &LoadingBar::fill);
     registry.add<SoundManager>()
         .field("fxSource", &SoundManager::fxSource)
         .field("gameOver", &SoundManager::gameOver)
