@@ -73,6 +73,7 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     state.counters["renderers"] = renderers;
     state.counters["fps"] = static_cast<double>(frames) / wall;
     state.counters["smooth_edges"] = smoothEdges ? 1 : 0;
+    state.counters["edge_lines"] = screen->renderer().stats().smoothedEdges;
     state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
     state.SetLabel("target: 120 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
 }

@@ -8,10 +8,6 @@
 
 namespace engine::render {
 
-namespace {
-constexpr float kLineWidth = 2.0f;  // pixels: the edge's own pixels and one either side
-}
-
 EdgeSmoothingPass::~EdgeSmoothingPass() {
     release();
     if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
@@ -25,16 +21,16 @@ bool EdgeSmoothingPass::init(std::string* error) {
     glUniform1i(filter_.uniform("uScene"), 0);
     filterViewProj_ = filter_.uniform("uViewProj");
     filterOrigin_ = filter_.uniform("uOrigin");
+    filterSize_ = filter_.uniform("uSize");
     glGenVertexArrays(1, &lineVao_);
     glGenBuffers(1, &lineBuffer_);
     glBindVertexArray(lineVao_);
     glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
     glEnableVertexAttribArray(0);
-    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(glm::vec3), nullptr);
+    glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<const void*>(0));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 3, GL_FLOAT, GL_FALSE, sizeof(LineVertex), reinterpret_cast<const void*>(sizeof(glm::vec3)));
     glBindVertexArray(0);
-    GLfloat widths[2] = {1.0f, 1.0f};
-    glGetFloatv(GL_ALIASED_LINE_WIDTH_RANGE, widths);
-    lineWidth_ = std::clamp(kLineWidth, widths[0], widths[1]);
     return true;
 }
 
@@ -96,20 +92,28 @@ void EdgeSmoothingPass::finish(glm::ivec2 origin, const std::vector<glm::vec3>& 
     glActiveTexture(GL_TEXTURE0);
     glBindTexture(GL_TEXTURE_2D, colour_);
     if (!lines.empty()) {
-        const auto bytes = static_cast<GLsizeiptr>(lines.size() * sizeof(glm::vec3));
+        // Each end also carries the other, so the line's slope is known at every pixel.
+        vertices_.clear();
+        for (std::size_t i = 0; i + 1 < lines.size(); i += 2) {
+            vertices_.push_back({lines[i], lines[i + 1]});
+            vertices_.push_back({lines[i + 1], lines[i]});
+        }
+        const auto bytes = static_cast<GLsizeiptr>(vertices_.size() * sizeof(LineVertex));
         glBindBuffer(GL_ARRAY_BUFFER, lineBuffer_);
         if (bytes > lineCapacity_) {
             lineCapacity_ = std::max(bytes, lineCapacity_ * 2);
             glBufferData(GL_ARRAY_BUFFER, lineCapacity_, nullptr, GL_STREAM_DRAW);
         }
-        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, lines.data());
+        glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices_.data());
         filter_.use();
         glUniformMatrix4fv(filterViewProj_, 1, GL_FALSE, glm::value_ptr(viewProj));
-        glUniform2i(filterOrigin_, origin.x, origin.y);
-        glLineWidth(lineWidth_);
-        // Hidden edges are filtered too: a pixel with no edge through it comes out as it was.
+        glUniform2f(filterOrigin_, static_cast<float>(origin.x), static_cast<float>(origin.y));
+        glUniform2f(filterSize_, static_cast<float>(size_.x), static_cast<float>(size_.y));
+        glLineWidth(1.0f);
+        // Hidden edges are filtered too; a pixel with one surface on both sides of the line
+        // comes out as it was.
         glBindVertexArray(lineVao_);
-        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(lines.size()));
+        glDrawArrays(GL_LINES, 0, static_cast<GLsizei>(vertices_.size()));
     }
     glBindVertexArray(0);
     glBindTexture(GL_TEXTURE_2D, 0);  // never sampled while the next frame draws into it

@@ -5,6 +5,10 @@
 
 namespace engine::render {
 
+namespace {
+constexpr float kMinEdgePixels = 12.0f;  // shorter edges show too few steps to be worth smoothing
+}
+
 Renderer::Renderer(const graphics::MaterialLibrary& materials)
     : materials_(materials), scene_(materials, meshes_, textures_), text_(textures_) {}
 
@@ -43,9 +47,10 @@ void Renderer::drawWorld(World& world) {
     }
     scene_.draw(world, layout_, stats_, true);
     edgeLines_.clear();
-    if (scene_.drewThroughCamera()) scene_.appendEdges(edgeLines_);
+    if (scene_.drewThroughCamera()) scene_.appendEdges(edgeLines_, glm::vec2(layout_.viewportSize()), kMinEdgePixels);
     edges_.finish(windowViewOrigin(layout_), edgeLines_, scene_.viewProj());
     stats_.drawCalls += edgeLines_.empty() ? 1 : 2;
+    stats_.smoothedEdges = static_cast<int>(edgeLines_.size() / 2);
 }
 
 void Renderer::drawRect(const Rect& rect, const glm::vec4& colour, TextureId texture, const Rect& uv) {

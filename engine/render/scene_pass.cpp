@@ -291,7 +291,13 @@ void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats)
     }
 }
 
-void ScenePass::appendEdges(std::vector<glm::vec3>& out) const {
+void ScenePass::appendEdges(std::vector<glm::vec3>& out, glm::vec2 viewSize, float minPixels) const {
+    auto onScreen = [&](const glm::vec3& p, glm::vec2& pixel) {
+        const glm::vec4 clip = frame_.viewProj * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-4f) return false;
+        pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * viewSize;
+        return true;
+    };
     for (const auto* items : {&opaque_, &overSky_, &transparent_})
         for (const DrawItem& item : *items) {
             const bool bothSides = item.mesh->doubleSided;
@@ -303,6 +309,12 @@ void ScenePass::appendEdges(std::vector<glm::vec3>& out) const {
                 if (!bothSides && glm::dot(item.normalMatrix * e.normalA, fromEye) >= 0.0f &&
                     glm::dot(item.normalMatrix * e.normalB, fromEye) >= 0.0f)
                     continue;
+                // Steps along a short edge are too few to see, and each line costs the rasterizer
+                // about as much as a small triangle. An edge reaching behind the eye is skipped:
+                // the filter needs both its ends on the screen plane (and the course is in front).
+                glm::vec2 pa{0.0f};
+                glm::vec2 pb{0.0f};
+                if (!onScreen(a, pa) || !onScreen(b, pb) || glm::distance(pa, pb) < minPixels) continue;
                 out.push_back(a);
                 out.push_back(b);
             }

@@ -32,6 +32,7 @@ struct FrameStats {
     int triangles = 0;
     int objects = 0;  // renderers drawn
     int culled = 0;   // renderers outside the view
+    int smoothedEdges = 0;  // edge lines the edge smoothing filtered along
 };
 
 // The view's lower left corner in GL window coordinates (rows counted from the bottom).
@@ -46,10 +47,12 @@ public:
     // Into the window's view rectangle, or into an off-screen target the size of the view.
     void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, bool offscreen = false);
     // After draw: whether the world had a camera to draw through, its view-projection, and the
-    // feature edges of every object drawn (world space, pairs of end points) appended to `out`.
+    // feature edges of every object drawn that can show (world space, pairs of end points)
+    // appended to `out`: not hidden behind their own object, at least `minPixels` long in a view
+    // of `viewSize` pixels.
     bool drewThroughCamera() const { return drewThroughCamera_; }
     const glm::mat4& viewProj() const { return frame_.viewProj; }
-    void appendEdges(std::vector<glm::vec3>& out) const;
+    void appendEdges(std::vector<glm::vec3>& out, glm::vec2 viewSize, float minPixels) const;
     // The sky drawn when the world has no sky renderer.
     void setDefaultSky(std::string materialName) { defaultSky_ = std::move(materialName); }
 

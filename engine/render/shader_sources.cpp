@@ -203,48 +203,50 @@ void main() {
 }
 )";
 
-// The edge filter, drawn as lines along the scene's edges. The brightness of the four diagonal
-// neighbours (each a filtered lookup between four pixels) gives the direction of the edge
-// through the pixel; lookups along that direction either side of it blend it with its
-// neighbours on the edge, so a stair step becomes a ramp. When the wider blend overshoots the
-// neighbourhood's range (a thin line, a corner) the narrower one is kept; a flat neighbourhood
-// keeps the pixel as it is.
+// The edge filter, drawn as one-pixel lines along the scene's edges. Each pixel the line
+// crosses is partly covered by the surface on the other side, by how far the line passes from
+// the pixel's centre (across the line's minor axis); one filtered lookup, shifted that far
+// towards the line, blends the pixel with its neighbour over there by exactly that share.
 const char* const kEdgeSmoothVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aOther;  // the line's other end
 uniform mat4 uViewProj;
+uniform vec2 uOrigin;  // the view's corner in the window, pixels
+uniform vec2 uSize;    // the view's size, pixels
+flat out vec4 vLine;   // a point on the line and its slope, in window pixels; w: 1 when mostly horizontal
+vec2 toWindow(vec4 clip) {
+    return (clip.xy / clip.w * 0.5 + 0.5) * uSize + uOrigin;
+}
 void main() {
-    gl_Position = uViewProj * vec4(aPosition, 1.0);
+    vec4 here = uViewProj * vec4(aPosition, 1.0);
+    vec2 a = toWindow(here);
+    vec2 b = toWindow(uViewProj * vec4(aOther, 1.0));
+    vec2 d = b - a;
+    bool horizontal = abs(d.x) >= abs(d.y);
+    float slope = horizontal ? d.y / max(abs(d.x), 1e-4) * sign(d.x) : d.x / max(abs(d.y), 1e-4) * sign(d.y);
+    vLine = vec4(a, slope, horizontal ? 1.0 : 0.0);
+    gl_Position = here;
 }
 )";
 
 const char* const kEdgeSmoothFragment = R"(#version 300 es
-precision mediump float;
+precision highp float;
 uniform sampler2D uScene;
-uniform ivec2 uOrigin;  // the view's corner in the window
+uniform vec2 uOrigin;
+uniform vec2 uSize;
+flat in vec4 vLine;
 out vec4 fragColor;
-const vec3 kLuma = vec3(0.299, 0.587, 0.114);
 void main() {
-    ivec2 p = ivec2(gl_FragCoord.xy) - uOrigin;
-    vec3 m = texelFetch(uScene, p, 0).rgb;
-    vec3 n = texelFetch(uScene, p + ivec2(0, 1), 0).rgb;
-    vec3 s = texelFetch(uScene, p - ivec2(0, 1), 0).rgb;
-    vec3 e = texelFetch(uScene, p + ivec2(1, 0), 0).rgb;
-    vec3 w = texelFetch(uScene, p - ivec2(1, 0), 0).rgb;
-    float lm = dot(m, kLuma);
-    vec4 l = vec4(dot(n, kLuma), dot(s, kLuma), dot(e, kLuma), dot(w, kLuma));
-    float lo = min(lm, min(min(l.x, l.y), min(l.z, l.w)));
-    float hi = max(lm, max(max(l.x, l.y), max(l.z, l.w)));
-    // Across a mostly horizontal edge the rows differ more than the columns, and the other way.
-    float vertical = abs(l.x + l.y - 2.0 * lm);
-    float horizontal = abs(l.z + l.w - 2.0 * lm);
-    bool acrossRows = vertical >= horizontal;
-    vec2 pair = acrossRows ? l.xy : l.zw;
-    vec3 nearSide = acrossRows ? (abs(pair.x - lm) >= abs(pair.y - lm) ? n : s)
-                               : (abs(pair.x - lm) >= abs(pair.y - lm) ? e : w);
-    // How far the pixel stands out from its neighbourhood: a stair step's corner stands out most.
-    float standOut = clamp(abs(dot(l, vec4(0.25)) - lm) / max(hi - lo, 1e-3), 0.0, 1.0);
-    float amount = smoothstep(0.0, 1.0, standOut) * 0.6 * step(max(0.03, hi * 0.08), hi - lo);
-    fragColor = vec4(mix(m, nearSide, amount), 1.0);
+    vec2 p = gl_FragCoord.xy;
+    vec2 offset;
+    if (vLine.w > 0.5) {
+        float diff = vLine.y + (p.x - vLine.x) * vLine.z - p.y;
+        offset = vec2(0.0, sign(diff) * max(0.5 - abs(diff), 0.0));
+    } else {
+        float diff = vLine.x + (p.y - vLine.y) * vLine.z - p.x;
+        offset = vec2(sign(diff) * max(0.5 - abs(diff), 0.0), 0.0);
+    }
+    fragColor = vec4(texture(uScene, (p + offset - uOrigin) / uSize).rgb, 1.0);
 }
 )";
 
