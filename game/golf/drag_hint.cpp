@@ -34,10 +34,15 @@ void DragHint::LateUpdate() {
     rect.pivot = {0.5f, 0.0f};
     rect.anchoredPosition = at + glm::vec2(0.0f, pose.offset);
     h->transform().setLocalScale(glm::vec3(pose.scale, pose.scale, 1.0f));
-    if (auto* image = h->getComponent<engine::ui::Image>()) {
-        if (baseAlpha_ < 0.0f) baseAlpha_ = image->color.a;
-        image->color.a = baseAlpha_ * pose.opacity;
+    fade(*h, pose.opacity);
+}
+
+void DragHint::fade(engine::GameObject& object, float opacity) {
+    if (auto* image = object.getComponent<engine::ui::Image>()) {
+        auto [it, fresh] = baseAlpha_.try_emplace(image, image->color.a);
+        image->color.a = it->second * opacity;
     }
+    for (engine::GameObject* child : object.transform().children()) fade(*child, opacity);
 }
 
 }  // namespace MyApp::Golf

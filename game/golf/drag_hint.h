@@ -3,6 +3,7 @@
 // pulls back to) and pulses gently, sliding a little away from the ball and back, so it reads
 // as "press here and pull". Runs while the hint is shown.
 #include <glm/glm.hpp>
+#include <unordered_map>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -17,7 +18,7 @@ class DragHint : public engine::Component {
     MINIGOLF_COMPONENT(DragHint)
 public:
     engine::Ref<engine::GameObject> ball;
-    engine::Ref<engine::GameObject> hand;  // a UI object; its rect is placed each frame
+    engine::Ref<engine::GameObject> hand;  // a UI object (images on it or its children); its rect is placed each frame
     float below = 70.0f;     // logical px from the ball's centre to the hand's top
     float pull = 90.0f;      // logical px the hand slides away from the ball and back
     float period = 1.6f;     // seconds per pulse
@@ -34,8 +35,11 @@ public:
     Pose poseAt(float seconds) const;
 
 private:
+    // Every image of the hand (its outline and its face) fades by the same factor.
+    void fade(engine::GameObject& object, float opacity);
+
     float shownFor_ = 0.0f;
-    float baseAlpha_ = -1.0f;
+    std::unordered_map<const engine::ui::Image*, float> baseAlpha_;  // as the content set them
 };
 
 }  // namespace MyApp::Golf

@@ -36,11 +36,12 @@ lake_stop = {"name": "Lake Stop", "position": [0, -6, 40], "scale": [260, 2, 260
 splash = {"name": "Splash", "components": [{"type": "ParticleSystem", "burstCount": 30, "lifetime": 0.9, "speed": 12,
                                             "spreadDegrees": 30, "gravity": -60, "size": 0.25,
                                             "color": [0.85, 0.95, 1.0, 0.9]}]}
-# The win moment: confetti and sparkles over the cup, fired when the ball is holed.
+# The win moment: confetti and sparkles where the ball came to rest (the cup, or a funnel's
+# centre), fired when the ball is holed.
 CONFETTI = ["#FFD23F", "#FF5A5F", "#3FA9F5", "#7ED957", "#B57BFF", "#FFFFFF"]
 celebration = {
     "name": "Celebration",
-    "components": [{"type": "Celebration", "at": {"ref": "/Hole"}, "lift": 0.3,
+    "components": [{"type": "Celebration", "at": {"ref": "/Ball"}, "lift": 0.5,
                     "bursts": [{"ref": "Confetti"}, {"ref": "Sparkles"}]}],
     "children": [
         {"name": "Confetti", "components": [{"type": "ParticleSystem", "burstCount": 70, "lifetime": 1.8, "speed": 16,
@@ -122,10 +123,17 @@ hint = {
                    {"type": "DragHint", "ball": {"ref": "/Ball"}, "hand": {"ref": "Hand"}, "below": 60, "pull": 90,
                     "period": 1.6, "pulse": 0.1}],
     "children": [
+        # A white hand with a soft dark edge, so it reads on white kerbs and pale water alike.
         {"name": "Hand", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                  "position": [0, -330], "size": [110, 110]},
-         "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.95], "preserveAspect": True,
-                         "raycastTarget": False}]},
+                                  "position": [0, -330], "size": [150, 150]},
+         "children": [
+             {"name": "Edge", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 3], "size": [14, 14]},
+              "components": [{"type": "Image", "sprite": "hand", "color": [0.1, 0.13, 0.2, 0.55],
+                              "preserveAspect": True, "raycastTarget": False}]},
+             {"name": "Face", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+              "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.95], "preserveAspect": True,
+                              "raycastTarget": False}]},
+         ]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                   "position": [0, -200], "size": [-96, 120]},
          "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",

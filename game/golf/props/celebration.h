@@ -1,6 +1,6 @@
 #pragma once
 // The win moment's burst of confetti and sparkles: Fire() moves the emitters to the spot they
-// are pointed at (the cup) and plays every one of them. Bound from content, so whatever marks
+// are pointed at (the holed ball) and plays every one of them. Bound from content, so whatever marks
 // the win (the ball dropping into the cup) can fire it.
 #include <vector>
 
