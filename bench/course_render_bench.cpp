@@ -80,4 +80,48 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
 // Arg: the edge smoothing (anti-aliasing) on or off, so its cost shows beside the frame rate.
 BENCHMARK(BM_RenderHeaviestCourse)->Arg(1)->Arg(0)->Iterations(240)->Unit(benchmark::kMillisecond);
 
+// What the edge smoothing costs, frame by frame: each frame is drawn twice, without and with
+// it, so both halves see the same machine load (a shared machine's load swings more than the
+// cost itself).
+void BM_EdgeSmoothingCost(benchmark::State& state) {
+    int renderers = 0;
+    int slot = heaviestSlot(renderers);
+    engine::VirtualClock clock;
+    app::GameApp game(app::gameplayOptions(MINIGOLF_CONTENT_DIR, slot), clock);
+    if (!game.start()) {
+        state.SkipWithError("the course did not load");
+        return;
+    }
+    auto screen = app::GameScreen::open(game);
+    if (!screen) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    app::HeadlessSession session(game, clock);
+    autoplay::ShotDriver driver(session);
+    driver.settle();
+    std::string error;
+    driver.play({0.0, 0.8}, &error);
+    double milliseconds[2] = {0.0, 0.0};
+    long long frames = 0;
+    for (auto _ : state) {
+        for (int on = 0; on < 2; ++on) {
+            screen->renderer().setSmoothEdges(on == 1);
+            auto start = std::chrono::steady_clock::now();
+            screen->draw(game.world());
+            glFinish();
+            screen->window().swap();
+            milliseconds[on] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+        session.advanceFrames(1);
+        ++frames;
+    }
+    const auto n = static_cast<double>(frames);
+    state.counters["level"] = slot + 1;
+    state.counters["off_ms"] = milliseconds[0] / n;
+    state.counters["on_ms"] = milliseconds[1] / n;
+    state.counters["cost_ms"] = (milliseconds[1] - milliseconds[0]) / n;
+}
+BENCHMARK(BM_EdgeSmoothingCost)->Iterations(240)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/material_library.h"
+#include "engine/render/edge_lines.h"
 
 namespace engine::render {
 
@@ -47,7 +48,10 @@ void Renderer::drawWorld(World& world) {
     }
     scene_.draw(world, layout_, stats_, true);
     edgeLines_.clear();
-    if (scene_.drewThroughCamera()) scene_.appendEdges(edgeLines_, glm::vec2(layout_.viewportSize()), kMinEdgePixels);
+    if (scene_.drewThroughCamera()) {
+        scene_.appendEdges(edgeLines_, glm::vec2(layout_.viewportSize()), kMinEdgePixels);
+        joinCollinearLines(edgeLines_);
+    }
     edges_.finish(windowViewOrigin(layout_), edgeLines_, scene_.viewProj());
     stats_.drawCalls += edgeLines_.empty() ? 1 : 2;
     stats_.smoothedEdges = static_cast<int>(edgeLines_.size() / 2);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/mesh/mesh_data.h"
+#include "engine/render/edge_lines.h"
 #include "engine/render/mesh_cache.h"
 
 namespace {
@@ -32,6 +33,32 @@ TEST(FeatureEdges, EachEdgeKnowsTheFacesEitherSide) {
         EXPECT_NEAR(glm::dot(e.normalA, e.b - e.a), 0.0f, 1e-5f);
         EXPECT_NEAR(glm::dot(e.normalB, e.b - e.a), 0.0f, 1e-5f);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(EdgeLines, PiecesOfOneStraightLineJoinOthersStayApart) {
+    using glm::vec3;
+    std::vector<vec3> lines = {
+        // A wall's top in three touching pieces, one given backwards, and one overlapping.
+        vec3(0, 1, 0), vec3(2, 1, 0), vec3(4, 1, 0), vec3(2, 1, 0), vec3(3, 1, 0), vec3(6, 1, 0),
+        // A parallel line beside it, and a gap further along the first line.
+        vec3(0, 1, 0.5f), vec3(2, 1, 0.5f), vec3(7, 1, 0), vec3(8, 1, 0),
+    };
+    engine::render::joinCollinearLines(lines);
+    ASSERT_EQ(lines.size(), 6u) << "three lines: the joined wall top, its neighbour, the piece past the gap";
+    auto has = [&](vec3 a, vec3 b) {
+        for (std::size_t i = 0; i + 1 < lines.size(); i += 2)
+            if ((glm::distance(lines[i], a) < 1e-4f && glm::distance(lines[i + 1], b) < 1e-4f) ||
+                (glm::distance(lines[i], b) < 1e-4f && glm::distance(lines[i + 1], a) < 1e-4f))
+                return true;
+        return false;
+    };
+    EXPECT_TRUE(has(vec3(0, 1, 0), vec3(6, 1, 0)));
+    EXPECT_TRUE(has(vec3(0, 1, 0.5f), vec3(2, 1, 0.5f)));
+    EXPECT_TRUE(has(vec3(7, 1, 0), vec3(8, 1, 0)));
 }
 
 }  // namespace
