@@ -55,7 +55,8 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
     const bool overSky = variant >= 4 * kBlobSteps;
     std::string defines;
     const auto surface = static_cast<Surface>(variant % 4);
-    if (surface != Surface::Plain) defines += "#define TEXTURED 1\n";
+    if (surface != Surface::Plain)
+        defines += "#define TEXTURED 1\n#define PATTERN_TEXELS " + std::to_string(graphics::kPatternSize) + ".0\n";
     if (surface == Surface::Checker) defines += "#define CHECKER 1\n";
     if (surface == Surface::Water)
         defines += "#define WATER 1\n#define WATER_TEXELS " + std::to_string(graphics::kWaterVolumeSize) +
@@ -89,6 +90,7 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
     p->skyTop = sp.uniform("uSkyTop");
     p->skyHorizon = sp.uniform("uSkyHorizon");
     p->skyRows = sp.uniform("uSkyRows");
+    p->patternMean = sp.uniform("uPatternMean");
     programs_[variant] = std::move(p);
     return programs_[variant].get();
 }
@@ -267,6 +269,8 @@ void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats)
             glUniform1f(active->texScale, m.textureScale);
             if (m.texture == graphics::TextureKind::Water) glBindTexture(GL_TEXTURE_3D, textures_.waterVolume());
             else glBindTexture(GL_TEXTURE_2D, textures_.pattern(m.texture));
+            if (active->patternMean >= 0)
+                glUniform2fv(active->patternMean, 1, glm::value_ptr(textures_.patternMean(m.texture)));
         }
         if (item.tint != tint) {
             tint = item.tint;

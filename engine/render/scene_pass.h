@@ -65,6 +65,7 @@ private:
         GLint viewProj = -1, model = -1, normalMatrix = -1, toLight = -1, lightColor = -1, ambient = -1;
         GLint unlit = -1, worldUv = -1, texScale = -1, pattern = -1, color = -1, secondary = -1;
         GLint emissive = -1, tint = -1, blobs = -1, time = -1, skyTop = -1, skyHorizon = -1, skyRows = -1;
+        GLint patternMean = -1;
         bool framed = false;  // this frame's shared uniforms are set
     };
     static constexpr int kBlobSteps = shaders::kMaxBlobShadows + 1;

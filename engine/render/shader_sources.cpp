@@ -77,6 +77,7 @@ uniform vec4 uSecondary;
 uniform vec3 uEmissive;
 uniform vec4 uTint;
 uniform float uTime;
+uniform vec2 uPatternMean;  // the pattern's average texel (red, green)
 #endif
 in vec4 vColor;
 #ifdef OVER_SKY
@@ -92,7 +93,12 @@ void main() {
     float alpha = uColor.a;
 #if defined(CHECKER)
     vec2 square = floor(vUv * 2.0);
-    vec2 t = vec2(fract((square.x + square.y) * 0.5) * 2.0, 0.5);
+    float check = fract((square.x + square.y) * 0.5) * 2.0;
+    // Squares smaller than a few pixels (far off) would shimmer and beat as the camera moves:
+    // they fade to the mean of their two colours.
+    vec2 squaresPerPixel = fwidth(vUv) * 2.0;
+    check = mix(check, 0.5, smoothstep(0.2, 0.5, max(squaresPerPixel.x, squaresPerPixel.y)));
+    vec2 t = vec2(check, 0.5);
 #elif defined(WATER)
     // The ripples change shape through the volume's time axis while drifting slowly.
     float ripple = texture(uPattern, vec3(vUv + vec2(0.031, 0.019) * uTime, uTime * 0.1)).r;
@@ -103,7 +109,11 @@ void main() {
     vec2 t = vec2(ripple, 0.5);
     alpha = mix(alpha, 1.0, t.r * 0.6);
 #else
+    // Without mipmaps a far pattern would sparkle: where a pixel spans more than about a texel
+    // it fades to the pattern's average.
     vec2 t = texture(uPattern, vUv).rg;
+    vec2 span = fwidth(vUv) * PATTERN_TEXELS;
+    t = mix(t, uPatternMean, smoothstep(1.0, 3.0, max(span.x, span.y)));
 #endif
     vec3 albedo = mix(uColor.rgb, uSecondary.rgb, t.r) * (0.8 + 0.4 * t.g);
     vec4 colour = vec4(albedo * vColor.rgb + uEmissive, alpha) * uTint;
