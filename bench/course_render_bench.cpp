@@ -1,11 +1,12 @@
 // The real game drawn off-screen at 540x960: the heaviest course (most drawn objects), the
-// frame rate and the CPU time per frame, the ball rolling.
+// frame rate and the CPU time per frame, the ball rolling; with and without edge smoothing.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
 
 #include <chrono>
 #include <ctime>
+#include <memory>
 
 #include "app/game_app.h"
 #include "app/game_screen.h"
@@ -37,42 +38,91 @@ double cpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void BM_RenderHeaviestCourse(benchmark::State& state) {
+// The heaviest course on screen with the ball rolling from a firm putt.
+struct RollingCourse {
     int renderers = 0;
     int slot = heaviestSlot(renderers);
     engine::VirtualClock clock;
-    app::GameApp game(app::gameplayOptions(MINIGOLF_CONTENT_DIR, slot), clock);
-    if (!game.start()) {
-        state.SkipWithError("the course did not load");
-        return;
+    app::GameApp game{app::gameplayOptions(MINIGOLF_CONTENT_DIR, slot), clock};
+    std::unique_ptr<app::GameScreen> screen;
+    std::unique_ptr<app::HeadlessSession> session;
+
+    // False (and the benchmark skipped) when the course or the GL context is missing.
+    bool open(benchmark::State& state) {
+        if (!game.start()) {
+            state.SkipWithError("the course did not load");
+            return false;
+        }
+        screen = app::GameScreen::open(game);
+        if (!screen) {
+            state.SkipWithError("no GL context");
+            return false;
+        }
+        session = std::make_unique<app::HeadlessSession>(game, clock);
+        autoplay::ShotDriver driver(*session);
+        driver.settle();
+        std::string error;
+        driver.play({0.0, 0.8}, &error);
+        return true;
     }
-    auto screen = app::GameScreen::open(game);
-    if (!screen) {
-        state.SkipWithError("no GL context");
-        return;
-    }
-    app::HeadlessSession session(game, clock);
-    autoplay::ShotDriver driver(session);
-    driver.settle();
-    std::string error;
-    driver.play({0.0, 0.8}, &error);
+};
+
+void BM_RenderHeaviestCourse(benchmark::State& state) {
+    RollingCourse course;
+    if (!course.open(state)) return;
+    auto& screen = course.screen;
+    auto& game = course.game;
+    const bool smoothEdges = state.range(0) != 0;
+    screen->renderer().setSmoothEdges(smoothEdges);
     long long frames = 0;
     double cpuStart = cpuSeconds();
     auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
-        session.advanceFrames(1);
+        course.session->advanceFrames(1);
         screen->draw(game.world());
         glFinish();  // count the rasterizer threads' work in this frame
         screen->window().swap();
         ++frames;
     }
     double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
-    state.counters["level"] = slot + 1;
-    state.counters["renderers"] = renderers;
+    state.counters["level"] = course.slot + 1;
+    state.counters["renderers"] = course.renderers;
     state.counters["fps"] = static_cast<double>(frames) / wall;
+    state.counters["smooth_edges"] = smoothEdges ? 1 : 0;
+    state.counters["edge_lines"] = screen->renderer().stats().smoothedEdges;
     state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
     state.SetLabel("target: 120 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
 }
-BENCHMARK(BM_RenderHeaviestCourse)->Iterations(240)->Unit(benchmark::kMillisecond);
+// Arg: the edge smoothing (anti-aliasing) on or off, so its cost shows beside the frame rate.
+BENCHMARK(BM_RenderHeaviestCourse)->Arg(1)->Arg(0)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// What the edge smoothing costs, frame by frame: each frame is drawn twice, without and with
+// it, so both halves see the same machine load (a shared machine's load swings more than the
+// cost itself).
+void BM_EdgeSmoothingCost(benchmark::State& state) {
+    RollingCourse course;
+    if (!course.open(state)) return;
+    auto& screen = course.screen;
+    double milliseconds[2] = {0.0, 0.0};
+    long long frames = 0;
+    for (auto _ : state) {
+        for (int on = 0; on < 2; ++on) {
+            screen->renderer().setSmoothEdges(on == 1);
+            auto start = std::chrono::steady_clock::now();
+            screen->draw(course.game.world());
+            glFinish();
+            screen->window().swap();
+            milliseconds[on] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+        }
+        course.session->advanceFrames(1);
+        ++frames;
+    }
+    const auto n = static_cast<double>(frames);
+    state.counters["level"] = course.slot + 1;
+    state.counters["off_ms"] = milliseconds[0] / n;
+    state.counters["on_ms"] = milliseconds[1] / n;
+    state.counters["cost_ms"] = (milliseconds[1] - milliseconds[0]) / n;
+}
+BENCHMARK(BM_EdgeSmoothingCost)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -5,6 +5,7 @@ class ComponentRegistry;
 
 namespace engine {
 // ParticleSystem ("burstCount", "ratePerSecond", "duration", "lifetime", "speed",
-// "spreadDegrees", "gravity", "size", "color", "playOnAwake", "maxParticles"; methods Play, Stop).
+// "spreadDegrees", "gravity", "size", "endSize", "color", "endColor", "palette", "round",
+// "spinDegrees", "playOnAwake", "maxParticles"; methods Play, Stop).
 void registerAnimComponents(content::ComponentRegistry& registry);
 }  // namespace engine

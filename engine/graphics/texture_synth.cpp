@@ -135,10 +135,11 @@ Texel stone(float u, float v) {
     return {std::clamp(0.15f + tone * 0.5f + grit * 0.15f, 0.0f, 1.0f), 0.5f * (0.6f + 0.4f * joint) + 0.05f * grit};
 }
 
-// Bright lines where the noise crosses zero, like light caught on small waves.
+// Bright lines where the noise crosses zero, like light caught on small waves; wide and soft
+// enough to stay smooth a texel per pixel away.
 float ripple(float n) {
-    float ridge = 1.0f - std::min(std::abs(n) * 7.0f, 1.0f);
-    return ridge * ridge * 0.7f;
+    float ridge = 1.0f - std::min(std::abs(n) * 4.5f, 1.0f);
+    return ridge * ridge * 0.6f;
 }
 
 Texel water(float u, float v) { return {ripple(tiledNoise(u, v, 4, 4, 2, 53)), 0.5f}; }

@@ -27,7 +27,8 @@ struct Volume {
     std::vector<std::uint8_t> texels;
     glm::u8vec4 at(int x, int y, int z) const;
 };
-Volume makeWaterVolume(int size = 64, int depth = 32);
+constexpr int kWaterVolumeSize = 64;  // texels across a tile
+Volume makeWaterVolume(int size = kWaterVolumeSize, int depth = 32);
 
 // What the shaders compute from a pattern texel: the albedo before lighting.
 glm::vec3 patternAlbedo(const Material& material, glm::u8vec4 texel);

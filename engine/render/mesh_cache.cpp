@@ -1,6 +1,9 @@
 #include "engine/render/mesh_cache.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <map>
 
 #include "engine/core/log.h"
 
@@ -31,6 +34,49 @@ bool sameParams(const mesh::PrimitiveParams& a, const mesh::PrimitiveParams& b) 
 }
 
 }  // namespace
+
+std::vector<FeatureEdge> findFeatureEdges(const mesh::MeshData& data, float minDegrees) {
+    // Flat-shaded faces repeat their corners, so corners are welded by position first.
+    auto key = [](const glm::vec3& p) {
+        return std::array<long, 3>{std::lround(p.x * 1e4f), std::lround(p.y * 1e4f), std::lround(p.z * 1e4f)};
+    };
+    std::map<std::array<long, 3>, std::uint32_t> welded;
+    std::vector<std::uint32_t> corner(data.positions.size());
+    for (std::size_t i = 0; i < data.positions.size(); ++i)
+        corner[i] = welded.emplace(key(data.positions[i]), static_cast<std::uint32_t>(i)).first->second;
+    struct Faces {
+        glm::vec3 first{0.0f};
+        glm::vec3 sharpest{0.0f};  // the other face's normal that bends most from the first
+        float leastCos = 2.0f;
+        int count = 0;
+    };
+    std::map<std::pair<std::uint32_t, std::uint32_t>, Faces> edges;
+    const float minCos = std::cos(glm::radians(minDegrees));
+    for (std::size_t t = 0; t + 2 < data.indices.size(); t += 3) {
+        const std::uint32_t v[3] = {corner[data.indices[t]], corner[data.indices[t + 1]], corner[data.indices[t + 2]]};
+        const glm::vec3 cross =
+            glm::cross(data.positions[v[1]] - data.positions[v[0]], data.positions[v[2]] - data.positions[v[0]]);
+        if (glm::dot(cross, cross) <= 0.0f) continue;
+        const glm::vec3 normal = glm::normalize(cross);
+        for (int e = 0; e < 3; ++e) {
+            const auto edge = std::minmax(v[e], v[(e + 1) % 3]);
+            Faces& f = edges[{edge.first, edge.second}];
+            if (f.count == 0) {
+                f.first = normal;
+            } else if (const float c = glm::dot(f.first, normal); c < f.leastCos) {
+                f.leastCos = c;
+                f.sharpest = normal;
+            }
+            ++f.count;
+        }
+    }
+    std::vector<FeatureEdge> found;
+    for (const auto& [edge, faces] : edges)
+        if (faces.count == 1 || faces.leastCos < minCos)
+            found.push_back({data.positions[edge.first], data.positions[edge.second], faces.first,
+                             faces.count == 1 ? faces.first : faces.sharpest});
+    return found;
+}
 
 MeshCache::~MeshCache() { clear(); }
 
@@ -72,6 +118,7 @@ GpuMesh MeshCache::upload(const mesh::MeshData& data) {
     }
     GpuMesh mesh;
     mesh.indexCount = static_cast<GLsizei>(data.indices.size());
+    mesh.featureEdges = findFeatureEdges(data);
     if (!vertices.empty()) {
         mesh.boundsCentre = (lo + hi) * 0.5f;
         mesh.boundsHalfSize = (hi - lo) * 0.5f;

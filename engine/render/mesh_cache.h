@@ -12,6 +12,14 @@
 
 namespace engine::render {
 
+// An edge in mesh space with the normals of the faces either side (the same twice on a border).
+struct FeatureEdge {
+    glm::vec3 a{0.0f};
+    glm::vec3 b{0.0f};
+    glm::vec3 normalA{0.0f};
+    glm::vec3 normalB{0.0f};
+};
+
 struct GpuMesh {
     GLuint vao = 0;
     GLuint vertexBuffer = 0;
@@ -21,7 +29,13 @@ struct GpuMesh {
     float boundsRadius = 0.0f;
     glm::vec3 boundsHalfSize{0.0f};  // box around boundsCentre
     bool doubleSided = false;  // open surfaces seen from both sides (quads)
+    // Where the surface folds or ends: the only places where the picture can step, so the only
+    // pixels the edge smoothing has to look at.
+    std::vector<FeatureEdge> featureEdges;
 };
+
+// The creases sharper than `minDegrees` and the open borders of a triangle mesh.
+std::vector<FeatureEdge> findFeatureEdges(const mesh::MeshData& data, float minDegrees = 20.0f);
 
 class MeshCache {
 public:

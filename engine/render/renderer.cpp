@@ -2,8 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/graphics/material_library.h"
+#include "engine/render/edge_lines.h"
 
 namespace engine::render {
+
+namespace {
+constexpr float kMinEdgePixels = 12.0f;  // shorter edges show too few steps to be worth smoothing
+}
 
 Renderer::Renderer(const graphics::MaterialLibrary& materials)
     : materials_(materials), scene_(materials, meshes_, textures_), text_(textures_) {}
@@ -13,7 +18,7 @@ Renderer::~Renderer() = default;
 bool Renderer::init(std::string* error) {
     std::string reason;
     textures_.init();
-    if (!scene_.init(&reason) || !canvas_.init(&reason, textures_.white())) {
+    if (!scene_.init(&reason) || !edges_.init(&reason) || !canvas_.init(&reason, textures_.white())) {
         log::error("renderer not ready: " + reason);
         if (error) *error = reason;
         return false;
@@ -36,7 +41,20 @@ void Renderer::beginFrame(glm::ivec2 drawableSize) {
 }
 
 void Renderer::drawWorld(World& world) {
-    if (ready_) scene_.draw(world, layout_, stats_);
+    if (!ready_) return;
+    if (!smoothEdges_ || !edges_.begin(layout_.viewportSize())) {
+        scene_.draw(world, layout_, stats_);
+        return;
+    }
+    scene_.draw(world, layout_, stats_, true);
+    edgeLines_.clear();
+    if (scene_.drewThroughCamera()) {
+        scene_.appendEdges(edgeLines_, glm::vec2(layout_.viewportSize()), kMinEdgePixels);
+        joinCollinearLines(edgeLines_);
+    }
+    edges_.finish(windowViewOrigin(layout_), edgeLines_, scene_.viewProj());
+    stats_.drawCalls += edgeLines_.empty() ? 1 : 2;
+    stats_.smoothedEdges = static_cast<int>(edgeLines_.size() / 2);
 }
 
 void Renderer::drawRect(const Rect& rect, const glm::vec4& colour, TextureId texture, const Rect& uv) {

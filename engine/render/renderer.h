@@ -13,11 +13,13 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/graphics/font.h"
 #include "engine/graphics/image.h"
 #include "engine/graphics/screen_layout.h"
 #include "engine/render/canvas_2d.h"
+#include "engine/render/edge_smoothing_pass.h"
 #include "engine/render/mesh_cache.h"
 #include "engine/render/scene_pass.h"
 #include "engine/render/text_renderer.h"
@@ -77,17 +79,23 @@ public:
     const FrameStats& stats() const { return stats_; }
     void setLetterboxColor(const glm::vec4& colour) { letterbox_ = colour; }
     void setDefaultSky(std::string materialName) { scene_.setDefaultSky(std::move(materialName)); }
+    // Anti-aliasing of the 3D scene (the 2D pass is smooth by itself); on by default.
+    void setSmoothEdges(bool on) { smoothEdges_ = on; }
+    bool smoothEdges() const { return smoothEdges_; }
 
 private:
     const graphics::MaterialLibrary& materials_;
     TextureStore textures_;
     MeshCache meshes_;
     ScenePass scene_;
+    EdgeSmoothingPass edges_;
+    std::vector<glm::vec3> edgeLines_;  // kept to reuse its storage
     Canvas2D canvas_;
     TextRenderer text_;
     graphics::ScreenLayout layout_;
     FrameStats stats_;
     glm::vec4 letterbox_{0.06f, 0.08f, 0.12f, 1.0f};
+    bool smoothEdges_ = true;
     bool ready_ = false;
 };
 

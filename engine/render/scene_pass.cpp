@@ -11,6 +11,7 @@
 #include "engine/graphics/material_library.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_list.h"
+#include "engine/graphics/texture_synth.h"
 
 namespace engine::render {
 
@@ -42,6 +43,11 @@ float maxScale(const glm::mat4& m) {
 
 }  // namespace
 
+glm::ivec2 windowViewOrigin(const graphics::ScreenLayout& layout) {
+    const glm::ivec2 origin = layout.viewportOrigin();
+    return {origin.x, layout.drawableSize().y - origin.y - layout.viewportSize().y};
+}
+
 ScenePass::LitProgram* ScenePass::program(int variant) {
     if (programs_[variant]) return programs_[variant].get();
     if (programFailed_[variant]) return nullptr;
@@ -49,9 +55,12 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
     const bool overSky = variant >= 4 * kBlobSteps;
     std::string defines;
     const auto surface = static_cast<Surface>(variant % 4);
-    if (surface != Surface::Plain) defines += "#define TEXTURED 1\n";
+    if (surface != Surface::Plain)
+        defines += "#define TEXTURED 1\n#define PATTERN_TEXELS " + std::to_string(graphics::kPatternSize) + ".0\n";
     if (surface == Surface::Checker) defines += "#define CHECKER 1\n";
-    if (surface == Surface::Water) defines += "#define WATER 1\n";
+    if (surface == Surface::Water)
+        defines += "#define WATER 1\n#define WATER_TEXELS " + std::to_string(graphics::kWaterVolumeSize) +
+                   ".0\n#define RIPPLE_MEAN " + std::to_string(textures_.waterMean()) + "\n";
     if (blobs > 0) defines += "#define BLOBS " + std::to_string(blobs) + "\n";
     if (overSky) defines += "#define OVER_SKY 1\n";
     auto p = std::make_unique<LitProgram>();
@@ -81,6 +90,7 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
     p->skyTop = sp.uniform("uSkyTop");
     p->skyHorizon = sp.uniform("uSkyHorizon");
     p->skyRows = sp.uniform("uSkyRows");
+    p->patternMean = sp.uniform("uPatternMean");
     programs_[variant] = std::move(p);
     return programs_[variant].get();
 }
@@ -94,6 +104,7 @@ bool ScenePass::init(std::string* error) {
             if (error) *error = "lit shader did not build (see the log)";
             return false;
         }
+    if (!particles_.init(error)) return false;
     if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, "", error)) return false;
     skyTop_ = sky_.uniform("uTop");
     skyHorizon_ = sky_.uniform("uHorizon");
@@ -258,6 +269,8 @@ void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats)
             glUniform1f(active->texScale, m.textureScale);
             if (m.texture == graphics::TextureKind::Water) glBindTexture(GL_TEXTURE_3D, textures_.waterVolume());
             else glBindTexture(GL_TEXTURE_2D, textures_.pattern(m.texture));
+            if (active->patternMean >= 0)
+                glUniform2fv(active->patternMean, 1, glm::value_ptr(textures_.patternMean(m.texture)));
         }
         if (item.tint != tint) {
             tint = item.tint;
@@ -282,6 +295,36 @@ void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats)
     }
 }
 
+void ScenePass::appendEdges(std::vector<glm::vec3>& out, glm::vec2 viewSize, float minPixels) const {
+    auto onScreen = [&](const glm::vec3& p, glm::vec2& pixel) {
+        const glm::vec4 clip = frame_.viewProj * glm::vec4(p, 1.0f);
+        if (clip.w <= 1e-4f) return false;
+        pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * viewSize;
+        return true;
+    };
+    for (const auto* items : {&opaque_, &overSky_, &transparent_})
+        for (const DrawItem& item : *items) {
+            const bool bothSides = item.mesh->doubleSided;
+            for (const FeatureEdge& e : item.mesh->featureEdges) {
+                const glm::vec3 a = glm::vec3(item.model * glm::vec4(e.a, 1.0f));
+                const glm::vec3 b = glm::vec3(item.model * glm::vec4(e.b, 1.0f));
+                // An edge between two faces turned away from the eye is hidden behind its own object.
+                const glm::vec3 fromEye = a - eye_;
+                if (!bothSides && glm::dot(item.normalMatrix * e.normalA, fromEye) >= 0.0f &&
+                    glm::dot(item.normalMatrix * e.normalB, fromEye) >= 0.0f)
+                    continue;
+                // Steps along a short edge are too few to see, and each line costs the rasterizer
+                // about as much as a small triangle. An edge reaching behind the eye is skipped:
+                // the filter needs both its ends on the screen plane (and the course is in front).
+                glm::vec2 pa{0.0f};
+                glm::vec2 pb{0.0f};
+                if (!onScreen(a, pa) || !onScreen(b, pb) || glm::distance(pa, pb) < minPixels) continue;
+                out.push_back(a);
+                out.push_back(b);
+            }
+        }
+}
+
 void ScenePass::drawSky(const graphics::Material& sky, FrameStats& stats) {
     sky_.use();
     glUniform3fv(skyTop_, 1, glm::value_ptr(glm::vec3(sky.color)));
@@ -291,14 +334,17 @@ void ScenePass::drawSky(const graphics::Material& sky, FrameStats& stats) {
     ++stats.drawCalls;
 }
 
-void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats) {
-    const glm::ivec2 origin = layout.viewportOrigin();
+void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, bool offscreen) {
     const glm::ivec2 size = layout.viewportSize();
     if (size.x <= 0 || size.y <= 0) return;
-    glViewport(origin.x, layout.drawableSize().y - origin.y - size.y, size.x, size.y);
+    // An off-screen target is exactly the view; the window has the letterbox around it.
+    const glm::ivec2 origin = offscreen ? glm::ivec2(0) : windowViewOrigin(layout);
+    glViewport(origin.x, origin.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
 
     Camera* camera = Camera::main(world);
+    drewThroughCamera_ = camera != nullptr;
+    if (camera) eye_ = camera->transform().position();
     const graphics::Material* fallbackSky = materials_.find(defaultSky_);
     if (!camera) {
         if (!warnedNoCamera_) log::warning("nothing to render: the scene has no camera");
@@ -325,7 +371,7 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     if (!sky) sky = &materials_.fallback();
     frame_.skyTop = glm::vec3(sky->color);
     frame_.skyHorizon = glm::vec3(sky->secondaryColor);
-    frame_.skyRows = {static_cast<float>(layout.drawableSize().y - origin.y - size.y), static_cast<float>(size.y)};
+    frame_.skyRows = {static_cast<float>(origin.y), static_cast<float>(size.y)};
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -348,6 +394,7 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
         drawItems(transparent_, stats);
         glDisable(GL_BLEND);
     }
+    particles_.draw(world, view, frame_.viewProj, stats);
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_TRUE);
     glBindVertexArray(0);

@@ -1,7 +1,7 @@
 #pragma once
 // The 3D pass: every visible MeshRenderer of a world through its main camera. Opaque
 // objects front to back, then the sky behind them (only where nothing was drawn), then
-// transparent ones (water) back to front. Blob shadows are cast in the lit shader.
+// transparent ones (water) back to front, then the particles. Blob shadows are cast in the lit shader.
 #include <array>
 #include <glm/glm.hpp>
 #include <memory>
@@ -11,6 +11,7 @@
 #include "engine/graphics/material.h"
 #include "engine/graphics/screen_layout.h"
 #include "engine/render/mesh_cache.h"
+#include "engine/render/particle_pass.h"
 #include "engine/render/shader_program.h"
 #include "engine/render/shader_sources.h"
 #include "engine/render/texture_store.h"
@@ -31,7 +32,11 @@ struct FrameStats {
     int triangles = 0;
     int objects = 0;  // renderers drawn
     int culled = 0;   // renderers outside the view
+    int smoothedEdges = 0;  // edge lines the edge smoothing filtered along
 };
+
+// The view's lower left corner in GL window coordinates (rows counted from the bottom).
+glm::ivec2 windowViewOrigin(const graphics::ScreenLayout& layout);
 
 class ScenePass {
 public:
@@ -39,7 +44,15 @@ public:
         : materials_(materials), meshes_(meshes), textures_(textures) {}
 
     bool init(std::string* error);
-    void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats);
+    // Into the window's view rectangle, or into an off-screen target the size of the view.
+    void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, bool offscreen = false);
+    // After draw: whether the world had a camera to draw through, its view-projection, and the
+    // feature edges of every object drawn that can show (world space, pairs of end points)
+    // appended to `out`: not hidden behind their own object, at least `minPixels` long in a view
+    // of `viewSize` pixels.
+    bool drewThroughCamera() const { return drewThroughCamera_; }
+    const glm::mat4& viewProj() const { return frame_.viewProj; }
+    void appendEdges(std::vector<glm::vec3>& out, glm::vec2 viewSize, float minPixels) const;
     // The sky drawn when the world has no sky renderer.
     void setDefaultSky(std::string materialName) { defaultSky_ = std::move(materialName); }
 
@@ -52,6 +65,7 @@ private:
         GLint viewProj = -1, model = -1, normalMatrix = -1, toLight = -1, lightColor = -1, ambient = -1;
         GLint unlit = -1, worldUv = -1, texScale = -1, pattern = -1, color = -1, secondary = -1;
         GLint emissive = -1, tint = -1, blobs = -1, time = -1, skyTop = -1, skyHorizon = -1, skyRows = -1;
+        GLint patternMean = -1;
         bool framed = false;  // this frame's shared uniforms are set
     };
     static constexpr int kBlobSteps = shaders::kMaxBlobShadows + 1;
@@ -104,12 +118,15 @@ private:
     TextureStore& textures_;
     std::array<std::unique_ptr<LitProgram>, kVariants> programs_;
     std::array<bool, kVariants> programFailed_{};
+    ParticlePass particles_;
     ShaderProgram sky_;
     GLint skyTop_ = -1;
     GLint skyHorizon_ = -1;
     GLuint skyVao_ = 0;
     std::string defaultSky_ = "sky_blue";
     bool warnedNoCamera_ = false;
+    bool drewThroughCamera_ = false;
+    glm::vec3 eye_{0.0f};
 
     FrameUniforms frame_;
     const graphics::Material* skyMaterial_ = nullptr;

@@ -77,6 +77,7 @@ uniform vec4 uSecondary;
 uniform vec3 uEmissive;
 uniform vec4 uTint;
 uniform float uTime;
+uniform vec2 uPatternMean;  // the pattern's average texel (red, green)
 #endif
 in vec4 vColor;
 #ifdef OVER_SKY
@@ -92,13 +93,27 @@ void main() {
     float alpha = uColor.a;
 #if defined(CHECKER)
     vec2 square = floor(vUv * 2.0);
-    vec2 t = vec2(fract((square.x + square.y) * 0.5) * 2.0, 0.5);
+    float check = fract((square.x + square.y) * 0.5) * 2.0;
+    // Squares smaller than a few pixels (far off) would shimmer and beat as the camera moves:
+    // they fade to the mean of their two colours.
+    vec2 squaresPerPixel = fwidth(vUv) * 2.0;
+    check = mix(check, 0.5, smoothstep(0.2, 0.5, max(squaresPerPixel.x, squaresPerPixel.y)));
+    vec2 t = vec2(check, 0.5);
 #elif defined(WATER)
     // The ripples change shape through the volume's time axis while drifting slowly.
-    vec2 t = vec2(texture(uPattern, vec3(vUv + vec2(0.031, 0.019) * uTime, uTime * 0.1)).r, 0.5);
+    float ripple = texture(uPattern, vec3(vUv + vec2(0.031, 0.019) * uTime, uTime * 0.1)).r;
+    // Where a pixel spans more than about a texel (far off, seen flat), one unfiltered texel
+    // would flicker as the ripples drift: fade to their average there, so distant water is calm.
+    vec2 span = fwidth(vUv) * WATER_TEXELS;
+    ripple = mix(ripple, RIPPLE_MEAN, smoothstep(0.6, 1.6, max(span.x, span.y)));
+    vec2 t = vec2(ripple, 0.5);
     alpha = mix(alpha, 1.0, t.r * 0.6);
 #else
+    // Without mipmaps a far pattern would sparkle: where a pixel spans more than about a texel
+    // it fades to the pattern's average.
     vec2 t = texture(uPattern, vUv).rg;
+    vec2 span = fwidth(vUv) * PATTERN_TEXELS;
+    t = mix(t, uPatternMean, smoothstep(1.0, 3.0, max(span.x, span.y)));
 #endif
     vec3 albedo = mix(uColor.rgb, uSecondary.rgb, t.r) * (0.8 + 0.4 * t.g);
     vec4 colour = vec4(albedo * vColor.rgb + uEmissive, alpha) * uTint;
@@ -195,6 +210,80 @@ in vec4 vColor;
 out vec4 fragColor;
 void main() {
     fragColor = vColor;
+}
+)";
+
+// The edge filter, drawn as one-pixel lines along the scene's edges. Each pixel the line
+// crosses is partly covered by the surface on the other side, by how far the line passes from
+// the pixel's centre (across the line's minor axis); one filtered lookup, shifted that far
+// towards the line, blends the pixel with its neighbour over there by exactly that share.
+const char* const kEdgeSmoothVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aOther;  // the line's other end
+uniform mat4 uViewProj;
+uniform vec2 uOrigin;  // the view's corner in the window, pixels
+uniform vec2 uSize;    // the view's size, pixels
+flat out vec4 vLine;   // a point on the line and its slope, in window pixels; w: 1 when mostly horizontal
+vec2 toWindow(vec4 clip) {
+    return (clip.xy / clip.w * 0.5 + 0.5) * uSize + uOrigin;
+}
+void main() {
+    vec4 here = uViewProj * vec4(aPosition, 1.0);
+    vec2 a = toWindow(here);
+    vec2 b = toWindow(uViewProj * vec4(aOther, 1.0));
+    vec2 d = b - a;
+    bool horizontal = abs(d.x) >= abs(d.y);
+    float slope = horizontal ? d.y / max(abs(d.x), 1e-4) * sign(d.x) : d.x / max(abs(d.y), 1e-4) * sign(d.y);
+    vLine = vec4(a, slope, horizontal ? 1.0 : 0.0);
+    gl_Position = here;
+}
+)";
+
+const char* const kEdgeSmoothFragment = R"(#version 300 es
+precision highp float;
+uniform sampler2D uScene;
+uniform vec2 uOrigin;
+uniform vec2 uSize;
+flat in vec4 vLine;
+out vec4 fragColor;
+void main() {
+    vec2 p = gl_FragCoord.xy;
+    vec2 offset;
+    if (vLine.w > 0.5) {
+        float diff = vLine.y + (p.x - vLine.x) * vLine.z - p.y;
+        offset = vec2(0.0, sign(diff) * max(0.5 - abs(diff), 0.0));
+    } else {
+        float diff = vLine.x + (p.y - vLine.y) * vLine.z - p.x;
+        offset = vec2(sign(diff) * max(0.5 - abs(diff), 0.0), 0.0);
+    }
+    fragColor = vec4(texture(uScene, (p + offset - uOrigin) / uSize).rgb, 1.0);
+}
+)";
+
+// Particles: sprites built on the CPU facing the camera; round ones fade out towards their rim.
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec2 aCorner;
+layout(location = 2) in vec4 aColor;
+uniform mat4 uViewProj;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+    vCorner = aCorner;
+    vColor = aColor;
+    gl_Position = uViewProj * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+uniform float uRound;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+    float rim = 1.0 - smoothstep(0.55, 1.0, length(vCorner));
+    fragColor = vec4(vColor.rgb, vColor.a * mix(1.0, rim, uRound));
 }
 )";
 

@@ -11,6 +11,11 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
+extern const char* const kEdgeSmoothVertex;
+extern const char* const kEdgeSmoothFragment;  // smooths the scene's edges (see EdgeSmoothingPass)
+
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
 extern const char* const kFlatFragment;  // untextured 2D: the vertex colour only
 
 }  // namespace engine::render::shaders

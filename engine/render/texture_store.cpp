@@ -1,5 +1,7 @@
 #include "engine/render/texture_store.h"
 
+#include <algorithm>
+
 #include "engine/graphics/texture_synth.h"
 
 namespace engine::render {
@@ -41,8 +43,15 @@ void TextureStore::init() {
     for (std::size_t k = 0; k < patterns_.size(); ++k) {
         graphics::Image image = graphics::makePattern(static_cast<graphics::TextureKind>(k));
         patterns_[k] = makeTexture(image.width, image.height, GL_RGBA, image.pixels.data(), true, true, false);
+        glm::dvec2 sum{0.0};
+        for (std::size_t i = 0; i + 1 < image.pixels.size(); i += 4) sum += glm::dvec2(image.pixels[i], image.pixels[i + 1]);
+        const double texels = static_cast<double>(std::max<std::size_t>(image.pixels.size() / 4, 1));
+        patternMeans_[k] = glm::vec2(sum / (255.0 * texels));
     }
     const graphics::Volume water = graphics::makeWaterVolume();
+    double sum = 0.0;
+    for (std::size_t i = 0; i < water.texels.size(); i += 4) sum += water.texels[i];
+    waterMean_ = water.texels.empty() ? 0.0f : static_cast<float>(sum / (255.0 * static_cast<double>(water.texels.size() / 4)));
     glGenTextures(1, &waterVolume_);
     glBindTexture(GL_TEXTURE_3D, waterVolume_);
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);

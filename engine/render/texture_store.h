@@ -2,6 +2,7 @@
 // GL textures by handle: the procedural patterns, sprites the UI generates, font atlases.
 #include <array>
 #include <cstdint>
+#include <glm/glm.hpp>
 #include <vector>
 
 #include "engine/graphics/image.h"
@@ -33,7 +34,10 @@ public:
     // The GL name for a handle; the white texel for 0 or a stale handle.
     GLuint gl(TextureId id) const;
     GLuint pattern(graphics::TextureKind kind) const { return patterns_[static_cast<std::size_t>(kind)]; }
+    // A pattern's average texel (red, green), 0..1: what it fades to far away.
+    glm::vec2 patternMean(graphics::TextureKind kind) const { return patternMeans_[static_cast<std::size_t>(kind)]; }
     GLuint waterVolume() const { return waterVolume_; }  // a GL_TEXTURE_3D
+    float waterMean() const { return waterMean_; }       // its ripples' average, 0..1
     GLuint white() const { return white_; }
 
 private:
@@ -41,7 +45,9 @@ private:
 
     GLuint white_ = 0;
     std::array<GLuint, 7> patterns_{};
+    std::array<glm::vec2, 7> patternMeans_{};
     GLuint waterVolume_ = 0;
+    float waterMean_ = 0.0f;
     std::vector<GLuint> textures_;  // index = handle - 1; 0 marks a freed slot
 };
 

@@ -1,3 +1,4 @@
+#include "game/golf/drag_hint.h"
 #include "game/golf/golf_registry.h"
 
 #include "engine/content/registry.h"
@@ -86,6 +87,13 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
     registry.add<HolePreview>()
         .field("holdSeconds", &HolePreview::holdSeconds)
         .field("travelSeconds", &HolePreview::travelSeconds);
+    registry.add<MyApp::Golf::DragHint>()
+        .field("ball", &MyApp::Golf::DragHint::ball)
+        .field("hand", &MyApp::Golf::DragHint::hand)
+        .field("below", &MyApp::Golf::DragHint::below)
+        .field("pull", &MyApp::Golf::DragHint::pull)
+        .field("period", &MyApp::Golf::DragHint::period)
+        .field("pulse", &MyApp::Golf::DragHint::pulse);
     registry.add<CameraSwitchTrigger>().method("ReEnableCollision", &CameraSwitchTrigger::ReEnableCollision);
     registry.add<SphereManager>().field("count", &SphereManager::count);
     registry.add<OutOfBoundsNotice>()

@@ -15,6 +15,7 @@
 #include "game/menus/menu_manager.h"
 #include "game/menus/player_display_placeholder.h"
 #include "game/menus/quit_game_handler.h"
+#include "game/menus/loading_bar.h"
 #include "game/menus/sound_manager.h"
 #include "game/menus/sounds_handler.h"
 #include "game/menus/toast_menu_listener.h"
@@ -66,6 +67,7 @@ void registerScreens(engine::content::ComponentRegistry& registry) {
         .field("delay", &LoadSceneManager::delay)
         .field("sceneName", &LoadSceneManager::sceneName)
         .method("LoadScene", &LoadSceneManager::LoadScene);
+    registry.add<LoadingBar>().field("loader", &LoadingBar::loader).field("fill", &LoadingBar::fill);
     registry.add<AlertMenuListener>()
         .field("headingText", &AlertMenuListener::headingText)
         .field("descriptionText", &AlertMenuListener::descriptionText)

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "app/game_app.h"
+#include "engine/anim/particle_system.h"
 #include "app/headless.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/golf_hole.h"
+#include "game/golf/props/celebration.h"
 #include "tools/autoplay/shot_driver.h"
 
 namespace {
@@ -52,6 +54,11 @@ TEST_P(CupOnTheFirstCourse, ASlowBallDropsToTheBottomAFastOneRunsOver) {
     }
     ASSERT_GT(arrival, 0.0f) << "the putt reached the cup";
     EXPECT_EQ(hole->Captured(), GetParam().holed) << "arriving at " << arrival << " m/s";
+    // The win moment comes with the drop: the confetti bursts as the hole captures the ball.
+    auto* celebration = game.world().findObjectOfType<Celebration>();
+    ASSERT_NE(celebration, nullptr);
+    ASSERT_FALSE(celebration->bursts.empty());
+    for (auto& burst : celebration->bursts) EXPECT_EQ(burst->isPlaying(), GetParam().holed);
     if (GetParam().holed) {
         EXPECT_LT(arrival, 0.8f);
         session.advanceFrames(60);

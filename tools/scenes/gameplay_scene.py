@@ -39,6 +39,23 @@ lake_stop = {"name": "Lake Stop", "position": [0, -6, 40], "scale": [260, 2, 260
 splash = {"name": "Splash", "components": [{"type": "ParticleSystem", "burstCount": 30, "lifetime": 0.9, "speed": 12,
                                             "spreadDegrees": 30, "gravity": -60, "size": 0.25,
                                             "color": [0.85, 0.95, 1.0, 0.9]}]}
+# The win moment: confetti and sparkles where the ball came to rest (the cup, or a funnel's
+# centre), fired when the ball is holed.
+CONFETTI = ["#FFD23F", "#FF5A5F", "#3FA9F5", "#7ED957", "#B57BFF", "#FFFFFF"]
+celebration = {
+    "name": "Celebration",
+    "components": [{"type": "Celebration", "at": {"ref": "/Ball"}, "lift": 0.5,
+                    "bursts": [{"ref": "Confetti"}, {"ref": "Sparkles"}]}],
+    "children": [
+        {"name": "Confetti", "components": [{"type": "ParticleSystem", "burstCount": 70, "lifetime": 1.8, "speed": 16,
+                                             "spreadDegrees": 35, "gravity": -22, "size": 0.32, "endSize": 0.26,
+                                             "palette": CONFETTI, "round": False, "spinDegrees": 540,
+                                             "maxParticles": 90}]},
+        {"name": "Sparkles", "components": [{"type": "ParticleSystem", "burstCount": 36, "lifetime": 0.9, "speed": 7,
+                                             "spreadDegrees": 85, "gravity": -4, "size": 0.34, "endSize": 0.06,
+                                             "color": [1.0, 0.95, 0.65, 1.0], "maxParticles": 48}]},
+    ],
+}
 theme = {"name": "Theme", "components": [{"type": "ThemeManager", "Water": {"ref": "/Water"}, "Sky": {"ref": "/Sky"},
                                           "waterMat": ["water_blue", "water_dusk", "water_mint", "water_violet", "water_night"],
                                           "skyMat": ["sky_blue", "sky_dusk", "sky_mint", "sky_violet", "sky_night"]}]}
@@ -84,15 +101,22 @@ ball = {
     ],
 }
 
+# The flag's colour by level band, picked like the ground's look (index 0: the first ten
+# holes), each one standing out from that band's ground and water.
+FLAG_LOOKS = ["flag_red", "flag_yellow", "flag_blue", "flag_yellow", "flag_green", "flag_orange", "flag_yellow",
+              "flag_violet"]
+
 hole = {
     "name": "Hole", "position": [0, BALL_RADIUS, 30],
     "components": [
         {"type": "SphereCollider", "radius": HOLE_RADIUS, "isTrigger": True},
         {"type": "GolfHole", "safeRadius": 0.2, "maxContactTime": 0.6, "gravityForce": 3000, "vortexStrength": 3000,
          "sinkDepth": 0.3, "dropNudge": 1.5,
-         # The win chimes as the ball drops (a celebration binds here too).
+         # The win moment as the ball drops: the chimes and the confetti (a funnel's ball is
+         # captured here too, shortly after its win sphere).
          "ballCapturedEvent": [{"target": {"ref": "/Sound"}, "component": "SoundManager", "method": "PlayFx",
-                                "arg": 3}]},
+                                "arg": 3},
+                               {"target": {"ref": "/Celebration"}, "component": "Celebration", "method": "Fire"}]},
     ],
     "children": [
         # The cup is cut into every green (tools/courses/course.py); this lines it, just inside
@@ -109,18 +133,28 @@ hole = {
          "scale": [0.08, 6.7 + BALL_RADIUS + CUP_DEPTH, 0.08],
          "components": [{"type": "MeshRenderer", "mesh": "cylinder", "material": "wall_white"}]},
         {"name": "Flag", "position": [0.75, 6.1, 0], "scale": [1.5, 1.0, 0.05],
-         "components": [{"type": "MeshRenderer", "mesh": "box", "material": "flag_red"}]},
+         "components": [{"type": "MeshRenderer", "mesh": "box", "material": "flag_red"},
+                        {"type": "ChangeMaterail", "Materials": FLAG_LOOKS}]},
     ],
 }
 
 hint = {
     "name": "Drag Hint", "active": False,
-    "components": [{"type": "Canvas", "sortingOrder": 1}],
+    "components": [{"type": "Canvas", "sortingOrder": 1},
+                   {"type": "DragHint", "ball": {"ref": "/Ball"}, "hand": {"ref": "Hand"}, "below": 60, "pull": 90,
+                    "period": 1.6, "pulse": 0.1}],
     "children": [
+        # A white hand with a soft dark edge, so it reads on white kerbs and pale water alike.
         {"name": "Hand", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                  "position": [0, -330], "size": [110, 110]},
-         "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.6], "preserveAspect": True,
-                         "raycastTarget": False}]},
+                                  "position": [0, -330], "size": [150, 150]},
+         "children": [
+             {"name": "Edge", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, 3], "size": [14, 14]},
+              "components": [{"type": "Image", "sprite": "hand", "color": [0.1, 0.13, 0.2, 0.55],
+                              "preserveAspect": True, "raycastTarget": False}]},
+             {"name": "Face", "rect": {"anchorMin": [0, 0], "anchorMax": [1, 1], "size": [0, 0]},
+              "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.95], "preserveAspect": True,
+                              "raycastTarget": False}]},
+         ]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
                                   "position": [0, -200], "size": [-96, 120]},
          "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",
@@ -166,7 +200,7 @@ scene = {
     "name": "Gameplay",
     "children": [
         {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
-        sound, camera, light, sky, water, lake_stop, splash, theme, hint, out_of_bounds,
+        sound, camera, light, sky, water, lake_stop, splash, celebration, theme, hint, out_of_bounds,
         {"name": "Time Scale", "components": [{"type": "TimeScaleHandler", "timeScaleValue": 1}]},
         {"template": "Shared/Level Order"},
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},

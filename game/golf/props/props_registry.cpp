@@ -2,6 +2,7 @@
 
 #include "engine/anim/particle_system.h"
 #include "engine/content/registry.h"
+#include "game/golf/props/celebration.h"
 #include "game/golf/props/change_materail.h"
 #include "game/golf/props/funnel.h"
 #include "game/golf/props/small_props.h"
@@ -21,6 +22,11 @@ void registerCoursePropComponents(engine::content::ComponentRegistry& registry) 
     registry.add<WaterPartticlesHandler>()
         .field("particlestoInstentiate", &WaterPartticlesHandler::particlestoInstentiate)
         .field("trans", &WaterPartticlesHandler::trans);
+    registry.add<Celebration>()
+        .field("bursts", &Celebration::bursts)
+        .field("at", &Celebration::at)
+        .field("lift", &Celebration::lift)
+        .method("Fire", &Celebration::Fire);
     registry.add<GroundMaterial>();
     registry.add<ChangeMaterail>().field("Materials", &ChangeMaterail::Materials).method("MaterialChange", &ChangeMaterail::MaterialChange);
     registry.add<ThemeManager>()

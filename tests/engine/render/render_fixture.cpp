@@ -79,6 +79,7 @@ Course buildCourse(engine::World& world) {
 
 void RenderTest::SetUp() {
     if (!shared().renderer) GTEST_SKIP() << "render tests skipped, " << shared().whyNot;
+    renderer().setSmoothEdges(true);  // as the game draws; a test may turn it off
     course = buildCourse(t.world);
 }
 

@@ -137,7 +137,7 @@ TEST_F(RenderTest, MaterialsSwapAtRunTime) {
     glm::u8vec4 skyAfter = pixelAtLogical(after, {540.0f, 8.0f});
     EXPECT_GT(green.g, green.r + 40);
     EXPECT_GT(red.r, red.g + 60);
-    EXPECT_LT(distance(red, hex(0xD94B4B)), 45.0f);
+    EXPECT_LT(distance(red, hex(0xC9665A)), 45.0f);
     EXPECT_GT(distance(skyAfter, skyBefore), 20.0f);
     glm::u8vec4 lowerSky = pixelAtLogical(after, {30.0f, 360.0f});
     EXPECT_GT(lowerSky.r, lowerSky.b) << "dusk sky runs to orange towards the horizon";

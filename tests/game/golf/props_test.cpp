@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/particle_system.h"
-#include "engine/graphics/mesh_renderer.h"
-#include "game/golf/camera_switch_trigger.h"
 #include "engine/core/log.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "game/economy/shop_selection_events.h"
+#include "game/golf/camera_switch_trigger.h"
+#include "game/golf/drag_hint.h"
 #include "game/golf/golf_camera.h"
+#include "game/golf/props/celebration.h"
 #include "game/golf/props/change_materail.h"
 #include "game/golf/props/funnel.h"
 #include "game/golf/props/small_props.h"
@@ -187,6 +189,77 @@ TEST(LevelLooks, GroundWaterAndSkyFollowTheStoredLevelAtTheBandEdges) {
         EXPECT_EQ(skyRenderer.material(), std::string("s") + c.themed) << "level " << c.level;
     }
     GameConstants::UseStore(nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+using golf_test::GolfScene;
+
+TEST(Celebration, FireBurstsEveryEmitterOverTheSpotItIsPointedAt) {
+    GolfScene scene;
+    auto& w = scene.t.world;
+    auto& root = w.createObject("Celebration");
+    auto& confetti = w.createObject("Confetti", &root).addComponent<engine::ParticleSystem>();
+    auto& sparkles = w.createObject("Sparkles", &root).addComponent<engine::ParticleSystem>();
+    confetti.burstCount = 30;
+    sparkles.burstCount = 12;
+    auto& celebration = root.addComponent<Celebration>();
+    celebration.bursts = {&confetti, &sparkles};
+    celebration.at = &scene.hole->gameObject();
+    celebration.lift = 0.3f;
+    scene.t.frames(2);
+    EXPECT_FALSE(confetti.isAlive()) << "nothing before the win";
+
+    celebration.Fire();
+    const glm::vec3 spot = scene.hole->transform().position() + glm::vec3(0, 0.3f, 0);
+    EXPECT_EQ(confetti.particles().size(), 30u);
+    EXPECT_EQ(sparkles.particles().size(), 12u);
+    for (const auto& p : confetti.particles()) EXPECT_LT(glm::distance(p.position, spot), 1e-4f);
+
+    // Fired again (a second win on a fresh hole), the burst starts over rather than piling up.
+    scene.t.frames(3);
+    celebration.Fire();
+    EXPECT_EQ(confetti.particles().size(), 30u);
+}
+
+TEST(DragHint, TheHandPulsesJustBelowTheBallOnScreen) {
+    GolfScene scene;
+    auto& w = scene.t.world;
+    auto& hintRoot = w.createObject("Drag Hint");
+    hintRoot.addComponent<engine::ui::Canvas>();
+    auto& hand = w.createObject("Hand", &hintRoot);
+    hand.transform().ensureRect().sizeDelta = {110, 110};
+    auto& image = hand.addComponent<engine::ui::Image>();
+    image.color.a = 0.9f;
+    auto& hint = hintRoot.addComponent<MyApp::Golf::DragHint>();
+    hint.ball = &scene.ball->gameObject();
+    hint.hand = &hand;
+    hint.below = 60.0f;
+    hint.pull = 90.0f;
+    hint.period = 1.6f;
+
+    const glm::vec2 ballOnScreen = scene.screenOf(scene.ball->Position());
+    float nearest = 1e9f;
+    float farthest = -1e9f;
+    float smallest = 1e9f;
+    float largest = -1e9f;
+    for (int frame = 0; frame < 96; ++frame) {  // one period at 60 frames per second
+        scene.t.frames(1);
+        const auto* rect = hand.transform().rect();
+        const glm::vec2 offset = rect->anchoredPosition - ballOnScreen;
+        EXPECT_NEAR(offset.x, 0.0f, 0.5f) << "straight below the ball";
+        nearest = std::min(nearest, offset.y);
+        farthest = std::max(farthest, offset.y);
+        smallest = std::min(smallest, hand.transform().localScale().x);
+        largest = std::max(largest, hand.transform().localScale().x);
+        EXPECT_GT(image.color.a, 0.5f) << "always readable";
+    }
+    EXPECT_NEAR(nearest, 60.0f, 2.0f);
+    EXPECT_NEAR(farthest, 150.0f, 2.0f) << "slides the pull distance away and back";
+    EXPECT_LT(smallest, 0.95f);
+    EXPECT_GT(largest, 1.05f) << "pulses";
 }
 
 }  // namespace
