@@ -68,6 +68,8 @@ void describeGolf(engine::World& world, json& state) {
     }
     if (manager) {
         state["shotsLeft"] = GolfGameManager::totalShots;
+        state["gameOver"] = manager->LevelOver();
+        state["lost"] = manager->LevelLost();
         state["level"] = {{"state", levelStateName(manager->GameState())},
                           {"gameOver", manager->GameIsOver()},
                           {"shotsPlayed", manager->PlayerShoots()},
@@ -75,6 +77,8 @@ void describeGolf(engine::World& world, json& state) {
                           {"course", SwitchLevel::spawnedObject ? SwitchLevel::spawnedObject->name() : ""}};
     } else {
         state["shotsLeft"] = nullptr;
+        state["gameOver"] = nullptr;
+        state["lost"] = nullptr;
         state["level"] = nullptr;
     }
     state["coins"] = GameConstants::GetCoins();

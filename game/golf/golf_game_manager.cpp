@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/golf/golf_camera.h"
 #include "game/golf/golf_hole.h"
 #include "game/golf/sphere_manager.h"
 
@@ -59,7 +60,7 @@ void GolfGameManager::Update() {
     lastBallState = static_cast<int>(GolfBall::BallState::Finish);
     switch (b->ballEvent) {
         case GolfBall::BallEvent::FarDistance:
-            if (!isHoleDetected) secondShotOn_FallDown();
+            if (!isHoleDetected && !returningToStart_) secondShotOn_FallDown();
             break;
         case GolfBall::BallEvent::BallStopped:
             if (infiniteShoot || currentShoots != maxShoots) {
@@ -87,27 +88,68 @@ void GolfGameManager::secondShoot() {
     --totalShots;
     RefreshHud();  // the last shot's count shows too, not only on the other branch
     b.ResetBall();
-    OfferRevive();
+    ShotsRunOut();
 }
 
 void GolfGameManager::secondShotOn_FallDown() {
-    GolfBall& b = *ball;
     int shotsBefore = totalShots;
     --totalShots;
     RefreshHud();
-    b.SetPosition(firstBallPosition);
-    b.ResetBall();
+    onBallLeftCourse.raise();
+    if (fallDownReturnDelay > 0.0f) {
+        returningToStart_ = true;
+        StartCoroutine(ReturnToStartAfter(fallDownReturnDelay, shotsBefore));
+    } else {
+        ReturnToStart(shotsBefore);
+    }
+}
+
+engine::Routine GolfGameManager::ReturnToStartAfter(float delay, int shotsBefore) {
+    co_await engine::WaitForSeconds(delay);
+    ReturnToStart(shotsBefore);
+}
+
+void GolfGameManager::ReturnToStart(int shotsBefore) {
+    returningToStart_ = false;
+    GolfBall* b = ball.get();
+    if (!b) return;
+    b->SetPosition(firstBallPosition);
+    b->ResetBall();
     if (shotsBefore > 1) return;
+    ShotsRunOut();
+}
+
+void GolfGameManager::ShotsRunOut() {
+    shotsUsedUp_ = true;
+    // The revive or fail screen covers the course; until a revive no touch may start a shot,
+    // and the drag hint does not invite one.
+    if (GolfBall* b = ball.get()) b->enable = false;
+    GolfCamera::isStop = false;
     OfferRevive();
 }
 
 void GolfGameManager::OfferRevive() {
     // The revive screen (paid by a rewarded ad) or the fail screen opens here through the menu
-    // controller; until the menus are part of the game nothing opens and the level waits with
-    // no shots left.
+    // controller. Until the menus are part of the game nothing opens, and the level starts
+    // again after a pause rather than waiting for ever.
+    StartCoroutine(RestartLevelAfter(restartWithoutMenuDelay));
+}
+
+engine::Routine GolfGameManager::RestartLevelAfter(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (!shotsUsedUp_) co_return;  // revived meanwhile
+    engine::log::info("Level lost: restarting");
+    world().loadScene(world().activeSceneName());
+}
+
+void GolfGameManager::Revived() {
+    shotsUsedUp_ = false;
+    if (GolfBall* b = ball.get()) b->enable = true;
+    GolfCamera::isStop = true;
 }
 
 void GolfGameManager::RewardComplete_FallDownRevive() {
+    Revived();
     if (GolfBall* b = ball.get()) b->SetPosition(currentPositoin);
     if (levelConfig) totalShots = levelConfig->totalNumberofShots;
     RefreshHud();
@@ -115,6 +157,7 @@ void GolfGameManager::RewardComplete_FallDownRevive() {
 }
 
 void GolfGameManager::RewardComplete_BallStoppedRevive() {
+    Revived();
     if (GolfBall* b = ball.get()) {
         b->SetPosition(firstBallPosition);
         b->ResetBall();

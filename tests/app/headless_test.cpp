@@ -21,16 +21,19 @@ std::filesystem::path freshDir(const std::string& name) {
     return dir;
 }
 
-struct Headless : ::testing::Test {
-    std::filesystem::path dir = freshDir("headless");
+// A game on a fresh save with a protocol session on it.
+struct GameSession : ::testing::Test {
+    std::filesystem::path dir;
     engine::VirtualClock clock;
     std::unique_ptr<app::GameApp> game;
     std::unique_ptr<app::HeadlessSession> session;
 
-    void SetUp() override {
+    void startIn(const std::string& scene) {
+        dir = freshDir(scene);
         app::Options options;
         options.contentDir = MINIGOLF_CONTENT_DIR;
         options.dataDir = dir;
+        options.startScene = scene;
         game = std::make_unique<app::GameApp>(options, clock);
         ASSERT_TRUE(game->start());
         session = std::make_unique<app::HeadlessSession>(*game, clock);
@@ -40,6 +43,10 @@ struct Headless : ::testing::Test {
         game.reset();
         std::filesystem::remove_all(dir);
     }
+};
+
+struct Headless : GameSession {
+    void SetUp() override { startIn(app::Options{}.startScene); }
 };
 
 TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
@@ -106,46 +113,117 @@ TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
 
 namespace {
 
+// The gameplay scene started directly (slot 0, a 3-shot level), driven through the protocol.
+struct HeadlessGolf : GameSession {
+    void SetUp() override { startIn("Gameplay"); }
+    json state() { return session->execute("state"); }
+    static glm::vec3 ballOf(const json& state) {
+        auto p = state["ball"]["position"];
+        return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
+    }
+    // Presses on the ball and pulls straight back (towards the camera) by `pull` units.
+    void pressAndPull(float pull) {
+        auto* camera = engine::Camera::main(game->world());
+        ASSERT_NE(camera, nullptr);
+        glm::vec3 ball = ballOf(state());
+        auto at = [&](glm::vec3 v) {
+            glm::vec2 p = camera->worldToScreenPoint(v);
+            return std::to_string(p.x) + " " + std::to_string(p.y);
+        };
+        EXPECT_EQ(session->execute("pointer down " + at(ball))["ok"], true);
+        session->execute("frames 2");
+        session->execute("pointer move " + at(ball - glm::vec3(0, 0, pull)));
+        session->execute("frames 4");
+    }
+    void release() {
+        session->execute("pointer up");
+        session->execute("frames 3");
+    }
+    // Polls until the ball waits for a shot again.
+    json waitForIdle() {
+        json now = state();
+        for (int i = 0; i < 200 && now["ball"]["state"] != "Idle"; ++i) {
+            session->execute("frames 5");
+            now = state();
+        }
+        return now;
+    }
+};
+
 // A player's drag, sent as protocol commands: the ball leaves the tee and a shot is counted.
-TEST(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
-    auto dir = freshDir("golf");
-    engine::VirtualClock clock;
-    app::Options options;
-    options.contentDir = MINIGOLF_CONTENT_DIR;
-    options.dataDir = dir;
-    options.startScene = "Gameplay";
-    app::GameApp game(options, clock);
-    ASSERT_TRUE(game.start());
-    app::HeadlessSession session(game, clock);
-    session.execute("frames 60");
-    json before = session.execute("state");
+TEST_F(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
+    session->execute("frames 60");
+    json before = state();
     ASSERT_TRUE(before["ball"].is_object());
     EXPECT_EQ(before["ball"]["state"], "Idle");
     EXPECT_EQ(before["shotsLeft"], 3);
     EXPECT_EQ(before["level"]["state"], "None");
+    EXPECT_EQ(before["gameOver"], false);
+    EXPECT_EQ(before["lost"], false);
 
-    // Where the ball is on screen, and a point below it (pulling back towards the camera).
-    auto* camera = engine::Camera::main(game.world());
-    ASSERT_NE(camera, nullptr);
-    auto p = before["ball"]["position"];
-    glm::vec3 ball{p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
-    glm::vec2 press = camera->worldToScreenPoint(ball);
-    glm::vec2 pull = camera->worldToScreenPoint(ball - glm::vec3(0, 0, 2.5f));
-    auto at = [](glm::vec2 v) { return std::to_string(v.x) + " " + std::to_string(v.y); };
-    EXPECT_EQ(session.execute("pointer down " + at(press))["ok"], true);
-    session.execute("frames 2");
-    session.execute("pointer move " + at(pull));
-    session.execute("frames 4");
-    EXPECT_EQ(session.execute("state")["ball"]["state"], "Touched");
-    session.execute("pointer up");
-    session.execute("frames 3");
-    EXPECT_EQ(session.execute("state")["ball"]["state"], "Released");
-    session.execute("seconds 8");
-    json after = session.execute("state");
+    glm::vec3 ball = ballOf(before);
+    pressAndPull(2.5f);
+    EXPECT_EQ(state()["ball"]["state"], "Touched");
+    release();
+    EXPECT_EQ(state()["ball"]["state"], "Released");
+    session->execute("seconds 8");
+    json after = state();
     EXPECT_EQ(after["ball"]["state"], "Idle");
     EXPECT_EQ(after["shotsLeft"], 2);
     EXPECT_GT(after["ball"]["position"][2].get<float>(), ball.z + 3.0f) << "the ball rolled up the lane";
-    std::filesystem::remove_all(dir);
+}
+
+// Out of shots the level is lost: no further shot starts, and while no fail screen exists the
+// level starts again after a short pause instead of stalling.
+TEST_F(HeadlessGolf, FourWeakPuttsOnAThreeShotLevelLoseItAndTheLevelRestarts) {
+    session->execute("frames 60");
+    glm::vec3 tee = ballOf(state());
+    for (int left : {2, 1, 0}) {
+        pressAndPull(1.2f);
+        release();
+        json now = waitForIdle();
+        EXPECT_EQ(now["shotsLeft"], left);
+        EXPECT_EQ(now["gameOver"], left == 0);
+        EXPECT_EQ(now["lost"], left == 0);
+    }
+    glm::vec3 resting = ballOf(state());
+    EXPECT_GT(resting.z, tee.z + 1.0f);
+
+    pressAndPull(1.2f);
+    EXPECT_EQ(state()["ball"]["state"], "Idle") << "the fourth drag starts no shot";
+    release();
+    json fourth = state();
+    EXPECT_EQ(fourth["ball"]["state"], "Idle");
+    EXPECT_EQ(fourth["shotsLeft"], 0);
+    EXPECT_EQ(fourth["level"]["shotsPlayed"], 3);
+    EXPECT_LT(glm::distance(ballOf(fourth), resting), 1e-4f);
+    EXPECT_EQ(fourth["gameOver"], true);
+    EXPECT_EQ(fourth["lost"], true);
+    for (const auto& text : fourth["texts"]) EXPECT_EQ(text.get<std::string>().find("Pull back"), std::string::npos) << "no drag hint while lost";
+
+    session->execute("seconds 2");
+    json restarted = state();
+    EXPECT_EQ(restarted["scene"], "Gameplay");
+    EXPECT_EQ(restarted["shotsLeft"], 3);
+    EXPECT_EQ(restarted["level"]["shotsPlayed"], 0);
+    EXPECT_EQ(restarted["gameOver"], false);
+    EXPECT_EQ(restarted["lost"], false);
+    EXPECT_LT(glm::distance(ballOf(restarted), tee), 1e-3f);
+}
+
+// The ball on the course wears the look the player selected.
+TEST_F(HeadlessGolf, TheStoredBallLookIsAppliedWhenTheLevelLoads) {
+    GameConstants::SetSelectedBall(0, 3);
+    ASSERT_TRUE(game->world().loadSceneNow("Gameplay"));
+    session->execute("frames 2");
+    const char* looks[] = {"white", "red", "orange", "yellow", "green", "blue", "purple", "pink", "black", "gold"};
+    engine::GameObject* ball = game->world().find("Ball");
+    ASSERT_NE(ball, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* look = ball->findChild(std::string("Ball Look ") + looks[i]);
+        ASSERT_NE(look, nullptr) << looks[i];
+        EXPECT_EQ(look->activeSelf(), i == 3) << looks[i];
+    }
 }
 
 }  // namespace

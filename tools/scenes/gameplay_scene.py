@@ -53,6 +53,13 @@ force_slider = {
     ],
 }
 
+# One look per ball of the catalogue, by ball index; BallSelection shows the selected one.
+BALL_LOOKS = ["white", "red", "orange", "yellow", "green", "blue", "purple", "pink", "black", "gold"]
+ball_looks = [{"name": "Ball Look " + look, "active": False, "scale": [BALL_RADIUS * 2] * 3,
+               "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ball_" + look,
+                               "blobShadow": True}]}
+              for look in BALL_LOOKS]
+
 ball = {
     "name": "Ball", "tag": "Ball", "position": [0, BALL_RADIUS, 4],
     "components": [
@@ -65,10 +72,9 @@ ball = {
          "maxMovementDistance": 150, "forceToStop": True, "velocityThreshold": 1.0, "stopVelocityLerp": 0.5,
          "sliderCanvas": {"ref": "Force Slider"}, "slider": {"ref": "Force Slider"},
          "sliderFillAreaImage": {"ref": "Force Slider/Fill"}},
+        {"type": "BallSelection", "balls": [{"ref": look["name"]} for look in ball_looks]},
     ],
-    "children": [
-        {"name": "Ball Mesh", "scale": [BALL_RADIUS * 2] * 3,
-         "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ball_white", "blobShadow": True}]},
+    "children": ball_looks + [
         # The ball's middle: the funnels' win spheres wait for this one.
         {"name": "Ball Middle", "tag": "BallMid", "components": [{"type": "SphereCollider", "radius": 0.06}]},
         force_slider,
@@ -109,9 +115,24 @@ hint = {
     ],
 }
 
+# Shown for a moment when a shot leaves the course, while the ball is on its way back.
+out_of_bounds = {
+    "name": "Out Of Bounds",
+    "components": [{"type": "OutOfBoundsNotice", "notice": {"ref": "Notice"}, "showSeconds": 1.5}],
+    "children": [{
+        "name": "Notice", "active": False,
+        "components": [{"type": "Canvas", "sortingOrder": 2}],
+        "children": [{"name": "Text", "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5],
+                                               "position": [0, -360], "size": [-96, 140]},
+                      "components": [{"type": "Text", "text": "Out of bounds: +1 shot", "fontSize": 64,
+                                      "outline": True}]}],
+    }],
+}
+
 manager = {
     "name": "Game Manager",
     "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 0.5,
+                    "fallDownReturnDelay": 1.0, "restartWithoutMenuDelay": 1.5,
                     "gameOverByBallIsInHoleEvent": [
                         {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"},
                         # On to the next level until the level-complete screen takes over.
@@ -132,9 +153,12 @@ scene = {
     "name": "Gameplay",
     "children": [
         {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
-        sound, camera, light, sky, water, lake_stop, splash, theme, hint,
+        sound, camera, light, sky, water, lake_stop, splash, theme, hint, out_of_bounds,
+        {"name": "Time Scale", "components": [{"type": "TimeScaleHandler", "timeScaleValue": 1}]},
         {"template": "Shared/Level Order"},
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
+        # Tells the course's ground pieces to take the material of the level's band.
+        {"name": "Ground Material", "components": [{"type": "GroundMaterial"}]},
         ball, hole, manager,
     ],
 }
