@@ -64,6 +64,9 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     session->execute("frames 2");
     EXPECT_EQ(session->execute("state")["menu"]["currentState"], "LOADING");
     session->execute("seconds 4.1");
+    EXPECT_EQ(session->execute("state")["scene"], "Cutscene");
+    EXPECT_EQ(session->execute("tap-text Skip")["ok"], true);
+    session->execute("seconds 4.1");
     EXPECT_EQ(session->execute("state")["scene"], "Gameplay");
     EXPECT_TRUE(session->execute("tap-text Nothing Here").contains("error"));
 

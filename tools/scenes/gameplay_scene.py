@@ -4,7 +4,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menus"))
 import content_json  # noqa: E402
+from level_screens import hud  # noqa: E402
 
 BALL_RADIUS = 0.2135
 HOLE_RADIUS = 0.54      # a real cup is 108 mm across
@@ -134,9 +136,8 @@ manager = {
     "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 0.5,
                     "fallDownReturnDelay": 1.0, "restartWithoutMenuDelay": 1.5,
                     "gameOverByBallIsInHoleEvent": [
-                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"},
-                        # On to the next level until the level-complete screen takes over.
-                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "LoadLevelOnGame"}]}],
+                        {"target": {"ref": "/HUD"}, "component": "GameplayUIManager", "method": "LoadGameEndMenu"},
+                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"}]}],
 }
 
 # The sound player: effects on one source, the level's loop on another.
@@ -159,7 +160,7 @@ scene = {
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
         # Tells the course's ground pieces to take the material of the level's band.
         {"name": "Ground Material", "components": [{"type": "GroundMaterial"}]},
-        ball, hole, manager,
+        ball, hole, manager, hud("/Ball"),
     ],
 }
 
