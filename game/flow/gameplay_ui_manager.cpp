@@ -55,6 +55,8 @@ void GameplayUIManager::LoadGameEndMenu() {
         if (MenuManager::instance) {
             PlayWinCutscene(world());
             Show(Ball, false);
+            // The controls would play over the cutscene (and a skip could pay for a won level).
+            Show(mainObj, false);
             GolfCamera::isStop = false;
         }
         HideRunningCourse();

@@ -12,17 +12,17 @@
 
 namespace {
 
-// A cutscene's stage is made to be seen from 6 units up and 8 back; over a level it is set
-// down the same way in front of the gameplay camera, turned to face it.
+// A cutscene's stage is made to be seen from 10 units away (6 up, 8 back); over a level it
+// is set down as far along the gameplay camera's view, turned to face it.
 void PlaceInFrontOfCamera(engine::World& world, engine::GameObject& cutscene) {
     engine::Camera* camera = engine::Camera::main(world);
     if (!camera) return;
     const engine::Transform& eye = camera->transform();
-    glm::vec3 ahead = eye.forward();
-    ahead.y = 0.0f;
+    glm::vec3 view = eye.forward();
+    glm::vec3 ahead{view.x, 0.0f, view.z};
     if (glm::length(ahead) < 1e-4f) ahead = glm::vec3(0, 0, 1);
     ahead = glm::normalize(ahead);
-    cutscene.transform().setPosition(eye.position() + ahead * 8.0f - glm::vec3(0, 6, 0));
+    cutscene.transform().setPosition(eye.position() + view * 10.0f);
     cutscene.transform().setRotation(glm::angleAxis(std::atan2(ahead.x, ahead.z), glm::vec3(0, 1, 0)));
 }
 

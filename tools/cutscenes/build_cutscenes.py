@@ -61,7 +61,7 @@ def character():
 
 def stage():
     return {"name": "Stage", "children": [
-        mesh("Base", "cylinder", "wall_stone", [0, -0.6, 0.5], [9, 1.2, 9]),
+        mesh("Base", "cylinder", "wall_stone", [0, -0.75, 0.5], [9, 1.2, 9]),
         mesh("Green", "cylinder", "carpet_green", [0, -0.1, 0.5], [8.4, 0.2, 8.4]),
         mesh("Cup", "cylinder", "hole_dark", [2.4, 0.01, 2.2], [0.6, 0.02, 0.6]),
         mesh("Pole", "cylinder", "pole_white", [2.4, 1.4, 2.2], [0.06, 2.8, 0.06]),

@@ -75,13 +75,13 @@ def fail():
     c = "FailMenuListener"
     close = button("Close", rect((1, 0), (-30, 30), (140, 140), pivot=(1, 0)), [call("/", c, "ResumeButtonClicked")],
                    style="secondary", children=[icon("cross", 70)])
-    box = card("Box", rect((0.5, 0.5), (0, 0), (920, 1080)), [
-        heading("Out of shots", 90, 100),
-        node("Message", rect((0.5, 0), (0, 250), (800, 90), pivot=(0.5, 0)),
+    box = card("Box", rect((0.5, 0.5), (0, 0), (920, 1120)), [
+        heading("Out of shots", 170, 100),
+        node("Message", rect((0.5, 0), (0, 320), (800, 90), pivot=(0.5, 0)),
              [text("The ball did not find the hole.", 48, color=MUTED)]),
-        wide_button("Restart", 380, "RestartButtonClicked", c, "Try again", icon_sprite="restart"),
-        wide_button("Skip", 600, "SkipButtonClicked", c, "Skip level", "reward", icon_sprite="play"),
-        button("Home", rect((0.5, 0), (0, 820), (300, 170), pivot=(0.5, 0)), [call("/", c, "HomeButtonClicked")],
+        wide_button("Restart", 450, "RestartButtonClicked", c, "Try again", icon_sprite="restart"),
+        wide_button("Skip", 660, "SkipButtonClicked", c, "Skip level", "reward", icon_sprite="play"),
+        button("Home", rect((0.5, 0), (0, 880), (300, 170), pivot=(0.5, 0)), [call("/", c, "HomeButtonClicked")],
                style="secondary", children=[icon("home", 90)]),
         close,
     ])
