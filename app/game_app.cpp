@@ -13,6 +13,7 @@ GameApp::GameApp(const Options& options, engine::Clock& clock) : options_(option
     content_ = std::make_unique<engine::content::ContentLibrary>(options_.contentDir, registry_);
     world_ = std::make_unique<engine::World>(clock);
     world_->setTemplateProvider(content_.get());
+    // Before any scene: presses reach the buttons through its hit-testing from the first frame.
     world_->system<engine::ui::UiSystem>();
 }
 

@@ -41,6 +41,40 @@ void HeadlessSession::advanceFrames(long long frames) {
     }
 }
 
+json HeadlessSession::noteQuit(json answer) {
+    if (game_.world().quitRequested()) {
+        answer["quit"] = true;
+        finished_ = true;
+    }
+    return answer;
+}
+
+void HeadlessSession::deliverPointer() {
+    const auto& input = game_.world().input();
+    do advanceFrames(1);
+    while (input.pointerPending() && !game_.world().quitRequested());
+}
+
+json HeadlessSession::tap(bool byPath, const std::string& target) {
+    auto& world = game_.world();
+    auto& input = world.input();
+    if (input.pointerHeldAfterPending()) return error("the pointer is held down: release it before a tap");
+    std::string why;
+    auto point = byPath ? engine::ui::UiSystem::tapPointOfPath(world, target, &why)
+                        : engine::ui::UiSystem::tapPointOfText(world, target, &why);
+    if (!point) return error(why);
+    // A finger's tap: the press in one frame, the release in a later one.
+    auto& ui = world.system<engine::ui::UiSystem>();
+    long long clicksBefore = ui.clicks();
+    input.pressPointer(*point);
+    deliverPointer();
+    input.releasePointer();
+    deliverPointer();
+    if (ui.clicks() == clicksBefore && !world.quitRequested())
+        return error("the tap on \"" + target + "\" clicked nothing");
+    return noteQuit(json{{"ok", true}});
+}
+
 json HeadlessSession::pointer(const std::vector<std::string>& words) {
     auto& input = game_.world().input();
     const std::string& action = words.size() > 1 ? words[1] : std::string();
@@ -76,12 +110,7 @@ json HeadlessSession::execute(const std::string& line) {
         if (command == "frames" && amount != std::floor(amount)) return error("frames needs a whole number");
         if (frames > kMaxFramesPerCommand) return error("at most one hour of game time per command");
         advanceFrames(frames);
-        json answer{{"ok", true}, {"frame", world.time().frameCount()}, {"time", world.time().unscaledTime()}};
-        if (world.quitRequested()) {
-            answer["quit"] = true;
-            finished_ = true;
-        }
-        return answer;
+        return noteQuit(json{{"ok", true}, {"frame", world.time().frameCount()}, {"time", world.time().unscaledTime()}});
     }
     if (command == "pointer") return pointer(words);
     if (command == "back") {
@@ -95,11 +124,7 @@ json HeadlessSession::execute(const std::string& line) {
         if (start == std::string::npos) return error(command + " needs a " + (command == "tap" ? "path" : "label"));
         std::string target = line.substr(start);
         while (!target.empty() && (target.back() == ' ' || target.back() == '\t')) target.pop_back();
-        std::string why;
-        bool ok = command == "tap" ? engine::ui::UiSystem::tapPath(world, target, &why)
-                                   : engine::ui::UiSystem::tapText(world, target, &why);
-        if (!ok) return error(why);
-        return json{{"ok", true}};
+        return tap(command == "tap", target);
     }
     if (command == "state") {
         if (words.size() != 1) return error("state takes no arguments");

@@ -3,6 +3,7 @@
 #include <iosfwd>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include "engine/core/time.h"
 
@@ -28,6 +29,12 @@ public:
 
 private:
     nlohmann::json pointer(const std::vector<std::string>& words);
+    // Presses and releases the pointer on a button, as a finger would.
+    nlohmann::json tap(bool byPath, const std::string& target);
+    // Runs frames until the game has seen every pointer event sent so far (at least one).
+    void deliverPointer();
+    // Marks an answer (and the session) as over when the game has quit.
+    nlohmann::json noteQuit(nlohmann::json answer);
 
     GameApp& game_;
     engine::VirtualClock& clock_;

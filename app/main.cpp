@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const app::Options& options = parsed.options;
+    engine::log::setMinimumLevel(options.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
     if (options.help) {
         std::cout << app::helpText();
         return 0;

@@ -5,6 +5,8 @@
 namespace app {
 namespace {
 
+constexpr int kLevels = 100;
+
 bool parseInt(const std::string& text, int& out) {
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size();
@@ -15,6 +17,9 @@ bool parseInt(const std::string& text, int& out) {
 ParseResult parseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     Options& o = result.options;
+    bool levelGiven = false;
+    bool levelsGiven = false;
+    bool sceneGiven = false;
     o.contentDir = MINIGOLF_CONTENT_DIR;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -29,6 +34,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--autoplay") {
             o.autoplay = true;
         } else if (a == "--data-dir") {
@@ -36,6 +43,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--content-dir") {
             if (auto* v = value("--content-dir")) o.contentDir = *v;
         } else if (a == "--scene") {
+            sceneGiven = true;
             if (auto* v = value("--scene")) o.startScene = *v;
         } else if (a == "--menu") {
             if (auto* v = value("--menu")) o.startMenu = *v;
@@ -46,19 +54,35 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--frames") {
             if (auto* v = value("--frames"); v && (!parseInt(*v, o.frames) || o.frames < 1))
                 result.error = "--frames needs a positive whole number, got \"" + *v + "\"";
+        } else if (a == "--level") {
+            int level = 0;
+            if (auto* v = value("--level"); v && (!parseInt(*v, level) || level < 1 || level > kLevels))
+                result.error = "--level needs a level number from 1 to 100, got \"" + *v + "\"";
+            levelGiven = true;
+            o.levelToPlay = level - 1;
         } else if (a == "--levels") {
+            levelsGiven = true;
             if (auto* v = value("--levels")) {
                 auto dash = v->find('-');
                 std::string from = v->substr(0, dash);
                 std::string to = dash == std::string::npos ? from : v->substr(dash + 1);
                 if (!parseInt(from, o.levelFrom) || !parseInt(to, o.levelTo) || o.levelFrom < 1 ||
-                    o.levelTo < o.levelFrom || o.levelTo > 100)
+                    o.levelTo < o.levelFrom || o.levelTo > kLevels)
                     result.error = "--levels needs A-B with 1 <= A <= B <= 100, got \"" + *v + "\"";
             }
         } else {
             result.error = "unknown flag \"" + a + "\" (see --help)";
         }
-        if (!result.error.empty()) break;
+        if (!result.error.empty()) return result;
+    }
+    // Flags that would be silently ignored in the chosen mode are mistakes.
+    if (!o.autoplay && levelsGiven) result.error = "--levels is for the bot (--autoplay); to start on one level use --level N";
+    else if (!o.autoplay && !o.recordFile.empty()) result.error = "--record is for the bot (--autoplay)";
+    else if (o.autoplay && levelGiven) result.error = "the bot plays --levels A-B, not --level";
+    else if (levelGiven && sceneGiven) result.error = "--level starts the Gameplay scene: leave out --scene";
+    if (levelGiven) {
+        o.startScene = "Gameplay";
+        o.ephemeralSave = !o.dataDir;  // without a data folder a level start keeps the player's save untouched
     }
     return result;
 }
@@ -82,8 +106,11 @@ A casual 3D mini-golf game.
                       protocol on standard input (see README.md)
   --autoplay          let the bot play the levels (always without a window),
                       printing a line per level and a summary
-  --levels A-B        levels the bot plays, 1-based (default 1-100)
-  --record DIR        the bot writes each course's winning shots to DIR/<course>.json
+  --levels A-B        levels the bot plays, 1-based (default 1-100); only with --autoplay
+  --record DIR        the bot writes each course's winning shots to DIR/<course>.json;
+                      only with --autoplay
+  --level N           start straight in the Gameplay scene on level N (1-100), locked
+                      or not; the progress is kept in memory unless --data-dir is given
   --data-dir DIR      where the save (prefs.db) lives
                       (default $XDG_DATA_HOME/minigolf or ~/.local/share/minigolf)
   --content-dir DIR   the content folder (default: the one the game was built with)
@@ -92,6 +119,7 @@ A casual 3D mini-golf game.
                       once the menu scene has loaded, for screenshots
   --screenshot FILE   render --frames frames, write a PNG and exit
   --frames N          frames to render before the screenshot (default 120)
+  --verbose           log debug lines too (standard error)
   --help              this text
 )";
 }

@@ -11,6 +11,7 @@ struct Options {
     bool help = false;
     bool headless = false;
     bool autoplay = false;
+    bool verbose = false;  // debug lines in the log
     std::optional<std::filesystem::path> dataDir;  // default: the per-user data folder
     std::filesystem::path contentDir;              // default: the content/ folder of the build
     int levelFrom = 1;                             // --levels A-B, 1-based and inclusive

@@ -1,6 +1,7 @@
 #include "app/state_report.h"
 
 #include "app/game_app.h"
+#include "engine/core/camera.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"
@@ -63,10 +64,22 @@ void describeGolf(engine::World& world, json& state) {
         state["ball"] = {{"state", ballStateName(ball->ballState)},
                          {"event", ballEventName(ball->ballEvent)},
                          {"position", {p.x, p.y, p.z}}};
+        if (const engine::Camera* camera = ball->_camera.get()) {
+            glm::vec2 s = camera->worldToScreenPoint(p);
+            state["ball"]["screen"] = {s.x, s.y};
+        } else {
+            state["ball"]["screen"] = nullptr;
+        }
     } else {
         state["ball"] = nullptr;
     }
     if (manager) {
+        // Until the controller has started, the shot count is still the last level's.
+        bool won = manager->GameState() == GolfGameManager::State::BallIsInHole;
+        bool shotsUsedUp = manager->started() && (GolfGameManager::totalShots <= 0 ||
+                                                  manager->GameState() == GolfGameManager::State::GameOverByShoots);
+        state["gameOver"] = manager->GameIsOver() || shotsUsedUp;
+        state["lost"] = shotsUsedUp && !won;
         state["shotsLeft"] = GolfGameManager::totalShots;
         state["gameOver"] = manager->LevelOver();
         state["lost"] = manager->LevelLost();
@@ -76,6 +89,8 @@ void describeGolf(engine::World& world, json& state) {
                           {"slot", GameConstants::GetLevelToPlay()},
                           {"course", SwitchLevel::spawnedObject ? SwitchLevel::spawnedObject->name() : ""}};
     } else {
+        state["gameOver"] = nullptr;
+        state["lost"] = nullptr;
         state["shotsLeft"] = nullptr;
         state["gameOver"] = nullptr;
         state["lost"] = nullptr;
@@ -134,11 +149,11 @@ json describeState(GameApp& game) {
     state["texts"] = texts;
     json buttons = json::array();
     for (auto* button : engine::ui::UiSystem::visibleButtons(world)) {
-        auto r = engine::ui::rectOf(button->gameObject(), world.screenSize());
+        engine::ui::ScreenRect r = engine::ui::rectOf(button->gameObject(), world.screenSize());
         buttons.push_back({{"path", button->gameObject().path()},
                            {"label", engine::ui::UiSystem::labelOf(*button)},
                            {"interactable", button->interactable},
-                           {"rect", {r.min.x, r.min.y, r.size().x, r.size().y}}});
+                           {"rect", {{"x", r.min.x}, {"y", r.min.y}, {"w", r.size().x}, {"h", r.size().y}}}});
     }
     state["buttons"] = buttons;
     describeGolf(world, state);

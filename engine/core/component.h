@@ -32,6 +32,8 @@ public:
     void setEnabled(bool enabled);
     bool isActiveAndEnabled() const;
     bool destroyRequested() const { return destroyRequested_; }
+    // Start has run: the component has set itself up for play.
+    bool started() const { return started_; }
 
     // Lifecycle hooks. Defaults do nothing.
     virtual void Awake() {}

@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <glm/glm.hpp>
 #include <optional>
 
@@ -25,6 +27,24 @@ struct Plane {
         float t = -(glm::dot(ray.origin, normal) + distance) / denom;
         if (t <= 0.0f) return std::nullopt;
         return t;
+    }
+};
+
+struct Sphere {
+    glm::vec3 center{0.0f};
+    float radius = 0.0f;
+
+    // Distance along the ray to where it enters the sphere (0 from inside); none when it
+    // misses or the sphere lies behind the origin.
+    std::optional<float> raycast(const Ray& ray) const {
+        glm::vec3 toCenter = center - ray.origin;
+        float along = glm::dot(toCenter, ray.direction);
+        float missSquared = glm::dot(toCenter, toCenter) - along * along;
+        float r2 = radius * radius;
+        if (missSquared > r2) return std::nullopt;
+        float halfChord = std::sqrt(r2 - missSquared);
+        if (along + halfChord < 0.0f) return std::nullopt;
+        return std::max(0.0f, along - halfChord);
     }
 };
 

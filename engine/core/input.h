@@ -1,6 +1,11 @@
 #pragma once
 // The primary pointer (mouse or first touch) and the back key, as the frame sees them.
 // Positions are in logical screen pixels with the origin at the top left.
+//
+// Pointer events are queued and handed to the frames in order: a press or a release is
+// always a frame of its own, so a press and a move that arrive together (a quick flick
+// delivered in one batch) are seen as a press where the finger landed, then the move.
+#include <deque>
 #include <glm/glm.hpp>
 
 namespace engine {
@@ -12,23 +17,30 @@ public:
     bool pointerUp() const { return up_; }      // went up this frame
     glm::vec2 pointerPosition() const { return position_; }
     bool backPressed() const { return back_; }  // the back key went down this frame
+    // Pointer events not yet handed to a frame.
+    bool pointerPending() const { return !pending_.empty(); }
+    // Held once every queued event has been handed out.
+    bool pointerHeldAfterPending() const;
 
-    void pressPointer(glm::vec2 position) {
-        position_ = position;
-        if (!held_) down_ = true;
-        held_ = true;
-    }
-    void movePointer(glm::vec2 position) { position_ = position; }
-    void releasePointer() {
-        if (held_) up_ = true;
-        held_ = false;
-    }
+    void pressPointer(glm::vec2 position) { queue({Kind::Press, position}); }
+    void movePointer(glm::vec2 position) { queue({Kind::Move, position}); }
+    void releasePointer() { queue({Kind::Release, glm::vec2(0.0f)}); }
     void pressBack() { back_ = true; }
 
+    // Hands the frame its events: moves up to the next press or release, or that one edge.
+    void beginFrame();
     // Edges last one frame.
     void endFrame() { down_ = up_ = back_ = false; }
 
 private:
+    enum class Kind { Press, Move, Release };
+    struct Event {
+        Kind kind = Kind::Move;
+        glm::vec2 position{0.0f};
+    };
+    void queue(const Event& event);
+
+    std::deque<Event> pending_;
     glm::vec2 position_{0.0f};
     bool down_ = false;
     bool held_ = false;

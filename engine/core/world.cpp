@@ -44,6 +44,7 @@ World::ConstructionScope::~ConstructionScope() {
 
 void World::tick() {
     time_.beginFrame(clock_.now());
+    input_.beginFrame();
     dispatcher_.drain();
     // Index loops: a system may be created by what another one calls (a click plays a sound).
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->frameStart(*this);

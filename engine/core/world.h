@@ -34,8 +34,9 @@ public:
     World& operator=(const World&) = delete;
 
     // ---- frame loop ----
-    // One frame: dispatcher, Start, fixed steps (FixedUpdate, systems, triggers), Update,
-    // delayed calls and routines, LateUpdate, systems, deferred destruction, scene load.
+    // One frame: input events, dispatcher, Start, fixed steps (FixedUpdate, systems,
+    // triggers), Update, delayed calls and routines, LateUpdate, systems, deferred
+    // destruction, scene load.
     void tick();
 
     Time& time() { return time_; }

@@ -10,6 +10,7 @@
 #include "engine/render/renderer.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine::render {
 namespace {
@@ -179,17 +180,8 @@ void drawWorldSlider(Renderer& r, World& world, const Canvas& canvas, const ui::
 
 void UiPainter::paint(Renderer& renderer, World& world) {
     glm::vec2 screen = world.screenSize();
-    std::vector<Canvas*> canvases;
-    for (auto* canvas : world.findObjectsOfType<Canvas>()) {
-        // Only outermost canvases; nested ones draw with their parent.
-        bool nested = false;
-        for (auto* p = canvas->gameObject().transform().parent(); p; p = p->transform().parent())
-            if (p->getComponent<Canvas>()) nested = true;
-        if (!nested) canvases.push_back(canvas);
-    }
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
-    for (auto* canvas : canvases) {
+    // The same order the pointer hit-tests in, reversed.
+    for (auto* canvas : ui::UiSystem::canvasesInDrawOrder(world)) {
         if (canvas->renderMode == Canvas::RenderMode::WorldSpace) {
             if (auto* slider = canvas->gameObject().getComponent<ui::Slider>(); slider && slider->value() > 0.0f)
                 drawWorldSlider(renderer, world, *canvas, *slider);

@@ -1,6 +1,7 @@
 #include "game/golf/golf_ball.h"
 
 #include <algorithm>
+#include <cmath>
 #include <limits>
 
 #include "engine/core/geometry.h"
@@ -109,7 +110,8 @@ void GolfBall::IdleStep() {
     if (!input.pointerDown() || !_camera || !_collider) return;
     engine::Ray ray = _camera->screenPointToRay(input.pointerPosition());
     engine::RaycastHit hit;
-    secondTouch = _collider->Raycast(ray, std::numeric_limits<float>::infinity(), hit);
+    secondTouch = _collider->Raycast(ray, std::numeric_limits<float>::infinity(), hit) ||
+                  TouchTarget().raycast(ray).has_value();
     if (!secondTouch) return;
     p2 = Position();
     if (engine::GameObject* canvas = sliderCanvas.get()) {
@@ -118,6 +120,14 @@ void GolfBall::IdleStep() {
         canvas->transform().setEulerAngles({0.0f, -90.0f, 0.0f});
     }
     setBallState(BallState::Touched);
+}
+
+engine::Sphere GolfBall::TouchTarget() const {
+    const engine::Transform& eye = _camera->transform();
+    float depth = std::max(0.0f, glm::dot(Position() - eye.position(), eye.forward()));
+    float unitsPerPixel =
+        2.0f * depth * std::tan(glm::radians(_camera->fieldOfView) * 0.5f) / world().screenSize().y;
+    return {Position(), 0.5f * kMinTouchDiameter * unitsPerPixel};
 }
 
 void GolfBall::TouchedStep() {

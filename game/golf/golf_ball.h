@@ -61,6 +61,11 @@ public:
     glm::vec3 p2{0.0f};
     int numberofShoots = 0;
 
+    // A press counts as on the ball inside a sphere around it that shows at least this wide
+    // (logical px), however far the camera is: the ball itself is a few dozen pixels, too
+    // small to hit with a finger. The sphere only catches touches; physics never sees it.
+    static constexpr float kMinTouchDiameter = 140.0f;
+
     // Raised while a drag is in progress.
     static inline engine::Event<> onMouseTouched;
 
@@ -92,6 +97,7 @@ private:
     void Damping();
     void ChargeAndAim();
     std::optional<glm::vec3> ProjectPointerOnGround(float limit) const;
+    engine::Sphere TouchTarget() const;
     bool TrailTest();
     void DropTrail();
     engine::Routine DestroyAfter(engine::Ref<engine::GameObject> copy, float seconds);

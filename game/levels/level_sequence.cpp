@@ -38,7 +38,7 @@ void LevelSequence::Awake() {
         for (int i = 0; i < GameConstants::totalLevels; ++i) GameConstants::SetLevelUnlocked(i);
 }
 
-void LevelSequence::Start() { engine::log::info(ToJson(levelsData)); }
+void LevelSequence::Start() { engine::log::debug(ToJson(levelsData)); }
 
 void LevelSequence::OnDestroy() {
     if (instance == this) instance = nullptr;

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/economy/shop_menu_listener.h"
 #include "game/levels/game_constants.h"
+#include "game/menus/player_display_placeholder.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ void MenuManager::UpdatePlayerDisplay(MenuStates state) {
         onUpdatePlayer.raise(PlayerManager::PositionState::Menu);
         return;
     }
-    // Every other screen hides the figure, once the player display is part of the game.
+    if (PlayerDisplayPlaceholder::instance) PlayerDisplayPlaceholder::instance->DisablePlayer();
 }
 
 void MenuManager::LoadPreviousMenu() {

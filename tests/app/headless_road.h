@@ -47,13 +47,13 @@ struct HeadlessRoad : ::testing::Test {
     json state() { return run("state"); }
     json menu() { return state()["menu"]; }
 
-    // The centre of a visible button's rect ([left, top, width, height], logical px).
+    // The centre of a visible button's rect (logical px from the top left).
     std::pair<double, double> centreOf(const std::string& path) {
         json now = state();
         for (const auto& button : now["buttons"])
             if (button["path"] == path) {
                 const auto& r = button["rect"];
-                return {r[0].get<double>() + r[2].get<double>() / 2, r[1].get<double>() + r[3].get<double>() / 2};
+                return {r["x"].get<double>() + r["w"].get<double>() / 2, r["y"].get<double>() + r["h"].get<double>() / 2};
             }
         ADD_FAILURE() << "no visible button " << path;
         return {-1, -1};

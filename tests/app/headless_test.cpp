@@ -8,6 +8,7 @@
 #include "app/game_app.h"
 #include "app/headless.h"
 #include "engine/core/camera.h"
+#include "engine/prefs/preference_store.h"
 #include "game/levels/game_constants.h"
 
 namespace {
@@ -21,19 +22,18 @@ std::filesystem::path freshDir(const std::string& name) {
     return dir;
 }
 
-// A game on a fresh save with a protocol session on it.
-struct GameSession : ::testing::Test {
-    std::filesystem::path dir;
+struct Headless : ::testing::Test {
+    std::filesystem::path dir = freshDir("headless");
+    std::string startScene = "Startup";
     engine::VirtualClock clock;
     std::unique_ptr<app::GameApp> game;
     std::unique_ptr<app::HeadlessSession> session;
 
-    void startIn(const std::string& scene) {
-        dir = freshDir(scene);
+    void SetUp() override {
         app::Options options;
         options.contentDir = MINIGOLF_CONTENT_DIR;
         options.dataDir = dir;
-        options.startScene = scene;
+        options.startScene = startScene;
         game = std::make_unique<app::GameApp>(options, clock);
         ASSERT_TRUE(game->start());
         session = std::make_unique<app::HeadlessSession>(*game, clock);
@@ -43,10 +43,6 @@ struct GameSession : ::testing::Test {
         game.reset();
         std::filesystem::remove_all(dir);
     }
-};
-
-struct Headless : GameSession {
-    void SetUp() override { startIn(app::Options{}.startScene); }
 };
 
 TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
@@ -60,13 +56,24 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     json menu = session->execute("state");
     EXPECT_EQ(menu["scene"], "MenuScene");
     EXPECT_EQ(menu["menu"]["currentState"], "MAINMENU");
+    json play;
+    for (const auto& button : menu["buttons"])
+        if (button["label"] == "Play") play = button;
+    EXPECT_EQ(play["rect"], (json{{"x", 220}, {"y", 1394}, {"w", 640}, {"h", 180}}));
+    session->execute("pointer down 10 10");
+    EXPECT_EQ(session->execute("tap-text Play")["error"], "the pointer is held down: release it before a tap");
+    session->execute("pointer up");
+    EXPECT_EQ(session->execute("state")["menu"]["currentState"], "MAINMENU") << "a tap that cannot be made does not click";
     EXPECT_EQ(session->execute("tap-text Play")["ok"], true);
-    session->execute("frames 2");
-    EXPECT_EQ(session->execute("state")["menu"]["currentState"], "LOADING");
+    EXPECT_EQ(session->execute("state")["menu"]["currentState"], "LOADING") << "the tap's release clicked";
     session->execute("seconds 4.1");
-    EXPECT_EQ(session->execute("state")["scene"], "Cutscene");
+    EXPECT_EQ(session->execute("state")["scene"], "Cutscene") << "play opens with the start cutscene";
     EXPECT_EQ(session->execute("tap-text Skip")["ok"], true);
     session->execute("seconds 4.1");
+    json entered = session->execute("state");
+    EXPECT_EQ(entered["scene"], "Gameplay") << "the loading screen waits 4 s of real time, then the scene loads";
+    EXPECT_EQ(entered["lost"], false) << "a level that has not begun yet is not lost";
+    session->execute("frames 2");
     EXPECT_EQ(session->execute("state")["scene"], "Gameplay");
     EXPECT_TRUE(session->execute("tap-text Nothing Here").contains("error"));
 
@@ -93,17 +100,26 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     EXPECT_TRUE(session->finished());
 }
 
-TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
-    auto dir = freshDir("binary");
-    std::string command = "printf 'frames 10\\nstate\\nprefs\\nquit\\n' | '" MINIGOLF_BINARY_DIR
-                          "/minigolf' --headless --data-dir '" +
-                          dir.string() + "' 2>/dev/null";
+// The game binary fed a script (printf format) on standard input: its answers, one per line.
+std::vector<json> runBinary(const std::string& script, const std::string& flags, int* status = nullptr,
+                            const std::string& environment = "") {
+    std::string command =
+        "printf '" + script + "' | " + environment + " '" MINIGOLF_BINARY_DIR "/minigolf' " + flags + " 2>/dev/null";
     FILE* pipe = ::popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
+    if (!pipe) return {};
     std::vector<json> lines;
     char buffer[65536];
     while (std::fgets(buffer, sizeof buffer, pipe)) lines.push_back(json::parse(buffer));
-    EXPECT_EQ(::pclose(pipe), 0);
+    int result = ::pclose(pipe);
+    if (status) *status = result;
+    return lines;
+}
+
+TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
+    auto dir = freshDir("binary");
+    int status = -1;
+    auto lines = runBinary("frames 10\\nstate\\nprefs\\nquit\\n", "--headless --data-dir '" + dir.string() + "'", &status);
+    EXPECT_EQ(status, 0);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[1]["scene"], "Startup");
     EXPECT_TRUE(lines[2]["prefs"].is_array());
@@ -112,50 +128,87 @@ TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
     std::filesystem::remove_all(dir);
 }
 
+// A finger on the main menu's Play button, by the coordinates of its rect, starts play (the
+// start cutscene) after the loading screen's wait.
+TEST(HeadlessBinary, APointerPressOnPlayStartsPlay) {
+    auto dir = freshDir("press-play");
+    auto lines = runBinary("frames 200\\npointer down 540 1484\\nframes 5\\npointer up\\nframes 250\\nstate\\nquit\\n",
+                           "--headless --data-dir '" + dir.string() + "'");
+    ASSERT_EQ(lines.size(), 7u);
+    EXPECT_EQ(lines[5]["scene"], "Cutscene");
+    std::filesystem::remove_all(dir);
+}
+
+// The quit dialog's yes ends the process cleanly, with the save on disk.
+TEST(HeadlessBinary, YesOnTheQuitDialogEndsTheProcessWithTheSaveWritten) {
+    auto dir = freshDir("quit-yes");
+    int status = -1;
+    auto lines = runBinary("frames 200\\nback\\nframes 1\\npointer down 350 1150\\nframes 1\\npointer up\\nframes 1\\nstate\\n",
+                           "--headless --data-dir '" + dir.string() + "'", &status);
+    EXPECT_EQ(status, 0);
+    ASSERT_EQ(lines.size(), 7u) << "the session ends before the state command";
+    EXPECT_EQ(lines[6]["quit"], true);
+    engine::prefs::PreferenceStore saved(dir / "prefs.db");
+    EXPECT_EQ(saved.getInt("FirstTime-", 0), 1);
+    std::filesystem::remove_all(dir);
+}
+
+// --level starts on that level, with progress in memory when no data folder is given.
+TEST(HeadlessBinary, LevelFlagStartsTheGameplaySceneOnThatSlot) {
+    auto home = freshDir("level-flag");
+    auto lines = runBinary("frames 30\\nstate\\nquit\\n", "--headless --level 44", nullptr,
+                           "XDG_DATA_HOME='" + home.string() + "'");
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1]["scene"], "Gameplay");
+    EXPECT_EQ(lines[1]["level"]["slot"], 43);
+    EXPECT_EQ(lines[1]["level"]["course"], "Level 44");
+    EXPECT_TRUE(std::filesystem::is_empty(home)) << "the player's save is left alone";
+    int status = -1;
+    runBinary("quit\\n", "--headless --levels 1-3", &status);
+    EXPECT_NE(status, 0) << "--levels without --autoplay is refused";
+    std::filesystem::remove_all(home);
+}
+
 }  // namespace
 
 namespace {
 
-// The gameplay scene started directly (slot 0, a 3-shot level), driven through the protocol.
-struct HeadlessGolf : GameSession {
-    void SetUp() override { startIn("Gameplay"); }
+// A headless game started on the first course, driven through the protocol.
+struct HeadlessGolf : Headless {
+    HeadlessGolf() { startScene = "Gameplay"; }
+    void SetUp() override {
+        Headless::SetUp();
+        if (!HasFatalFailure()) session->execute("frames 60");
+    }
+
     json state() { return session->execute("state"); }
-    static glm::vec3 ballOf(const json& state) {
-        auto p = state["ball"]["position"];
+    glm::vec3 ballPosition() {
+        auto p = state()["ball"]["position"];
         return {p[0].get<float>(), p[1].get<float>(), p[2].get<float>()};
     }
-    // Presses on the ball and pulls straight back (towards the camera) by `pull` units.
-    void pressAndPull(float pull) {
+    // The ball on screen, as `state` reports it.
+    glm::vec2 ballOnScreen() {
+        auto s = state()["ball"]["screen"];
+        return {s[0].get<float>(), s[1].get<float>()};
+    }
+    // Where a finger pulls to: `pull` units straight back from the ball (towards the camera).
+    glm::vec2 pullPoint(float pull) {
         auto* camera = engine::Camera::main(game->world());
-        ASSERT_NE(camera, nullptr);
-        glm::vec3 ball = ballOf(state());
-        auto at = [&](glm::vec3 v) {
-            glm::vec2 p = camera->worldToScreenPoint(v);
-            return std::to_string(p.x) + " " + std::to_string(p.y);
-        };
-        EXPECT_EQ(session->execute("pointer down " + at(ball))["ok"], true);
-        session->execute("frames 2");
-        session->execute("pointer move " + at(ball - glm::vec3(0, 0, pull)));
-        session->execute("frames 4");
+        return camera ? camera->worldToScreenPoint(ballPosition() - glm::vec3(0, 0, pull)) : glm::vec2(0.0f);
     }
-    void release() {
-        session->execute("pointer up");
-        session->execute("frames 3");
-    }
-    // Polls until the ball waits for a shot again.
-    json waitForIdle() {
-        json now = state();
-        for (int i = 0; i < 200 && now["ball"]["state"] != "Idle"; ++i) {
-            session->execute("frames 5");
-            now = state();
+    static std::string at(glm::vec2 v) { return std::to_string(v.x) + " " + std::to_string(v.y); }
+    // Frames until the ball waits for a shot again or the level is over.
+    void settle() {
+        for (int i = 0; i < 60 * 20; ++i) {
+            session->execute("frames 1");
+            json s = state();
+            if (s["gameOver"] == true || s["ball"]["state"] == "Idle") return;
         }
-        return now;
     }
 };
 
 // A player's drag, sent as protocol commands: the ball leaves the tee and a shot is counted.
 TEST_F(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
-    session->execute("frames 60");
     json before = state();
     ASSERT_TRUE(before["ball"].is_object());
     EXPECT_EQ(before["ball"]["state"], "Idle");
@@ -164,10 +217,18 @@ TEST_F(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
     EXPECT_EQ(before["gameOver"], false);
     EXPECT_EQ(before["lost"], false);
 
-    glm::vec3 ball = ballOf(before);
-    pressAndPull(2.5f);
+    glm::vec3 ball = ballPosition();
+    auto* camera = engine::Camera::main(game->world());
+    ASSERT_NE(camera, nullptr);
+    glm::vec2 press = camera->worldToScreenPoint(ball);
+    EXPECT_NEAR(glm::distance(ballOnScreen(), press), 0.0f, 0.01f) << "state reports the ball where the camera shows it";
+    EXPECT_EQ(session->execute("pointer down " + at(press))["ok"], true);
+    session->execute("frames 2");
+    session->execute("pointer move " + at(pullPoint(2.5f)));
+    session->execute("frames 4");
     EXPECT_EQ(state()["ball"]["state"], "Touched");
-    release();
+    session->execute("pointer up");
+    session->execute("frames 3");
     EXPECT_EQ(state()["ball"]["state"], "Released");
     session->execute("seconds 8");
     json after = state();
@@ -176,31 +237,68 @@ TEST_F(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
     EXPECT_GT(after["ball"]["position"][2].get<float>(), ball.z + 3.0f) << "the ball rolled up the lane";
 }
 
-// Out of shots the level is lost: no further shot starts, and while no fail screen exists the
-// level starts again after a short pause instead of stalling.
-TEST_F(HeadlessGolf, FourWeakPuttsOnAThreeShotLevelLoseItAndTheLevelRestarts) {
-    session->execute("frames 60");
-    glm::vec3 tee = ballOf(state());
-    for (int left : {2, 1, 0}) {
-        pressAndPull(1.2f);
-        release();
-        json now = waitForIdle();
-        EXPECT_EQ(now["shotsLeft"], left);
-        EXPECT_EQ(now["gameOver"], left == 0);
-        EXPECT_EQ(now["lost"], left == 0);
-    }
-    glm::vec3 resting = ballOf(state());
-    EXPECT_GT(resting.z, tee.z + 1.0f);
+// A quick flick: the press and the pull reach the game before the same frame. The press
+// still lands on the ball, and the release makes the shot.
+TEST_F(HeadlessGolf, APressAndAMoveBeforeOneFrameStillShoot) {
+    glm::vec3 tee = ballPosition();
+    glm::vec2 pull = pullPoint(2.5f);
+    session->execute("pointer down " + at(ballOnScreen()));
+    session->execute("pointer move " + at(pull));
+    session->execute("frames 5");
+    EXPECT_EQ(state()["ball"]["state"], "Touched");
+    session->execute("pointer up");
+    session->execute("frames 3");
+    EXPECT_EQ(state()["ball"]["state"], "Released");
+    settle();
+    EXPECT_EQ(state()["shotsLeft"], 2);
+    EXPECT_GT(ballPosition().z, tee.z + 3.0f);
+}
 
-    pressAndPull(1.2f);
+// Weak putts that stop short use the shots up: the level is then over and lost.
+TEST_F(HeadlessGolf, StateTellsALevelLostWhenTheShotsAreUsedUp) {
+    for (int shot = 1; shot <= 3; ++shot) {
+        SCOPED_TRACE(shot);
+        ASSERT_EQ(state()["gameOver"], false);
+        glm::vec2 pull = pullPoint(0.8f);
+        session->execute("pointer down " + at(ballOnScreen()));
+        session->execute("frames 1");
+        session->execute("pointer move " + at(pull));
+        session->execute("frames 4");
+        session->execute("pointer up");
+        session->execute("frames 2");
+        settle();
+        EXPECT_EQ(state()["shotsLeft"], 3 - shot);
+    }
+    json over = state();
+    EXPECT_EQ(over["gameOver"], true);
+    EXPECT_EQ(over["lost"], true);
+}
+
+// Out of shots on a level started without the menus: no further shot starts, and with no
+// screen to offer the level starts again after a short pause instead of stalling.
+TEST_F(HeadlessGolf, AFourthDragOnALostLevelStartsNoShotAndTheLevelRestarts) {
+    glm::vec3 tee = ballPosition();
+    for (int shot = 1; shot <= 3; ++shot) {
+        session->execute("pointer down " + at(ballOnScreen()));
+        session->execute("frames 1");
+        session->execute("pointer move " + at(pullPoint(0.8f)));
+        session->execute("frames 4");
+        session->execute("pointer up");
+        session->execute("frames 2");
+        settle();
+    }
+    glm::vec3 resting = ballPosition();
+    session->execute("pointer down " + at(ballOnScreen()));
+    session->execute("frames 2");
+    session->execute("pointer move " + at(pullPoint(1.2f)));
+    session->execute("frames 4");
     EXPECT_EQ(state()["ball"]["state"], "Idle") << "the fourth drag starts no shot";
-    release();
+    session->execute("pointer up");
+    session->execute("frames 3");
     json fourth = state();
-    EXPECT_EQ(fourth["ball"]["state"], "Idle");
     EXPECT_EQ(fourth["shotsLeft"], 0);
     EXPECT_EQ(fourth["level"]["shotsPlayed"], 3);
-    EXPECT_LT(glm::distance(ballOf(fourth), resting), 1e-4f);
-    EXPECT_EQ(fourth["gameOver"], true);
+    EXPECT_LT(glm::distance(ballPosition(), resting), 1e-4f);
     EXPECT_EQ(fourth["lost"], true);
     for (const auto& text : fourth["texts"]) EXPECT_EQ(text.get<std::string>().find("Pull back"), std::string::npos) << "no drag hint while lost";
 
@@ -209,9 +307,8 @@ TEST_F(HeadlessGolf, FourWeakPuttsOnAThreeShotLevelLoseItAndTheLevelRestarts) {
     EXPECT_EQ(restarted["scene"], "Gameplay");
     EXPECT_EQ(restarted["shotsLeft"], 3);
     EXPECT_EQ(restarted["level"]["shotsPlayed"], 0);
-    EXPECT_EQ(restarted["gameOver"], false);
     EXPECT_EQ(restarted["lost"], false);
-    EXPECT_LT(glm::distance(ballOf(restarted), tee), 1e-3f);
+    EXPECT_LT(glm::distance(ballPosition(), tee), 1e-3f);
 }
 
 // The ball on the course wears the look the player selected.

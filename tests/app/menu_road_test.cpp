@@ -7,6 +7,7 @@
 #include "app/game_app.h"
 #include "app/headless.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/ui_elements.h"
 #include "game/levels/game_constants.h"
 #include "tests/app/headless_road.h"
 
@@ -67,6 +68,21 @@ TEST_F(MenuRoad, PlayAndTheLevelListLeadIntoTheLevelAfterTheLoadingWait) {
     GameConstants::SetLevelUnlocked(2);
     press("MAINMENU/Levels");
     EXPECT_EQ(menu()["levelList"]["selected"], json::array({2}));
+    EXPECT_EQ(menu()["levelList"]["scroll"], 1.0) << "the first row has nothing above it to centre in";
+    // A flick up the list: it follows the finger, glides on, and a press brings it back.
+    run("pointer down 540 1500");
+    for (int y = 1440; y >= 1200; y -= 60) run("pointer move 540 " + std::to_string(y));
+    run("frames 6");
+    run("pointer up");
+    run("frames 2");
+    double released = menu()["levelList"]["scroll"].get<double>();
+    EXPECT_LT(released, 1.0);
+    run("frames 30");
+    EXPECT_LT(menu()["levelList"]["scroll"].get<double>(), released) << "it glides on";
+    EXPECT_EQ(menu()["currentState"], "LEVELS") << "a drag is not a press";
+    auto* list = game->world().findObjectOfType<engine::ui::ScrollRect>();
+    list->stopMovement();
+    list->setVerticalNormalizedPosition(1.0f);  // back to the top for the next press
     press("LEVELS/Canvas/List/Content/Level 2");
     EXPECT_EQ(menu()["currentState"], "LOADING");
     EXPECT_EQ(storedInt("Level_"), 1);

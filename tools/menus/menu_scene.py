@@ -1,7 +1,7 @@
 """The menu scene: camera, sky and a small island with the player figure (a placeholder until
 the customization arrives), the persistent menu controller, the header bar and the sound
 player."""
-from ui import (COIN_GOLD, DARK_TEXT, SIDE, TOP, WHITE, button, call, canvas, icon, node, rect, text)
+from ui import COIN_GOLD, DARK_TEXT, SIDE, TOP, button, call, canvas, icon, node, rect, text
 
 camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5.5, -15], "rotation": [17, 0, 0],
           "components": [{"type": "Camera", "fieldOfView": 50}]}
@@ -27,7 +27,8 @@ island = {"name": "Island", "position": [0, -1.2, 0], "children": [
     mesh("Flag", "box", "flag_red", [2.35, 2.35, 1.2], [0.7, 0.45, 0.04]),
     mesh("Ball", "sphere", "ball_white", [0.9, 0.42, -0.8], [0.42, 0.42, 0.42], blobShadow=True),
 ]}
-player = {"name": "Player Display", "position": [-0.6, -1.0, -0.4], "children": [
+# The display stays; its figure shows on the main menu and the shop and hides elsewhere.
+figure = {"name": "Figure", "children": [
     mesh("Legs", "cylinder", "rubber_dark", [0, 0.6, 0], [0.62, 1.2, 0.5]),
     mesh("Body", "cylinder", "prop_blue", [0, 1.65, 0], [0.9, 1.1, 0.66]),
     mesh("Head", "sphere", "ball_white", [0, 2.6, 0], [0.8, 0.8, 0.8]),
@@ -35,6 +36,8 @@ player = {"name": "Player Display", "position": [-0.6, -1.0, -0.4], "children": 
     mesh("Putter", "box", "wood_dark", [0.7, 0.95, -0.2], [0.07, 1.5, 0.07]),
     mesh("Putter Head", "box", "pole_white", [0.82, 0.22, -0.2], [0.34, 0.12, 0.14]),
 ]}
+player = {"name": "Player Display", "position": [-0.6, -1.0, -0.4],
+          "components": [{"type": "PlayerDisplayPlaceholder", "figure": {"ref": "Figure"}}], "children": [figure]}
 
 menu_manager = {"name": "Menu Manager", "components": [{"type": "MenuManager", "isInstance": True}]}
 # A level left from the pause or fail screen comes back frozen; the menus run at full speed.
@@ -80,6 +83,3 @@ sound = {"name": "Sound", "components": [
 def menu_scene():
     return {"name": "MenuScene", "children": [camera, light, sky, water, island, player, menu_manager, time_scale, header(),
                                               sound]}
-
-
-__all__ = ["menu_scene", "WHITE"]

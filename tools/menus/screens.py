@@ -1,6 +1,6 @@
 """The small screens: main menu, settings, loading, quit, alert and toast."""
-from ui import (BOTTOM, COIN_GOLD, DARK_TEXT, FILL, GREEN, LOCKED_GREY, PRIMARY_FACE, SCREEN_H, SECONDARY_EDGE,
-                SIDE, SKY_DEEP, TOP, WHITE, button, call, canvas, card, icon, image, node, rect, shade, text)
+from ui import (BOTTOM, DARK_TEXT, FILL, GREEN, LOCKED_GREY, PRIMARY_FACE, SIDE, SKY_DEEP, TOP, WHITE, button,
+                call, canvas, card, icon, image, node, rect, shade, text)
 
 HEADER_BOTTOM = TOP + 150  # the header bar of the menu scene ends here
 
@@ -102,7 +102,7 @@ def loading():
     dots = [node(f"Dot {i + 1}", rect((0.5, 0.5), (-120 + i * 120, 180), (70, 70)), [image(WHITE, "circle")])
             for i in range(3)]
     return canvas("LOADING", 20, [
-        node("Backdrop", FILL, [image(SKY_DEEP, raycast=True), {"type": "Button"}]),
+        node("Backdrop", FILL, [image(SKY_DEEP, raycast=True)]),
         node("Glow", rect((0.5, 0.5), (0, -120), (900, 900)), [image([0.5, 0.84, 0.96, 0.18], "circle")]),
         node("Ball", rect((0.5, 0.5), (0, -140), (260, 260)), [image(WHITE, "circle")]),
         node("Name", rect((0.5, 0.5), (0, -420), (1000, 170)), [text("MINIGOLF", 120, bold=True, outline=True)]),
@@ -145,7 +145,3 @@ def toast():
     return canvas("TOAST", 30, [pill],
                   [{"type": "ToastMenuListener", "descriptionText": {"ref": "Toast/Message"},
                     "mainObject": {"ref": "/"}, "toastTransform": {"ref": "Toast"}}])
-
-
-__all__ = ["main_menu", "settings", "loading", "quit_dialog", "alert", "toast", "HEADER_BOTTOM", "COIN_GOLD",
-           "SECONDARY_EDGE", "SCREEN_H"]

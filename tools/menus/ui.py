@@ -106,10 +106,6 @@ def button(name, rect_, on_click, caption=None, style="primary", children=(), te
     return node(name, rect_, [image(edge, "rounded", raycast=True), btn], inner)
 
 
-def ink_of(style):
-    return STYLES[style][2]
-
-
 def canvas(name, order, children, extra_components=()):
     comps = [{"type": "Canvas", "sortingOrder": order}] if order else [{"type": "Canvas"}]
     comps.extend(extra_components)
@@ -118,10 +114,7 @@ def canvas(name, order, children, extra_components=()):
 
 def shade(color=SHADE, blocks=True):
     """A full-screen dimmer; a dialog's one also catches presses meant for what lies under it."""
-    comps = [image(color, raycast=blocks)]
-    if blocks:
-        comps.append({"type": "Button"})
-    return node("Shade", FILL, comps)
+    return node("Shade", FILL, [image(color, raycast=blocks)])
 
 
 def card(name, rect_, children, color=WHITE):

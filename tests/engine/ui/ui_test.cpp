@@ -56,26 +56,87 @@ TEST_F(Ui, PointerPressAndReleaseOnAButtonClicksIt) {
     input.releasePointer();
     t.frames(1);
     EXPECT_EQ(counter->clicks, 1);
+    EXPECT_EQ(t.world.system<engine::ui::UiSystem>().clicks(), 1);
 
     input.pressPointer({540, 1600});  // press on the button, release elsewhere: no click
     t.frames(1);
     input.movePointer({540, 400});
     input.releasePointer();
-    t.frames(1);
+    t.frames(2);
     EXPECT_EQ(counter->clicks, 1);
+
+    // A press, a move off the button and the release all sent before one frame still reach
+    // the game one after another: the press lands on the button, the release off it.
+    input.pressPointer({540, 1600});
+    input.movePointer({540, 400});
+    input.releasePointer();
+    t.frames(3);
+    EXPECT_EQ(counter->clicks, 1);
+    input.pressPointer({540, 1600});
+    input.releasePointer();
+    t.frames(2);
+    EXPECT_EQ(counter->clicks, 2) << "a press and a release sent together are a click";
 }
 
-TEST_F(Ui, TapsByPathAndLabelRespectInteractableAndVisibility) {
+// Where a finger would press each button of a screen, or why it cannot.
+TEST_F(Ui, TapPointsAreTheVisibleCentreOfAButtonNothingCovers) {
+    engine::GameObject* taps = t.world.instantiate("Menus/Taps");
+    ASSERT_NE(t.world.instantiate("Menus/Popup"), nullptr);  // created first would not matter: it sorts on top
+    ASSERT_NE(taps, nullptr);
+    panel->setActive(false);
+    t.frames(1);
+    auto* clicks = taps->getComponent<Counter>();
+    struct Case {
+        const char* path;
+        glm::vec2 point;     // where the press goes, when it can
+        const char* reason;  // why not, otherwise
+        int click;           // what its click adds to the counter
+    };
+    const Case cases[] = {
+        {"Taps/Open", {250, 175}, nullptr, 1},  // a text on top lets presses through
+        {"Taps/Edge", {75, 775}, nullptr, 100},  // half off the left edge: the part on screen
+        {"Taps/View/Content/Row", {400, 1575}, nullptr, 10000},  // clipped by its scroll view
+        {"Taps/Under", {}, "button \"Taps/Under\" is covered by \"Taps/Cover\"", 10},
+        {"Taps/Behind", {}, "button \"Taps/Behind\" is covered by \"Popup/Sheet\"", 1000},
+        {"Taps/Gone", {}, "button \"Taps/Gone\" is off-screen", 0},
+        {"Taps/View/Content/Hidden Row", {}, "button \"Taps/View/Content/Hidden Row\" is scrolled out of view", 0},
+        {"Taps/Locked", {}, "button \"Taps/Locked\" is not interactable", 0},
+        {"Taps/Nowhere", {}, "no visible button at \"Taps/Nowhere\"", 0},
+    };
+    auto& input = t.world.input();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        std::string why;
+        auto point = engine::ui::UiSystem::tapPointOfPath(t.world, c.path, &why);
+        int before = clicks->clicks;
+        if (c.reason) {
+            EXPECT_FALSE(point.has_value());
+            EXPECT_EQ(why, c.reason);
+            if (auto* object = t.world.find(c.path)) {  // and a finger on it clicks nothing
+                input.pressPointer(engine::ui::rectOf(*object, t.world.screenSize()).center());
+                input.releasePointer();
+                t.frames(2);
+            }
+            EXPECT_EQ(clicks->clicks, before);
+            continue;
+        }
+        ASSERT_TRUE(point.has_value()) << why;
+        EXPECT_FLOAT_EQ(point->x, c.point.x);
+        EXPECT_FLOAT_EQ(point->y, c.point.y);
+        input.pressPointer(*point);
+        input.releasePointer();
+        t.frames(2);
+        EXPECT_EQ(clicks->clicks - before, c.click);
+    }
+
     std::string why;
-    EXPECT_TRUE(engine::ui::UiSystem::tapText(t.world, "Play", &why));
-    EXPECT_TRUE(engine::ui::UiSystem::tapPath(t.world, "Panel/Play", &why));
-    EXPECT_EQ(counter->clicks, 2);
-    EXPECT_FALSE(engine::ui::UiSystem::tapText(t.world, "Level 7", &why));
-    EXPECT_EQ(why, "button \"Level 7\" is not interactable");
-    panel->findChild("Play")->setActive(false);
-    EXPECT_FALSE(engine::ui::UiSystem::tapPath(t.world, "Panel/Play", &why));
-    EXPECT_EQ(why, "no visible button at \"Panel/Play\"");
-    EXPECT_EQ(counter->clicks, 2);
+    auto open = engine::ui::UiSystem::tapPointOfText(t.world, "Open", &why);
+    ASSERT_TRUE(open.has_value()) << why;
+    EXPECT_EQ(*open, glm::vec2(250, 175));
+    EXPECT_FALSE(engine::ui::UiSystem::tapPointOfText(t.world, "Locked", &why));
+    EXPECT_EQ(why, "button \"Locked\" is not interactable");
+    EXPECT_FALSE(engine::ui::UiSystem::tapPointOfText(t.world, "Close", &why));
+    EXPECT_EQ(why, "no visible button labelled \"Close\"");
 }
 
 }  // namespace

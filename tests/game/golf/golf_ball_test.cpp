@@ -71,6 +71,35 @@ TEST(GolfBallShot, TapWithoutPullMakesNoShotAndADragOffTheBallNeverCharges) {
     EXPECT_LT(glm::distance(ball.Position(), start), 1e-4f);
 }
 
+// The ball is a few dozen pixels on screen, smaller than a fingertip: a press counts as on
+// the ball within a touch sphere that shows at least 140 px wide, wherever the camera is.
+TEST(GolfBallTouch, APressNearTheBallOnScreenStartsTheAimAndOneFarOffDoesNot) {
+    struct Case {
+        glm::vec2 offset;  // logical px from the ball's centre on screen
+        bool aims;
+    };
+    const Case cases[] = {
+        {{50, 0}, true}, {{0, -50}, true}, {{-35, 35}, true},
+        {{200, 0}, false}, {{0, 200}, false}, {{-140, -140}, false},
+    };
+    for (float cameraDistance : {0.15f, 1.0f, 2.5f}) {  // times the usual distance from the tee
+        for (const auto& c : cases) {
+            GolfScene scene;
+            GolfBall& ball = *scene.ball;
+            glm::vec3 eye = ball.Position() + glm::vec3(0, 16, -13) * cameraDistance;
+            scene.camera->transform().setPosition(eye);
+            glm::vec2 centre = scene.screenOf(ball.Position());
+            float ballPixels = glm::distance(centre, scene.screenOf(ball.Position() + glm::vec3(golf_test::kBallRadius, 0, 0)));
+            SCOPED_TRACE(testing::Message() << "camera x" << cameraDistance << ", ball " << 2 * ballPixels << " px, press "
+                                            << c.offset.x << "," << c.offset.y << " px off");
+            scene.t.world.input().pressPointer(centre + c.offset);
+            scene.t.frames(1);
+            EXPECT_EQ(ball.ballState, c.aims ? GolfBall::BallState::Touched : GolfBall::BallState::Idle);
+            EXPECT_EQ(ball.secondTouch, c.aims);
+        }
+    }
+}
+
 TEST(GolfBallShot, ADragPuttsTheBallAwayFromTheFingerAndItComesToRest) {
     GolfScene scene;
     GolfBall& ball = *scene.ball;

@@ -64,6 +64,20 @@ TEST_F(Screens, HeaderBackFromTheLevelListAlwaysGoesToTheMainMenu) {
     EXPECT_EQ(menus().currentState, S::MAINMENU);
 }
 
+TEST_F(Screens, TheFigureStandsOnTheMainMenuOnlyAndComesBackWithIt) {
+    EXPECT_TRUE(game.showing("Player Display/Figure"));
+    open(S::LEVELS);
+    EXPECT_FALSE(game.showing("Player Display/Figure"));
+    open(S::ALERT);  // overlays leave it as it is
+    EXPECT_FALSE(game.showing("Player Display/Figure"));
+    game.tap("Header/Back");  // the alert's shade holds the press
+    EXPECT_EQ(menus().currentState, S::LEVELS);
+    game.tap("ALERT/Box/OK");
+    EXPECT_FALSE(game.showing("ALERT"));
+    game.tap("Header/Back");
+    EXPECT_TRUE(game.showing("Player Display/Figure"));
+}
+
 TEST_F(Screens, AToastRisesEightUnitsInFourSecondsAndClosesItself) {
     ToastMenuListener::description = "No Ad Available";
     game.world().time().setTimeScale(0.0f);  // it runs on real time
