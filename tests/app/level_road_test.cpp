@@ -16,8 +16,9 @@ using MyApp::Golf::GolfGameManager;
 // The road of one level from a fresh install, by touch alone: every press goes through
 // pointer down and up on a button's rect, every shot is a pointer drag from the ball.
 struct LevelRoad : testing_support::HeadlessRoad {
-    // A putt: press on the ball, pull back away from `angleDegrees` (0 is along +z, towards
-    // the cup of the first courses) by `power` of the longest pull, let go.
+    // A putt: press on the ball where state reports it, pull back away from `angleDegrees`
+    // (0 is along +z, towards the cup of the first courses) by `power` of the longest pull,
+    // let go.
     void putt(double angleDegrees, double power) {
         run("seconds 0.8");  // the camera settles on the ball, as a player waits
         auto* ball = GolfGameManager::ball.get();
@@ -27,9 +28,9 @@ struct LevelRoad : testing_support::HeadlessRoad {
         float pull = ball->minForceDistance + static_cast<float>(power) * (ball->maxForceDistance - ball->minForceDistance);
         double radians = angleDegrees * 3.14159265358979323846 / 180.0;
         glm::vec3 direction{static_cast<float>(std::sin(radians)), 0.0f, static_cast<float>(std::cos(radians))};
-        glm::vec2 from = camera.worldToScreenPoint(ball->Position());
+        json on = state()["ball"]["screen"];  // where the protocol reports the ball
         glm::vec2 to = camera.worldToScreenPoint(ball->Position() - direction * pull);
-        run("pointer down " + at(from.x, from.y));
+        run("pointer down " + at(on[0].get<double>(), on[1].get<double>()));
         run("frames 1");
         run("pointer move " + at(to.x, to.y));
         run("frames 4");

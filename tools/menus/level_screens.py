@@ -33,7 +33,7 @@ def pair(y, left, right, component):
 
 def paused():
     c = "PauseMenuListener"
-    box = card("Box", rect((0.5, 0.5), (0, 0), (900, 900)), [
+    box = card("Box", rect((0.5, 0.5), (0, 0), (900, 770)), [
         heading("Paused", 70, 110),
         wide_button("Resume", 280, "ResumeButtonClicked", c, "Resume", icon_sprite="play"),
         *pair(520, ("Restart", "restart", "RestartButtonClicked"), ("Home", "home", "HomeButtonClicked"), c),
