@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/flow/game_end_menu_listener.h"
+#include "game/flow/game_over_script.h"
 #include "game/flow/gameplay_ui_manager.h"
 #include "game/levels/switch_level.h"
 #include "game/menus/alert_menu_listener.h"
@@ -88,6 +89,27 @@ TEST_F(LevelComplete, TheBonusPaysOnceForOneAdHoweverOftenItIsTapped) {
     AdController::cancelRewardedAdMethod.raise();
     AdController::gaveRewardMethod.raise();
     EXPECT_EQ(GameConstants::GetCoins(), coins + 100) << "so does a cancelled one";
+    game.tap("GAMEEND/Box/Bonus");
+    AdController::gaveRewardMethod.raise();
+    EXPECT_EQ(GameConstants::GetCoins(), coins + 200) << "a new tap after a paid ad pays again";
+}
+
+TEST_F(LevelComplete, TheClearedBannerLightsOneIconPerUnlockedLevel) {
+    engine::World& world = game.world();
+    for (int slot = 1; slot <= 3; ++slot) GameConstants::SetLevelUnlocked(slot);
+    engine::GameObject& banner = world.createObject("Banner");
+    std::vector<engine::GameObject*> icons;
+    for (int i = 0; i < 5; ++i) {
+        icons.push_back(&world.createObject("Icon " + std::to_string(i), &banner));
+        icons.back()->setActive(false);
+    }
+    {
+        engine::World::ConstructionScope scope(world);
+        auto& script = banner.addComponent<GameOverScript>();
+        script.levelToUnlocked = 2;
+        for (auto* icon : icons) script.golfBalls.push_back(icon);
+    }
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(icons[i]->activeSelf(), i <= 2) << "icon " << i;
 }
 
 TEST_F(LevelComplete, NextOnTheLastLevelStaysThereAndGoesHome) {
