@@ -50,6 +50,8 @@ void FailMenuListener::ResumeButtonClicked() {
         GameplayUIManager::Show(bar->shopBtn, true);
         GameplayUIManager::Show(bar->pauseButton, true);
     }
+    // The first frame hid the ball; the course behind a closed screen shows it again.
+    if (GameplayUIManager::instance) GameplayUIManager::Show(GameplayUIManager::instance->Ball, true);
     GolfCamera::isStop = true;
     world().time().setTimeScale(1.0f);
     if (auto* root = MainObject.get()) world().destroy(*root);

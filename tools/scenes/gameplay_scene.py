@@ -102,16 +102,17 @@ hole = {
     ],
 }
 
+# Above the HUD's bottom row of buttons.
 hint = {
     "name": "Drag Hint", "active": False,
     "components": [{"type": "Canvas", "sortingOrder": 1}],
     "children": [
         {"name": "Hand", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                  "position": [0, -330], "size": [110, 110]},
+                                  "position": [0, -480], "size": [110, 110]},
          "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.6], "preserveAspect": True,
                          "raycastTarget": False}]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                  "position": [0, -200], "size": [-96, 120]},
+                                  "position": [0, -350], "size": [-96, 120]},
          "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",
                          "fontSize": 44, "outline": True}]},
     ],

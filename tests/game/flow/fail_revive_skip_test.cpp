@@ -152,6 +152,11 @@ TEST_F(Skip, TheLastShotOpensTheReviveOfferOnlyWhenARewardedAdIsReady) {
     game.t.frames(1);
     EXPECT_EQ(timeScale(), 0.0f);
     EXPECT_FALSE(GameplayUIManager::instance->Ball->activeSelf());
+    game.tap("FAIL/Box/Close");
+    EXPECT_EQ(timeScale(), 1.0f);
+    EXPECT_TRUE(GameplayUIManager::instance->Ball->activeSelf()) << "the closed screen gives the ball back";
+    EXPECT_TRUE(game.showing("HUD/Controls/Pause"));
+    EXPECT_FALSE(game.showing("FAIL"));
 
     installAds();
     ads->rewardedReady = false;
