@@ -102,7 +102,7 @@ hole = {
     ],
 }
 
-# Above the HUD's bottom row of buttons.
+# Above the HUD's bottom row of buttons and clear of the shop button at the side.
 hint = {
     "name": "Drag Hint", "active": False,
     "components": [{"type": "Canvas", "sortingOrder": 1}],
@@ -112,7 +112,7 @@ hint = {
          "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.6], "preserveAspect": True,
                          "raycastTarget": False}]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                  "position": [0, -350], "size": [-96, 120]},
+                                  "position": [0, -350], "size": [-440, 120]},
          "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",
                          "fontSize": 44, "outline": True}]},
     ],
