@@ -65,15 +65,21 @@ public:
     // stopped or from the course start.
     void RewardComplete_FallDownRevive();
     void RewardComplete_BallStoppedRevive();
+    // The revive button's actions: a rewarded ad pays the revive.
+    void OnRevive_FallDown();
+    void OnRevive_BallStopped();
 
 private:
     void secondShoot();
     void secondShotOn_FallDown();
     engine::Routine ReturnToStartAfter(float delay, int shotsBefore);
     void ReturnToStart(int shotsBefore);
-    void ShotsRunOut();
-    void OfferRevive();
+    void ShotsRunOut(void (GolfGameManager::*reviveAction)());
+    void OfferRevive(void (GolfGameManager::*reviveAction)());
+    void AskForRevive(void (GolfGameManager::*rewardHandler)());
+    void DropReviveReward();
     void Revived();
+    void CloseReviveScreen();
     engine::Routine RestartLevelAfter(float delay);
     void Win();
     void RefreshHud();

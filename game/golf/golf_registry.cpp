@@ -63,6 +63,8 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .field("fallDownReturnDelay", &GolfGameManager::fallDownReturnDelay)
         .field("restartWithoutMenuDelay", &GolfGameManager::restartWithoutMenuDelay)
         .method("CallGameWin", &GolfGameManager::CallGameWin)
+        .method("OnRevive_FallDown", &GolfGameManager::OnRevive_FallDown)
+        .method("OnRevive_BallStopped", &GolfGameManager::OnRevive_BallStopped)
         .method("RewardComplete_FallDownRevive", &GolfGameManager::RewardComplete_FallDownRevive)
         .method("RewardComplete_BallStoppedRevive", &GolfGameManager::RewardComplete_BallStoppedRevive);
     registry.add<GolfHole>()

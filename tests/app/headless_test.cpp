@@ -67,6 +67,9 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     EXPECT_EQ(session->execute("tap-text Play")["ok"], true);
     EXPECT_EQ(session->execute("state")["menu"]["currentState"], "LOADING") << "the tap's release clicked";
     session->execute("seconds 4.1");
+    EXPECT_EQ(session->execute("state")["scene"], "Cutscene") << "play opens with the start cutscene";
+    EXPECT_EQ(session->execute("tap-text Skip")["ok"], true);
+    session->execute("seconds 4.1");
     json entered = session->execute("state");
     EXPECT_EQ(entered["scene"], "Gameplay") << "the loading screen waits 4 s of real time, then the scene loads";
     EXPECT_EQ(entered["lost"], false) << "a level that has not begun yet is not lost";
@@ -125,14 +128,14 @@ TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
     std::filesystem::remove_all(dir);
 }
 
-// A finger on the main menu's Play button, by the coordinates of its rect, starts play after
-// the loading screen's wait.
+// A finger on the main menu's Play button, by the coordinates of its rect, starts play (the
+// start cutscene) after the loading screen's wait.
 TEST(HeadlessBinary, APointerPressOnPlayStartsPlay) {
     auto dir = freshDir("press-play");
     auto lines = runBinary("frames 200\\npointer down 540 1484\\nframes 5\\npointer up\\nframes 250\\nstate\\nquit\\n",
                            "--headless --data-dir '" + dir.string() + "'");
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[5]["scene"], "Gameplay");
+    EXPECT_EQ(lines[5]["scene"], "Cutscene");
     std::filesystem::remove_all(dir);
 }
 

@@ -9,6 +9,7 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 import content_json  # noqa: E402
 from level_list import level_list  # noqa: E402
+from level_screens import fail, game_end, paused, revive  # noqa: E402
 from menu_scene import menu_scene  # noqa: E402
 from screens import alert, loading, main_menu, quit_dialog, settings, toast  # noqa: E402
 
@@ -18,20 +19,16 @@ CONTENT = os.path.join(HERE, "..", "..", "content")
 def outputs():
     screens = {"MAINMENU": main_menu(), "SETTINGS": settings(), "LEVELS": level_list(), "LOADING": loading(),
                "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast()}
+    screens.update({"PAUSED": paused(), "GAMEEND": game_end(), "FAIL": fail(), "REVIVE": revive()})
     files = {os.path.join("Menus", name + ".json"): tree for name, tree in screens.items()}
     files[os.path.join("Scenes", "MenuScene.json")] = menu_scene()
     return files
 
 
 def check():
-    stale = []
-    for relative, tree in outputs().items():
-        path = os.path.join(CONTENT, relative)
-        current = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if current != content_json.format_json(tree) + "\n":
-            stale.append(os.path.join("content", relative))
-    for path in stale:
-        print(path, "differs from tools/menus; run python3 tools/menus/build_menus.py")
+    stale = content_json.stale_outputs(outputs(), CONTENT)
+    for relative in stale:
+        print(os.path.join("content", relative), "differs from tools/menus; run python3 tools/menus/build_menus.py")
     return 1 if stale else 0
 
 

@@ -40,6 +40,8 @@ player = {"name": "Player Display", "position": [-0.6, -1.0, -0.4],
           "components": [{"type": "PlayerDisplayPlaceholder", "figure": {"ref": "Figure"}}], "children": [figure]}
 
 menu_manager = {"name": "Menu Manager", "components": [{"type": "MenuManager", "isInstance": True}]}
+# A level left from the pause or fail screen comes back frozen; the menus run at full speed.
+time_scale = {"name": "Time Scale", "components": [{"type": "TimeScaleHandler", "timeScaleValue": 1}]}
 
 ROUND = 150  # px, the header's round buttons
 
@@ -79,5 +81,5 @@ sound = {"name": "Sound", "components": [
 
 
 def menu_scene():
-    return {"name": "MenuScene", "children": [camera, light, sky, water, island, player, menu_manager, header(),
+    return {"name": "MenuScene", "children": [camera, light, sky, water, island, player, menu_manager, time_scale, header(),
                                               sound]}

@@ -4,7 +4,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menus"))
 import content_json  # noqa: E402
+from level_screens import hud  # noqa: E402
 
 BALL_RADIUS = 0.2135
 HOLE_RADIUS = 0.54      # a real cup is 108 mm across
@@ -138,6 +140,7 @@ hole = {
     ],
 }
 
+# Above the HUD's bottom row of buttons and clear of the shop button at the side.
 hint = {
     "name": "Drag Hint", "active": False,
     "components": [{"type": "Canvas", "sortingOrder": 1},
@@ -156,7 +159,7 @@ hint = {
                               "raycastTarget": False}]},
          ]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                  "position": [0, -200], "size": [-96, 120]},
+                                  "position": [0, -350], "size": [-440, 120]},
          "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",
                          "fontSize": 44, "outline": True}]},
     ],
@@ -181,9 +184,8 @@ manager = {
     "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 1.5,
                     "fallDownReturnDelay": 1.0, "restartWithoutMenuDelay": 1.5,
                     "gameOverByBallIsInHoleEvent": [
-                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"},
-                        # On to the next level until the level-complete screen takes over.
-                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "LoadLevelOnGame"}]}],
+                        {"target": {"ref": "/HUD"}, "component": "GameplayUIManager", "method": "LoadGameEndMenu"},
+                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"}]}],
 }
 
 # The sound player: effects on one source, the level's loop on another.
@@ -206,7 +208,7 @@ scene = {
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
         # Tells the course's ground pieces to take the material of the level's band.
         {"name": "Ground Material", "components": [{"type": "GroundMaterial"}]},
-        ball, hole, manager,
+        ball, hole, manager, hud("/Ball"),
     ],
 }
 
