@@ -24,6 +24,8 @@ public:
     virtual const char* typeName() const = 0;
 
     GameObject& gameObject() const { return *owner_; }
+    // On an object (a component is detached once its object is gone).
+    bool attached() const { return owner_ != nullptr; }
     Transform& transform() const;
     World& world() const;
     const Time& time() const;
