@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/routine.h"
 
 namespace engine {
