@@ -21,6 +21,14 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 constinit thread_local World* World::current_ = nullptr;
 constinit thread_local World::Scope* World::innermostScope_ = nullptr;
 
+namespace {
+// Creation order, so that a destroyed current world hands over to the newest one left.
+std::vector<World*>& liveWorlds() {
+    thread_local std::vector<World*> worlds;
+    return worlds;
+}
+}  // namespace
+
 void World::makeCurrent() {
     current_ = this;
     detail::currentStore = &perWorld_;
@@ -49,12 +57,14 @@ PerWorldStore& storeOf(const Component& component) {
 
 World::World(Clock& clock, WorldSettings settings)
     : clock_(clock), settings_(settings), time_(settings.time), random_(settings.randomSeed) {
+    liveWorlds().push_back(this);
     makeCurrent();
     time_.start(clock_.now());
 }
 
 World::~World() {
-    World* before = current_ == this ? nullptr : current_;
+    std::erase(liveWorlds(), this);
+    World* after = current_ != this ? current_ : liveWorlds().empty() ? nullptr : liveWorlds().back();
     makeCurrent();  // the objects' OnDisable and OnDestroy reach this world's state
     tearingDown_ = true;
     for (auto& slot : routines_)
@@ -67,9 +77,9 @@ World::~World() {
     systems_.clear();
     perWorld_.clear();
     for (Scope* scope = innermostScope_; scope; scope = scope->outer_)
-        if (scope->previous_ == this) scope->previous_ = nullptr;
-    current_ = before;
-    detail::currentStore = before ? &before->perWorld_ : nullptr;
+        if (scope->previous_ == this) scope->previous_ = after;
+    current_ = after;
+    detail::currentStore = after ? &after->perWorld_ : nullptr;
 }
 
 World::ConstructionScope::~ConstructionScope() {

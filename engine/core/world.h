@@ -38,8 +38,8 @@ public:
     // The world whose PerWorld values and static events game code reaches on this thread. A
     // world makes itself current whenever it runs anything (construction, tick, instantiate,
     // scene loads, adding or (de)activating components) and stays current afterwards, so code
-    // with one world never names it. A destroyed world stops being current. Null before any
-    // world exists.
+    // with one world never names it. When the current world is destroyed, the newest world
+    // left on the thread becomes current. Null while no world exists.
     static World* current() { return current_; }
     // Makes a world current for a block, then restores the one before.
     class Scope {
