@@ -9,7 +9,8 @@
 //
 // Access goes to the current world of the thread (see World::current()); without one it goes
 // to the thread's detached store, which lives as long as the thread. Declare PerWorld values
-// with static storage: slots are numbered once and never reused.
+// with static storage: slots are numbered once and never reused. A PerWorld cannot be copied,
+// so `auto left = totalShots;` does not compile; `int left = totalShots;` takes the value.
 #include <atomic>
 #include <concepts>
 #include <type_traits>
