@@ -76,9 +76,6 @@ public:
 
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Desktop builds have no screen to keep awake; the flag is kept for the record.
-    void setScreenSleepAllowed(bool allowed) { screenSleepAllowed_ = allowed; }
-    bool screenSleepAllowed() const { return screenSleepAllowed_; }
     void setApplicationPaused(bool paused);
 
     // ---- objects ----
@@ -235,7 +232,6 @@ private:
     bool scenePending_ = false;
     int constructionDepth_ = 0;
     bool quitRequested_ = false;
-    bool screenSleepAllowed_ = true;
     bool tearingDown_ = false;
 
     friend class GameObject;
