@@ -21,7 +21,6 @@ void SwitchLevel::Awake() {
         GameConstants::SetLevelToPlay(GameConstants::totalLevels - 1);
         GameConstants::SetLevelUnlocked(GameConstants::totalLevels - 1);
     }
-    // The level start report goes out through the remote services once they exist.
 
     int stored = GameConstants::GetLevelToPlay();
     int slot = SlotInOrder(stored);
@@ -66,7 +65,6 @@ LevelSequence::levelsConfig SwitchLevel::EntryForSlot(int slot) {
 void SwitchLevel::OnGameComplete() {
     engine::log::info("Haptic Success");
     sdk::haptics::play(sdk::haptics::Pattern::Success);
-    // The completion report goes out through the remote services once they exist.
     GameConstants::SetLevelUnlocked(GameConstants::GetLevelToPlay() + 1);
 }
 
