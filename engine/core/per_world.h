@@ -74,7 +74,11 @@ public:
     PerWorld() = default;
     explicit PerWorld(T initial) : initial_(std::move(initial)) {}
     PerWorld(const PerWorld&) = delete;
-    PerWorld& operator=(const PerWorld&) = delete;
+    // Assigns the value, as between two plain statics.
+    PerWorld& operator=(const PerWorld& other) {
+        value() = other.value();
+        return *this;
+    }
 
     // The current world's value.
     T& value() const { return valueIn(detail::activeStore()); }

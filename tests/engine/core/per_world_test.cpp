@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/core/event.h"
 #include "engine/core/world.h"
@@ -45,6 +46,36 @@ TEST(PerWorld, EachWorldStartsFromTheDefaultAndKeepsItsOwnValues) {
     EXPECT_EQ(Counter::shots, 1);
     EXPECT_EQ(Counter::instance.get(), &inA);
     EXPECT_EQ(Counter::shots.in(b.world), 2);
+}
+
+// Call sites written for plain statics keep compiling and mean the same.
+TEST(PerWorld, ReadsAndWritesWithThePlainStaticSyntax) {
+    TestWorld t;
+    static engine::PerWorld<int> left{3};
+    static engine::PerWorld<bool> stopped{true};
+    static engine::PerWorld<Counter*> pointer{nullptr};
+    left -= 1;
+    left += 2;
+    ++left;
+    int before = left--;
+    EXPECT_EQ(before, 5);
+    EXPECT_TRUE(left > 3 && left == 4 && 4 == left && left != 3);
+    stopped = !stopped;
+    EXPECT_FALSE(stopped ? true : false);
+    static engine::PerWorld<int> par{4};
+    left = par;  // the value, as between plain statics
+    EXPECT_EQ(std::to_string(left), "4");
+
+    EXPECT_FALSE(Counter::instance);
+    EXPECT_EQ(pointer, nullptr);
+    auto& counter = t.world.createObject("Counter").addComponent<Counter>();
+    pointer = &counter;
+    EXPECT_TRUE(Counter::instance && Counter::instance == &counter && Counter::instance.get() == &counter);
+    EXPECT_EQ(Counter::instance->received, 0);
+    EXPECT_EQ(pointer->received, 0);
+    EXPECT_EQ(&*pointer, &counter);
+    Counter::instance.reset();
+    EXPECT_EQ(Counter::instance.get(), nullptr);
 }
 
 TEST(PerWorld, ScopesNestAndADestroyedWorldHandsOverToTheNewestLeft) {
