@@ -19,9 +19,8 @@ GameApp::GameApp(const Options& options, engine::Clock& clock) : options_(option
 
 GameApp::~GameApp() {
     shutdown();
-    // Components may still read the store while the world tears down.
+    // Components may still read the store while the world tears down; the binding ends with it.
     world_.reset();
-    GameConstants::UseStore(nullptr);
 }
 
 std::filesystem::path GameApp::dataDir() const {
@@ -29,6 +28,7 @@ std::filesystem::path GameApp::dataDir() const {
 }
 
 bool GameApp::start() {
+    engine::World::Scope scope(*world_);  // the save belongs to this game's world
     prefs_ = options_.ephemeralSave ? std::make_unique<engine::prefs::PreferenceStore>()
                                     : std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
     GameConstants::UseStore(prefs_.get());

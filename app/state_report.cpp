@@ -58,6 +58,7 @@ const char* levelStateName(MyApp::Golf::GolfGameManager::State s) {
 // The golf play, while a level runs: null fields otherwise.
 void describeGolf(engine::World& world, json& state) {
     using MyApp::Golf::GolfGameManager;
+    engine::World::Scope reading(world);  // the game's statics and save are this world's
     auto* manager = world.findObjectOfType<GolfGameManager>();
     auto* ball = GolfGameManager::ball.get();
     if (ball && ball->gameObject().activeInHierarchy()) {
@@ -75,7 +76,7 @@ void describeGolf(engine::World& world, json& state) {
         state["ball"] = nullptr;
     }
     if (manager) {
-        state["shotsLeft"] = GolfGameManager::totalShots;
+        state["shotsLeft"] = GolfGameManager::totalShots.value();
         state["gameOver"] = manager->LevelOver();
         state["lost"] = manager->LevelLost();
         state["level"] = {{"state", levelStateName(manager->GameState())},

@@ -29,6 +29,30 @@ void BM_FrameWith1000UpdatingObjects(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWith1000UpdatingObjects)->Unit(benchmark::kMicrosecond);
 
+// Game state read and written through the current world, as `totalShots -= 1` does, against a
+// plain static: the per-world value must stay a couple of loads away.
+engine::PerWorld<int> perWorldCounter{0};
+int plainCounter = 0;
+
+void BM_PerWorldIncrement(benchmark::State& state) {
+    engine::VirtualClock clock;
+    engine::World world(clock);
+    for (auto _ : state) {
+        perWorldCounter += 1;
+        benchmark::DoNotOptimize(perWorldCounter.value());
+    }
+    state.SetLabel("target: within a few ns of BM_PlainStaticIncrement");
+}
+BENCHMARK(BM_PerWorldIncrement);
+
+void BM_PlainStaticIncrement(benchmark::State& state) {
+    for (auto _ : state) {
+        plainCounter += 1;
+        benchmark::DoNotOptimize(plainCounter);
+    }
+}
+BENCHMARK(BM_PlainStaticIncrement);
+
 // A template of 200 objects in a tree, each with a component and a few fields.
 std::filesystem::path writeBigTemplate() {
     auto root = std::filesystem::temp_directory_path() / ("minigolf-bench-content-" + std::to_string(::getpid()));

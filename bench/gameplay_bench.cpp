@@ -45,7 +45,7 @@ void BM_GameplayFrameWhileRolling(benchmark::State& state) {
             return;
         }
         for (int frame = 0; frame < 240; ++frame) {
-            auto* ball = MyApp::Golf::GolfGameManager::ball.get();
+            auto* ball = MyApp::Golf::GolfGameManager::ball.in(game.app->world()).get();
             if (!ball || ball->ballState != MyApp::Golf::GolfBall::BallState::Released) break;
             auto start = std::chrono::steady_clock::now();
             game.session->advanceFrames(1);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "engine/core/object.h"
+#include "engine/core/per_world.h"
 #include "engine/core/routine.h"
 
 namespace engine {
@@ -24,6 +25,8 @@ public:
     virtual const char* typeName() const = 0;
 
     GameObject& gameObject() const { return *owner_; }
+    // On an object (a component is detached once its object is gone).
+    bool attached() const { return owner_ != nullptr; }
     Transform& transform() const;
     World& world() const;
     const Time& time() const;

@@ -1,13 +1,19 @@
 #pragma once
-// Static multicast events: add, remove, raise. A subscriber that is an engine Object (a
-// component) is dropped once it is destroyed. Handlers added or removed during a raise take
-// effect at once: a removed handler is not called, an added one waits for the next raise.
+// Multicast events: add, remove, raise. A subscriber that is an engine Object (a component) is
+// dropped once it is destroyed. Handlers added or removed during a raise take effect at once:
+// a removed handler is not called, an added one waits for the next raise.
+//
+// `Event` is the static event of a class: its subscribers belong to a world (a component's to
+// the world it lives in, a keyed lambda's to the current world) and a raise reaches the
+// current world's only. `LocalEvent` is an event member of one object (the world's own).
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/core/per_world.h"
 
 namespace engine {
 
@@ -30,7 +36,7 @@ SubscriberKey makeKey(const void* owner, M method) {
 }  // namespace detail
 
 template <class... Args>
-class Event {
+class LocalEvent {
 public:
     using Handler = std::function<void(Args...)>;
 
@@ -110,6 +116,41 @@ private:
     }
 
     std::vector<std::shared_ptr<Sub>> subs_;
+};
+
+template <class... Args>
+class Event {
+public:
+    using Subscribers = LocalEvent<Args...>;
+    using Handler = typename Subscribers::Handler;
+
+    template <class C>
+    void add(C* owner, void (C::*method)(Args...)) {
+        subscribersOf(owner).add(owner, method);
+    }
+    template <class C>
+    void remove(C* owner, void (C::*method)(Args...)) {
+        subscribersOf(owner).remove(owner, method);
+    }
+    void add(const void* key, Handler handler) { subs_.value().add(key, std::move(handler)); }
+    void remove(const void* key) { subs_.value().remove(key); }
+
+    bool hasListeners() const { return subs_.value().hasListeners(); }
+    std::size_t listenerCount() const { return subs_.value().listenerCount(); }
+    void clear() { subs_.value().clear(); }
+    void raise(Args... args) { subs_.value().raise(args...); }
+
+    // The subscribers of a given world.
+    Subscribers& in(World& world) { return subs_.in(world); }
+
+private:
+    template <class C>
+    Subscribers& subscribersOf(C* owner) {
+        if constexpr (std::is_base_of_v<Component, C>) return subs_.valueIn(detail::storeOf(*owner));
+        else return subs_.value();
+    }
+
+    PerWorld<Subscribers> subs_;
 };
 
 }  // namespace engine

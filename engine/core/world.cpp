@@ -16,12 +16,56 @@ void collectSubtree(GameObject& object, std::vector<GameObject*>& out) {
 }
 }  // namespace
 
+// ---------------------------------------------------------------- the current world
+
+constinit thread_local World* World::current_ = nullptr;
+constinit thread_local World::Scope* World::innermostScope_ = nullptr;
+
+namespace {
+// Creation order, so that a destroyed current world hands over to the newest one left.
+std::vector<World*>& liveWorlds() {
+    thread_local std::vector<World*> worlds;
+    return worlds;
+}
+}  // namespace
+
+void World::makeCurrent() {
+    current_ = this;
+    detail::currentStore = &perWorld_;
+}
+
+World::Scope::Scope(World& world) : previous_(current_), outer_(innermostScope_) {
+    innermostScope_ = this;
+    world.makeCurrent();
+}
+
+World::Scope::~Scope() {
+    innermostScope_ = outer_;
+    current_ = previous_;
+    detail::currentStore = previous_ ? &previous_->perWorld_ : nullptr;
+}
+
+namespace detail {
+PerWorldStore& storeOf(World& world) { return world.perWorld(); }
+PerWorldStore& storeOf(const Component& component) {
+    if (component.attached()) return component.world().perWorld();
+    return activeStore();
+}
+}  // namespace detail
+
+// ---------------------------------------------------------------- construction
+
 World::World(Clock& clock, WorldSettings settings)
     : clock_(clock), settings_(settings), time_(settings.time), random_(settings.randomSeed) {
+    liveWorlds().push_back(this);
+    makeCurrent();
     time_.start(clock_.now());
 }
 
 World::~World() {
+    std::erase(liveWorlds(), this);
+    World* after = current_ != this ? current_ : liveWorlds().empty() ? nullptr : liveWorlds().back();
+    makeCurrent();  // the objects' OnDisable and OnDestroy reach this world's state
     tearingDown_ = true;
     for (auto& slot : routines_)
         if (slot.handle) slot.handle.destroy();
@@ -31,10 +75,16 @@ World::~World() {
     for (auto* root : roots) destroyNow(*root);
     owned_.clear();
     systems_.clear();
+    perWorld_.clear();
+    for (Scope* scope = innermostScope_; scope; scope = scope->outer_)
+        if (scope->previous_ == this) scope->previous_ = after;
+    current_ = after;
+    detail::currentStore = after ? &after->perWorld_ : nullptr;
 }
 
 World::ConstructionScope::~ConstructionScope() {
     if (--world_.constructionDepth_ > 0) return;
+    world_.makeCurrent();
     auto pending = std::move(world_.pendingAwake_);
     world_.pendingAwake_.clear();
     for (auto* c : pending) world_.awaken(*c);
@@ -43,6 +93,7 @@ World::ConstructionScope::~ConstructionScope() {
 // ---------------------------------------------------------------- frame loop
 
 void World::tick() {
+    makeCurrent();
     time_.beginFrame(clock_.now());
     input_.beginFrame();
     dispatcher_.drain();
@@ -97,6 +148,7 @@ void World::runPendingStarts() {
 }
 
 void World::setApplicationPaused(bool paused) {
+    makeCurrent();
     for (std::size_t i = 0; i < components_.size(); ++i)
         if (Component* c = components_[i]; c && c->awoken_ && !c->destroyRequested_) c->OnApplicationPause(paused);
 }
@@ -248,6 +300,7 @@ GameObject* World::find(std::string_view nameOrPath) const {
 // ---------------------------------------------------------------- lifecycle
 
 void World::onComponentAttached(Component& component) {
+    makeCurrent();
     components_.push_back(&component);
     if (constructionDepth_ > 0) pendingAwake_.push_back(&component);
     else awaken(component);
@@ -269,6 +322,7 @@ void World::awaken(Component& c) {
 }
 
 void World::onActiveChanged(GameObject& object, bool wasActive) {
+    makeCurrent();
     std::vector<GameObject*> subtree;
     collectSubtree(object, subtree);
     if (!wasActive && object.activeInHierarchy()) {
@@ -301,6 +355,7 @@ void World::onActiveChanged(GameObject& object, bool wasActive) {
 }
 
 void World::onEnabledChanged(Component& c) {
+    makeCurrent();
     if (!c.awoken_ || c.destroyRequested_ || !c.owner_->activeInHierarchy()) return;
     if (c.enabled_ && !c.onEnableCalled_) {
         c.onEnableCalled_ = true;
@@ -315,6 +370,7 @@ void World::onEnabledChanged(Component& c) {
 // ---------------------------------------------------------------- content and scenes
 
 GameObject* World::instantiate(std::string_view path, GameObject* parent) {
+    makeCurrent();
     if (!templates_) {
         log::error("Cannot instantiate \"" + std::string(path) + "\": no content library installed");
         return nullptr;
@@ -327,6 +383,7 @@ GameObject* World::instantiate(std::string_view path, GameObject* parent) {
 
 GameObject* World::instantiate(std::string_view path, const glm::vec3& position, const glm::quat& rotation,
                                GameObject* parent) {
+    makeCurrent();
     if (!templates_) return instantiate(path, parent);
     std::string error;
     GameObject* object = nullptr;
@@ -356,6 +413,7 @@ void World::applySceneLoad() {
 }
 
 bool World::loadSceneNow(const std::string& name) {
+    makeCurrent();
     if (!templates_) {
         log::error("Cannot load scene \"" + name + "\": no content library installed");
         return false;
@@ -381,6 +439,7 @@ bool World::loadSceneNow(const std::string& name) {
 // ---------------------------------------------------------------- routines and delayed calls
 
 RoutineId World::startRoutine(Component& owner, Routine routine) {
+    makeCurrent();
     Routine::Handle handle = routine.release();
     if (!handle) return 0;
     if (!owner.isActiveAndEnabled() && !(owner.owner_ && owner.owner_->activeInHierarchy())) {

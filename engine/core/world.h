@@ -12,6 +12,7 @@
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
+#include "engine/core/per_world.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/world_system.h"
@@ -33,6 +34,29 @@ public:
     World(const World&) = delete;
     World& operator=(const World&) = delete;
 
+    // ---- the current world ----
+    // The world whose PerWorld values and static events game code reaches on this thread. A
+    // world makes itself current whenever it runs anything (construction, tick, instantiate,
+    // scene loads, adding or (de)activating components) and stays current afterwards, so code
+    // with one world never names it. When the current world is destroyed, the newest world
+    // left on the thread becomes current. Null while no world exists.
+    static World* current() { return current_; }
+    // Makes a world current for a block, then restores the one before.
+    class Scope {
+    public:
+        explicit Scope(World& world);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        friend class World;
+        World* previous_ = nullptr;
+        Scope* outer_ = nullptr;
+    };
+    // The values of this world's PerWorld declarations and static-event subscribers.
+    PerWorldStore& perWorld() { return perWorld_; }
+
     // ---- frame loop ----
     // One frame: input events, dispatcher, Start, fixed steps (FixedUpdate, systems,
     // triggers), Update, delayed calls and routines, LateUpdate, systems, deferred
@@ -52,9 +76,6 @@ public:
 
     void requestQuit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
-    // Desktop builds have no screen to keep awake; the flag is kept for the record.
-    void setScreenSleepAllowed(bool allowed) { screenSleepAllowed_ = allowed; }
-    bool screenSleepAllowed() const { return screenSleepAllowed_; }
     void setApplicationPaused(bool paused);
 
     // ---- objects ----
@@ -101,13 +122,16 @@ public:
     // Loads now (used at start-up and by tests); false when the scene does not exist.
     bool loadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
-    Event<const std::string&> sceneLoaded;
+    LocalEvent<const std::string&> sceneLoaded;
 
     // While a construction scope is open, new components wait to be awoken together,
     // after all fields and references of a template are set.
     class ConstructionScope {
     public:
-        explicit ConstructionScope(World& world) : world_(world) { ++world_.constructionDepth_; }
+        explicit ConstructionScope(World& world) : world_(world) {
+            world_.makeCurrent();
+            ++world_.constructionDepth_;
+        }
         ~ConstructionScope();
         ConstructionScope(const ConstructionScope&) = delete;
         ConstructionScope& operator=(const ConstructionScope&) = delete;
@@ -147,6 +171,8 @@ public:
     void reparented(GameObject& object, GameObject* oldParent, GameObject* newParent);
 
 private:
+    void makeCurrent();
+
     struct SystemEntry {
         std::type_index type;
         std::unique_ptr<WorldSystem> system;
@@ -175,6 +201,10 @@ private:
     void applySceneLoad();
     void compactComponents();
 
+    static constinit thread_local World* current_;
+    static constinit thread_local Scope* innermostScope_;
+
+    PerWorldStore perWorld_;  // first: outlives every object and system of the world
     Clock& clock_;
     WorldSettings settings_;
     Time time_;
@@ -202,7 +232,6 @@ private:
     bool scenePending_ = false;
     int constructionDepth_ = 0;
     bool quitRequested_ = false;
-    bool screenSleepAllowed_ = true;
     bool tearingDown_ = false;
 
     friend class GameObject;

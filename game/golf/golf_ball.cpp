@@ -96,11 +96,9 @@ void GolfBall::setBallState(BallState state) {
         case BallState::Idle:
         case BallState::Touched:
             if (_rb) _rb->useGravity = false;
-            // The control bar's restart button hides here once the HUD is part of the scene.
             break;
         case BallState::Released:
             if (_rb) _rb->useGravity = true;
-            // The control bar's restart button shows here once the HUD is part of the scene.
             if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::SHOT);
             break;
         case BallState::Finish:

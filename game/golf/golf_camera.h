@@ -5,14 +5,15 @@
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/per_world.h"
 
 class GolfCamera : public engine::Component {
     MINIGOLF_COMPONENT(GolfCamera)
 public:
-    // Shared by the whole game; all true at start-up.
-    static inline bool isFirstTime = true;  // the ball waits for its shot and the hint may show
-    static inline bool isStop = true;       // play is running: no menu covers the course
-    static inline bool canFollow = true;    // the camera follows the ball
+    // Shared by the whole game (one set per world); all true at start-up.
+    static inline engine::PerWorld<bool> isFirstTime{true};  // the ball waits for its shot and the hint may show
+    static inline engine::PerWorld<bool> isStop{true}; // play is running: no menu covers the course
+    static inline engine::PerWorld<bool> canFollow{true};  // the camera follows the ball
 
     engine::Ref<engine::GameObject> Tutorial;
     engine::Ref<engine::GameObject> player;

@@ -28,14 +28,14 @@ public:
     float fallDownReturnDelay = 1.0f;   // seconds a ball that left the course stays away before it returns to the start
     float restartWithoutMenuDelay = 1.5f;  // seconds before a lost level restarts while no fail screen can open
 
-    static inline engine::Ref<GolfBall> ball;
+    static inline engine::PerWorld<engine::Ref<GolfBall>> ball;
     engine::Ref<LevelConfig> levelConfig;
     engine::Ref<GolfHole> holeObject;
     int currentShoots = 0;
     glm::vec3 firstBallPosition{0.0f};
     int lastBallState = -1;
     bool isHoleDetected = false;
-    static inline int totalShots = 0;
+    static inline engine::PerWorld<int> totalShots{0};
     glm::vec3 currentPositoin{0.0f};
     // Asks the HUD to redraw the shots left.
     static inline engine::Event<> updateBallShots;

@@ -1,15 +1,16 @@
 #include "game/levels/game_constants.h"
 
 #include <cstdint>
+#include <memory>
 
-#include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 
 namespace {
 
 using engine::prefs::PreferenceStore;
 
-PreferenceStore* boundStore = nullptr;
+engine::PerWorld<PreferenceStore*> boundStore{nullptr};
+engine::PerWorld<std::unique_ptr<PreferenceStore>> unboundStore;
 
 // Flags count as set only when exactly 1 is stored.
 bool isOne(const std::string& key) { return GameConstants::Store().getInt(key, 0) == 1; }
@@ -28,14 +29,10 @@ int wrapToInt32(std::int64_t value) { return static_cast<std::int32_t>(static_ca
 void GameConstants::UseStore(PreferenceStore* store) { boundStore = store; }
 
 PreferenceStore& GameConstants::Store() {
-    if (boundStore) return *boundStore;
-    static PreferenceStore fallback;
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
-        engine::log::warning("GameConstants: no preference store bound; progress is kept in memory only");
-    }
-    return fallback;
+    if (PreferenceStore* bound = boundStore) return *bound;
+    std::unique_ptr<PreferenceStore>& own = unboundStore;
+    if (!own) own = std::make_unique<PreferenceStore>();
+    return *own;
 }
 
 std::string GameConstants::LevelUnlockedKey(int levelNo) { return LevelUnlockString + std::to_string(levelNo); }

@@ -4,6 +4,8 @@
 // strings, kinds and defaults here never change.
 #include <string>
 
+#include "engine/core/per_world.h"
+
 namespace engine::prefs {
 class PreferenceStore;
 }
@@ -28,13 +30,14 @@ public:
     static inline const std::string coinsString = "PlayerCoins";
     static inline const std::string soundsString = "GameSound";
 
-    // Run-time switches, not stored; they start at these values every launch.
-    static inline int totalLevels = 100;
-    static inline bool EnableCutscene = false;
-    static inline bool EnableRateUs = true;
+    // Run-time switches, not stored; every world starts with these values.
+    static inline engine::PerWorld<int> totalLevels{100};
+    static inline engine::PerWorld<bool> EnableCutscene{false};
+    static inline engine::PerWorld<bool> EnableRateUs{true};
 
-    // The app binds its store at start-up (and null at shutdown); tests bind their own.
-    // Without a bound store the progress lives in a process-wide in-memory one.
+    // The current world's save. The app binds its file store to its world at start-up (and
+    // null before the store closes); a world without a bound store keeps its progress in an
+    // in-memory store of its own, so a test's world starts from a fresh install.
     static void UseStore(engine::prefs::PreferenceStore* store);
     static engine::prefs::PreferenceStore& Store();
 

@@ -18,7 +18,7 @@ public:
         std::vector<levelsConfig> levelsSeq;
     };
 
-    static inline LevelSequence* instance = nullptr;
+    static inline engine::PerWorld<LevelSequence*> instance{nullptr};
 
     bool isInstance = false;
     bool unLockallLevels = false;

@@ -1,5 +1,7 @@
 #include "game/levels/switch_level.h"
 
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/levels/game_constants.h"
@@ -19,7 +21,6 @@ void SwitchLevel::Awake() {
         GameConstants::SetLevelToPlay(GameConstants::totalLevels - 1);
         GameConstants::SetLevelUnlocked(GameConstants::totalLevels - 1);
     }
-    // The level start report goes out through the remote services once they exist.
 
     int stored = GameConstants::GetLevelToPlay();
     int slot = SlotInOrder(stored);
@@ -33,11 +34,18 @@ void SwitchLevel::Awake() {
     if (auto* config = spawnedObject->getComponent<LevelConfig>()) config->totalNumberofShots = entry.totalShhots;
 }
 
+namespace {
+// Made on first need, for the world's level count.
+engine::PerWorld<LevelSequence::LevelSequenceConfig> defaultOrder;
+}  // namespace
+
 const LevelSequence::LevelSequenceConfig& SwitchLevel::OrderInUse() {
-    static const LevelSequence::LevelSequenceConfig fallback = LevelSequence::MakeDefaultOrder(GameConstants::totalLevels);
     if (LevelSequence::instance && !LevelSequence::instance->levelsData.levelsSeq.empty())
         return LevelSequence::instance->levelsData;
     engine::log::error("No level order registered; playing the default order");
+    LevelSequence::LevelSequenceConfig& fallback = defaultOrder;
+    if (std::cmp_not_equal(fallback.levelsSeq.size(), GameConstants::totalLevels.value()))
+        fallback = LevelSequence::MakeDefaultOrder(GameConstants::totalLevels);
     return fallback;
 }
 

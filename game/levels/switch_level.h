@@ -12,7 +12,7 @@ public:
     int testingLevel = 1;
 
     // The course of the running level.
-    static inline engine::Ref<engine::GameObject> spawnedObject;
+    static inline engine::PerWorld<engine::Ref<engine::GameObject>> spawnedObject;
 
     void Awake() override;
 

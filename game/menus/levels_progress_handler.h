@@ -13,7 +13,7 @@ public:
     engine::Ref<engine::ui::Text> curLevelTxt;
     engine::Ref<engine::ui::Text> nextLvlTxt;
     std::vector<engine::Ref<engine::GameObject>> fillerBars;
-    static inline int currentLevel = 0;  // the highest unlocked slot, refreshed by each display
+    static inline engine::PerWorld<int> currentLevel{0};  // the highest unlocked slot, refreshed by each display
 
     void Start() override;
 };

@@ -13,7 +13,7 @@ enum class SoundTypes : std::int32_t { GamePlay = 0, HoletheBall = 1, GAMEOVER =
 class SoundManager : public engine::Component {
     MINIGOLF_COMPONENT(SoundManager)
 public:
-    static inline SoundManager* instance = nullptr;
+    static inline engine::PerWorld<SoundManager*> instance{nullptr};
 
     engine::Ref<engine::audio::AudioSource> fxSource;
     std::string gameOver;

@@ -9,7 +9,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev sqlite3
-  libstb-dev libcurl4-openssl-dev fonts-dejavu-core
+  libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 

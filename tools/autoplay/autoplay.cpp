@@ -67,7 +67,7 @@ LevelReport play(FreshGame& fresh, int slot, const std::vector<Shot>* known, con
     report.course = courseOf(slot);
     ShotDriver driver(*fresh.session);
     Settled state = driver.settle();
-    report.shotsAllowed = MyApp::Golf::GolfGameManager::totalShots;
+    report.shotsAllowed = MyApp::Golf::GolfGameManager::totalShots.in(fresh.game->world());
     std::vector<Shot> shots;
     if (known) {
         shots = *known;

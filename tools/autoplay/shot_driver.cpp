@@ -34,7 +34,7 @@ const char* outcomeName(Outcome outcome) {
 ShotDriver::ShotDriver(app::HeadlessSession& session) : session_(session) {}
 
 glm::vec3 ShotDriver::ballPosition() const {
-    GolfBall* ball = GolfGameManager::ball.get();
+    GolfBall* ball = GolfGameManager::ball.in(session_.game().world()).get();
     return ball ? ball->Position() : glm::vec3(0.0f);
 }
 
@@ -46,9 +46,9 @@ glm::vec3 ShotDriver::holePosition() const {
 Settled ShotDriver::status() const {
     Settled s;
     auto* manager = session_.game().world().findObjectOfType<GolfGameManager>();
-    GolfBall* ball = GolfGameManager::ball.get();
+    GolfBall* ball = GolfGameManager::ball.in(session_.game().world()).get();
     s.ballPosition = ballPosition();
-    s.shotsLeft = GolfGameManager::totalShots;
+    s.shotsLeft = GolfGameManager::totalShots.in(session_.game().world());
     if (!manager || !ball) return s;
     if (manager->GameState() == GolfGameManager::State::BallIsInHole) s.outcome = Outcome::Won;
     else if (manager->LevelLost()) s.outcome = Outcome::Lost;
@@ -78,7 +78,7 @@ Settled ShotDriver::settle(long long maxFrames) {
 }
 
 bool ShotDriver::play(const Shot& shot, std::string* error) {
-    GolfBall* ball = GolfGameManager::ball.get();
+    GolfBall* ball = GolfGameManager::ball.in(session_.game().world()).get();
     if (!ball || !ball->_camera) {
         if (error) *error = "no ball or camera";
         return false;

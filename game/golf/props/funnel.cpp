@@ -55,7 +55,6 @@ void CircularMotionManager::OnTriggerEnter(engine::Collider& other) {
         spiral->applyRotatiionalForce = true;
         spiral->applyAttractionForce = false;
         if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::HoletheBall);
-        // The skip and restart controls hide here once the control bar is part of the scene.
         GolfCamera::canFollow = false;
     } else {
         spiral->applyAttractionForce = true;

@@ -26,7 +26,6 @@ public:
 
 TEST(Events, AddRemoveDuringRaiseAndDestroyedSubscribers) {
     TestWorld t;
-    Listener::changed.clear();
     auto& a = t.world.createObject("A").addComponent<Listener>();
     auto& b = t.world.createObject("B").addComponent<Listener>();
     EXPECT_FALSE(Listener::changed.hasListeners());

@@ -9,7 +9,6 @@
 #include "engine/physics/colliders.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigidbody.h"
-#include "engine/prefs/preference_store.h"
 #include "engine/ui/ui_elements.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_game_manager.h"
@@ -30,7 +29,6 @@ constexpr float kBallRadius = 0.2135f;
 
 struct GolfScene {
     testing_support::TestWorld t;
-    engine::prefs::PreferenceStore store;
     GolfBall* ball = nullptr;
     GolfHole* hole = nullptr;
     GolfGameManager* manager = nullptr;
@@ -44,7 +42,6 @@ struct GolfScene {
     std::unique_ptr<engine::content::ContentLibrary> content;
 
     explicit GolfScene(glm::vec3 tee = {0, kBallRadius, 2}, glm::vec3 cup = {0, kBallRadius, 30}, int shots = 3) {
-        GameConstants::UseStore(&store);
         registerGolfComponents(registry);
         registerCoursePropComponents(registry);
         content = std::make_unique<engine::content::ContentLibrary>(MINIGOLF_CONTENT_DIR, registry);
@@ -121,10 +118,7 @@ struct GolfScene {
         manager = &w.createObject("Game Manager").addComponent<GolfGameManager>();
         t.frames(1);
     }
-    ~GolfScene() {
-        GameConstants::UseStore(nullptr);
-        t.world.setTemplateProvider(nullptr);
-    }
+    ~GolfScene() { t.world.setTemplateProvider(nullptr); }
 
     static engine::PhysicsMaterial greenMaterial() {
         engine::PhysicsMaterial m;

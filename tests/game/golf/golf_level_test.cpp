@@ -49,7 +49,6 @@ TEST(GolfShots, StoppedShotsCountDownToZeroAndTheLastOneLeavesTheBallWhereItLies
     scene.settle();
     EXPECT_EQ(scene.manager->PlayerShoots(), 4);
     EXPECT_EQ(GolfGameManager::totalShots, 2);
-    GolfGameManager::updateBallShots.remove(&redraws);
 }
 
 TEST(GolfSetup, AMissingBallOrHoleIsFatalAMissingCourseIsNot) {
@@ -101,7 +100,6 @@ TEST(GolfShots, LeavingTheCourseCostsAShotAndReturnsTheBallToTheTeeAfterABeat) {
     EXPECT_EQ(exits, 3);
     EXPECT_TRUE(scene.manager->LevelLost()) << "the last shot left the course";
     EXPECT_FALSE(scene.ball->enable);
-    GolfGameManager::onBallLeftCourse.remove(&exits);
 }
 
 TEST(GolfShots, TheOutOfBoundsNoticeShowsBeforeTheBallReturnsAndHidesAfterItsTime) {

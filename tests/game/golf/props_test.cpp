@@ -52,7 +52,6 @@ TEST(CameraSwitch, TwoPassesWithinTwoSecondsStopTheCameraOnceAndAResetResumesIt)
 
     scene.ball->ResetBall();
     EXPECT_TRUE(GolfCamera::canFollow) << "the next ball reset follows the ball again";
-    CameraSwitchTrigger::onTriggerStateChange.remove(&stops);
 }
 
 TEST(Funnel, ACaughtBallStopsAnsweringSpiralsIntoTheTargetAndWinsOnce) {
@@ -128,8 +127,6 @@ TEST(WaterSplash, ABallLeavingTheCourseSplashesWhereItMeetsTheLake) {
 
 TEST(BallLook, TheShopsBackButtonSwapsTheLookAndAnUnknownSelectionShowsTheFirst) {
     testing_support::TestWorld t;
-    engine::prefs::PreferenceStore store;
-    GameConstants::UseStore(&store);
     GameConstants::SetSelectedBall(0, 7);  // a save from a larger catalogue
     auto& ball = t.world.createObject("Ball");
     std::vector<engine::GameObject*> looks;
@@ -149,13 +146,10 @@ TEST(BallLook, TheShopsBackButtonSwapsTheLookAndAnUnknownSelectionShowsTheFirst)
     EXPECT_FALSE(looks[0]->activeSelf());
     EXPECT_FALSE(looks[1]->activeSelf());
     EXPECT_TRUE(looks[2]->activeSelf());
-    GameConstants::UseStore(nullptr);
 }
 
 TEST(LevelLooks, GroundWaterAndSkyFollowTheStoredLevelAtTheBandEdges) {
     testing_support::TestWorld t;
-    engine::prefs::PreferenceStore store;
-    GameConstants::UseStore(&store);
     auto& ground = t.world.createObject("Ground");
     auto& groundRenderer = ground.addComponent<engine::MeshRenderer>();
     auto& change = ground.addComponent<ChangeMaterail>();
@@ -188,7 +182,6 @@ TEST(LevelLooks, GroundWaterAndSkyFollowTheStoredLevelAtTheBandEdges) {
         EXPECT_EQ(waterRenderer.material(), std::string("w") + c.themed) << "level " << c.level;
         EXPECT_EQ(skyRenderer.material(), std::string("s") + c.themed) << "level " << c.level;
     }
-    GameConstants::UseStore(nullptr);
 }
 
 }  // namespace

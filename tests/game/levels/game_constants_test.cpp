@@ -10,22 +10,19 @@
 
 #include "engine/prefs/preference_store.h"
 #include "tests/support/temp_dir.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
 using engine::prefs::PreferenceStore;
 
-// Taken before any test runs: other tests in this binary assign these switches.
-const int initialTotalLevels = GameConstants::totalLevels;
-const bool initialEnableCutscene = GameConstants::EnableCutscene;
-const bool initialEnableRateUs = GameConstants::EnableRateUs;
-
+// A fresh install: a world of its own with its save in a file.
 struct Progress : ::testing::Test {
     testing_support::TempDir dir;
     std::unique_ptr<PreferenceStore> store = std::make_unique<PreferenceStore>(dir / "prefs.db");
+    testing_support::TestWorld t;
 
     void SetUp() override { GameConstants::UseStore(store.get()); }
-    void TearDown() override { GameConstants::UseStore(nullptr); }
 };
 
 TEST_F(Progress, FreshInstallReadsDefaults) {
@@ -50,9 +47,9 @@ TEST_F(Progress, FreshInstallReadsDefaults) {
         {"GetCurrentBallUnlocked(0)", [] { return GameConstants::GetCurrentBallUnlocked(0); }, false},
         {"GetBallReadyToBuy(1)", [] { return GameConstants::GetBallReadyToBuy(1); }, false},
         {"GetGiftToUnlock", [] { return GameConstants::GetGiftToUnlock(); }, 1},
-        {"totalLevels", [] { return initialTotalLevels; }, 100},
-        {"EnableCutscene", [] { return initialEnableCutscene; }, false},
-        {"EnableRateUs", [] { return initialEnableRateUs; }, true},
+        {"totalLevels", [] { return GameConstants::totalLevels.value(); }, 100},
+        {"EnableCutscene", [] { return GameConstants::EnableCutscene.value(); }, false},
+        {"EnableRateUs", [] { return GameConstants::EnableRateUs.value(); }, true},
     };
     for (const Read& r : reads) EXPECT_EQ(r.read(), r.expected) << r.name;
     EXPECT_TRUE(store->entries().empty()) << "reading a default must not write it";
@@ -88,13 +85,15 @@ TEST_F(Progress, WritesTheirKeysAndFlushOnlyWhereDurable) {
         SCOPED_TRACE(w.key);
         testing_support::TempDir rowDir;
         auto rowStore = std::make_unique<PreferenceStore>(rowDir / "prefs.db");
-        GameConstants::UseStore(rowStore.get());
-        w.run();
-        ASSERT_EQ(rowStore->entries().size(), 1u);
-        EXPECT_EQ(rowStore->entries()[0].key, w.key);
-        EXPECT_EQ(rowStore->getInt(w.key, INT_MIN), w.stored);
-        EXPECT_EQ(PreferenceStore(rowDir / "prefs.db").hasKey(w.key), w.flushes);
-        GameConstants::UseStore(nullptr);
+        {
+            testing_support::TestWorld install;
+            GameConstants::UseStore(rowStore.get());
+            w.run();
+            ASSERT_EQ(rowStore->entries().size(), 1u);
+            EXPECT_EQ(rowStore->entries()[0].key, w.key);
+            EXPECT_EQ(rowStore->getInt(w.key, INT_MIN), w.stored);
+            EXPECT_EQ(PreferenceStore(rowDir / "prefs.db").hasKey(w.key), w.flushes);
+        }
         rowStore.reset();  // quitting flushes the rest
         EXPECT_EQ(PreferenceStore(rowDir / "prefs.db").getInt(w.key, INT_MIN), w.stored);
     }

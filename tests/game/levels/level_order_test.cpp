@@ -19,19 +19,14 @@ namespace {
 struct LevelOrder : ::testing::Test {
     engine::content::ComponentRegistry registry;
     std::unique_ptr<engine::content::ContentLibrary> content;
-    engine::prefs::PreferenceStore store;
     testing_support::TestWorld t;
 
     void SetUp() override {
         registerLevelComponents(registry);
         content = std::make_unique<engine::content::ContentLibrary>(MINIGOLF_FIXTURE_DIR "/content", registry);
         t.world.setTemplateProvider(content.get());
-        GameConstants::UseStore(&store);
     }
-    void TearDown() override {
-        t.world.setTemplateProvider(nullptr);
-        GameConstants::UseStore(nullptr);
-    }
+    void TearDown() override { t.world.setTemplateProvider(nullptr); }
     LevelConfig* playSlot(int slot) {
         GameConstants::SetLevelToPlay(slot);
         EXPECT_TRUE(t.world.loadSceneNow("Levels"));
@@ -130,7 +125,7 @@ TEST_F(LevelOrder, StoredIndexPastTheEndPlaysTheLastSlot) {
     EXPECT_EQ(GameConstants::GetLevelToPlay(), 0);
     t.world.findObjectOfType<SwitchLevel>()->OnGameComplete();
     EXPECT_TRUE(GameConstants::GetCurrentLevelUnlocked(1));
-    EXPECT_FALSE(store.hasKey(GameConstants::LevelUnlockedKey(-2)));
+    EXPECT_FALSE(GameConstants::Store().hasKey(GameConstants::LevelUnlockedKey(-2)));
     t.world.findObjectOfType<SwitchLevel>()->LoadNextLevel();
     EXPECT_EQ(GameConstants::GetLevelToPlay(), 1);
 }

@@ -11,13 +11,11 @@ namespace {
 
 struct Sound : ::testing::Test {
     testing_support::TestWorld t;
-    engine::prefs::PreferenceStore store;
     SoundManager* sound = nullptr;
     engine::audio::AudioSource* fx = nullptr;
     engine::audio::AudioSource* music = nullptr;
 
     void SetUp() override {
-        GameConstants::UseStore(&store);
         auto& object = t.world.createObject("Sound");
         engine::World::ConstructionScope scope(t.world);
         fx = &object.addComponent<engine::audio::AudioSource>();
@@ -32,7 +30,6 @@ struct Sound : ::testing::Test {
         sound->shoot = "putt";
         sound->gameplaySounds = {"music1", "music2", "music3", "music4"};
     }
-    void TearDown() override { GameConstants::UseStore(nullptr); }
 };
 
 TEST_F(Sound, TheLevelsLoopFollowsItsBandAndKeepsTheClipOutsideTheTable) {
