@@ -12,7 +12,7 @@ class AdController : public engine::Component {
 public:
     enum class AdType : std::int32_t { STATIC = 0, INTERSTITIAL = 1, REWARDED = 2, REWARDED_INTERSTITIAL = 3, OPEN_AD = 4 };
 
-    static inline AdController* instance = nullptr;
+    static inline engine::PerWorld<AdController*> instance{nullptr};
 
     // Exactly one of reward, cancel or no ad follows every rewarded request.
     static inline engine::Event<> gaveRewardMethod;
@@ -40,5 +40,5 @@ public:
 // The ad switches the rest of the game reads.
 struct AdConstants {
     // The rating prompt may be offered (the device was online at the last check).
-    static inline bool shouldShowRateMenu = false;
+    static inline engine::PerWorld<bool> shouldShowRateMenu{false};
 };

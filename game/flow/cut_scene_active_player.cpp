@@ -12,7 +12,7 @@
 
 void CutSceneActivePlayer::Start() {
     DisableBanners(false);
-    if (auto* hud = GameplayUIManager::instance)
+    if (GameplayUIManager* hud = GameplayUIManager::instance)
         if (auto* shot = hud->ShotImg.get()) shot->setActive(false);
     engine::PlayableDirector* director = playableDirector.get();
     if (!director) {

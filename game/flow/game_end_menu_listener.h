@@ -13,7 +13,7 @@ public:
 
     engine::Ref<engine::ui::Text> coinsText;
     // The full-screen ad asked for last on leaving: 0 static (or none yet), 1 interstitial.
-    static inline int adpreviousState = 0;
+    static inline engine::PerWorld<int> adpreviousState{0};
 
     void OnEnable() override;
     void OnDisable() override;

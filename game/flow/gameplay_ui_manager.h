@@ -12,7 +12,7 @@
 class GameplayUIManager : public engine::Component {
     MINIGOLF_COMPONENT(GameplayUIManager)
 public:
-    static inline GameplayUIManager* instance = nullptr;
+    static inline engine::PerWorld<GameplayUIManager*> instance{nullptr};
 
     std::vector<engine::Ref<engine::GameObject>> shootsImg;
     int shotValue = 0;

@@ -13,8 +13,8 @@ public:
     engine::Ref<engine::ui::Text> uiText;   // whole seconds left
     engine::Ref<engine::ui::Button> revivebtn;
     engine::Ref<engine::GameObject> MainObject;
-    static inline ReviveTimer* instance = nullptr;
-    static inline bool stopTimerByAd = false;
+    static inline engine::PerWorld<ReviveTimer*> instance{nullptr};
+    static inline engine::PerWorld<bool> stopTimerByAd{false};
     float time = 0.0f;  // s, the countdown's length
     float remaningTime = 0.0f;
     bool isDone = false;

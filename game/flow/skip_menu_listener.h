@@ -8,7 +8,7 @@
 class SkipMenuListener : public engine::Component {
     MINIGOLF_COMPONENT(SkipMenuListener)
 public:
-    static inline SkipMenuListener* instance = nullptr;
+    static inline engine::PerWorld<SkipMenuListener*> instance{nullptr};
 
     engine::Ref<engine::GameObject> skipButton;
     engine::Ref<engine::GameObject> restartButton;

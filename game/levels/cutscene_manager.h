@@ -12,7 +12,7 @@ public:
     enum class CutsceneType : std::int32_t { STARTA = 0, START = 1, WIN = 2, WINA = 3 };
 
     // The start cutscene the next "Cutscene" scene plays; kept for the life of the app.
-    static inline CutsceneType cutsceneType = CutsceneType::STARTA;
+    static inline engine::PerWorld<CutsceneType> cutsceneType{CutsceneType::STARTA};
 
     void Awake() override;
 

@@ -10,9 +10,9 @@
 class AlertMenuListener : public engine::Component {
     MINIGOLF_COMPONENT(AlertMenuListener)
 public:
-    static inline std::string heading;
-    static inline std::string description;
-    static inline std::function<void()> onOkButton;  // run once by OK, then cleared
+    static inline engine::PerWorld<std::string> heading{""};
+    static inline engine::PerWorld<std::string> description{""};
+    static inline engine::PerWorld<std::function<void()>> onOkButton{nullptr};  // run once by OK, then cleared
     engine::Ref<engine::ui::Text> headingText;
     engine::Ref<engine::ui::Text> descriptionText;
     engine::Ref<engine::GameObject> mainObject;

@@ -21,7 +21,7 @@ public:
         QUIT = 8, ALERT = 9, TOAST = 10, RATEUS = 11, FAIL = 12, REVIVE = 13, Gift = 14, GamePlayShop = 15
     };
 
-    static inline MenuManager* instance = nullptr;
+    static inline engine::PerWorld<MenuManager*> instance{nullptr};
 
     MenuStates currentState = MenuStates::MAINMENU;
     MenuStates previousState = MenuStates::MAINMENU;

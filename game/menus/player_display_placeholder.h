@@ -8,7 +8,7 @@
 class PlayerDisplayPlaceholder : public engine::Component {
     MINIGOLF_COMPONENT(PlayerDisplayPlaceholder)
 public:
-    static inline PlayerDisplayPlaceholder* instance = nullptr;
+    static inline engine::PerWorld<PlayerDisplayPlaceholder*> instance{nullptr};
 
     engine::Ref<engine::GameObject> figure;
 

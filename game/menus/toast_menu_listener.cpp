@@ -22,7 +22,7 @@ void ToastMenuListener::Update() {
 }
 
 void ToastMenuListener::OkButtonClicked() {
-    auto action = std::move(onOkButton);
+    std::function<void()> action = std::move(onOkButton.value());
     onOkButton = nullptr;
     if (action) action();
     if (auto* box = mainObject.get()) world().destroy(*box);

@@ -10,8 +10,8 @@
 class ToastMenuListener : public engine::Component {
     MINIGOLF_COMPONENT(ToastMenuListener)
 public:
-    static inline std::string description;
-    static inline std::function<void()> onOkButton;
+    static inline engine::PerWorld<std::string> description{""};
+    static inline engine::PerWorld<std::function<void()>> onOkButton{nullptr};
     engine::Ref<engine::ui::Text> descriptionText;
     engine::Ref<engine::GameObject> mainObject;
     bool isMoving = false;
