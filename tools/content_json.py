@@ -23,8 +23,25 @@ def format_json(value, indent=0):
     return "{\n" + ",\n".join(items) + "\n" + pad + "}"
 
 
+CONTENT_DIR = os.path.realpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+
+
+def _destination(path):
+    """Where a write lands: MINIGOLF_CONTENT_OUT, when set, takes the place of content/ (the
+    check writes everything into a temporary folder and compares)."""
+    out = os.environ.get("MINIGOLF_CONTENT_OUT")
+    if not out:
+        return path
+    relative = os.path.relpath(os.path.realpath(path), CONTENT_DIR)
+    if relative.startswith(".."):
+        raise ValueError(f"{path} lies outside content/")
+    target = os.path.join(out, relative)
+    os.makedirs(os.path.dirname(target), exist_ok=True)
+    return target
+
+
 def write(path, value):
-    with open(path, "w", encoding="utf-8") as f:
+    with open(_destination(path), "w", encoding="utf-8") as f:
         f.write(format_json(value) + "\n")
 
 

@@ -13,12 +13,9 @@ import importlib  # noqa: E402
 import glob  # noqa: E402
 
 import content_json  # noqa: E402
+from level_rules import shots_for_slot  # noqa: E402
 
 LEVELS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Levels")
-
-
-def shots_for(number):
-    return 3 if number <= 50 else 4
 
 
 def main(argv):
@@ -34,7 +31,7 @@ def main(argv):
         if wanted and course.number not in wanted:
             continue
         path = os.path.join(LEVELS_DIR, f"Level {course.number}.json")
-        content_json.write(path, course.template(shots_for(course.number)))
+        content_json.write(path, course.template(shots_for_slot(course.number - 1)))
         print(f"wrote {os.path.relpath(path)}: {course.title}")
 
 

@@ -8,6 +8,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 import content_json  # noqa: E402
+from level_rules import SLOTS, shots_for_slot  # noqa: E402
 
 CONTENT = os.path.join(os.path.dirname(__file__), "..", "..", "content")
 
@@ -25,11 +26,11 @@ def main():
     built = set(built_courses())
     ordered = sorted(built)
     seq = []
-    for slot in range(100):
+    for slot in range(SLOTS):
         course = slot + 1 if slot + 1 in built else ordered[slot % len(ordered)]
-        seq.append({"levelNo": course - 1, "totalShhots": 3 if slot < 50 else 4})
+        seq.append({"levelNo": course - 1, "totalShhots": shots_for_slot(slot)})
     order = {"name": "Level Order",
-             "components": [{"type": "LevelSequence", "isInstance": True, "arrayNumbers": 100,
+             "components": [{"type": "LevelSequence", "isInstance": True, "arrayNumbers": SLOTS,
                              "levelsData": {"levelsSeq": seq}},
                             {"type": "KeepAcrossScenes"}]}
     path = os.path.join(CONTENT, "Shared", "Level Order.json")
