@@ -19,9 +19,13 @@ GameApp::GameApp(const Options& options, engine::Clock& clock) : options_(option
 
 GameApp::~GameApp() {
     shutdown();
+    // A fetch in flight ends (and its result is dropped) before the world's dispatcher goes.
+    sdk::cloud::RemoteConfigService::Use(nullptr);
+    remoteConfig_.reset();
     // Components may still read the store while the world tears down.
     world_.reset();
     GameConstants::UseStore(nullptr);
+    sdk::cloud::useAnalyticsSink(nullptr);
 }
 
 std::filesystem::path GameApp::dataDir() const {
@@ -32,6 +36,14 @@ bool GameApp::start() {
     prefs_ = options_.ephemeralSave ? std::make_unique<engine::prefs::PreferenceStore>()
                                     : std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
     GameConstants::UseStore(prefs_.get());
+    // A game that keeps no save (the bot, --level without --data-dir) writes no analytics file.
+    if (!options_.ephemeralSave) analytics_ = std::make_unique<sdk::cloud::JsonLinesSink>(dataDir() / "analytics.jsonl");
+    sdk::cloud::useAnalyticsSink(analytics_.get());
+    remoteConfig_ = std::make_unique<sdk::cloud::RemoteConfigService>(
+        world_->dispatcher(),
+        sdk::cloud::makeSource(options_.remoteConfigUrl, dataDir(), std::chrono::milliseconds(options_.remoteConfigTimeoutMs)),
+        [this] { return world_->time().realtimeSinceStartup(); });
+    sdk::cloud::RemoteConfigService::Use(remoteConfig_.get());
     if (options_.levelToPlay) GameConstants::SetLevelToPlay(*options_.levelToPlay);
     if (!options_.startMenu.empty() && !openMenuOnArrival()) return false;
     if (!world_->loadSceneNow(options_.startScene)) {

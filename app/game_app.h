@@ -10,6 +10,8 @@
 #include "engine/content/registry.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
+#include "sdk/cloud/analytics.h"
+#include "sdk/cloud/remote_config.h"
 
 namespace app {
 
@@ -30,6 +32,7 @@ public:
     engine::World& world() { return *world_; }
     engine::content::ContentLibrary& content() { return *content_; }
     engine::prefs::PreferenceStore& prefs() { return *prefs_; }
+    sdk::cloud::RemoteConfigService* remoteConfig() { return remoteConfig_.get(); }
     const Options& options() const { return options_; }
     std::filesystem::path dataDir() const;
 
@@ -41,6 +44,8 @@ private:
     std::unique_ptr<engine::content::ContentLibrary> content_;
     std::unique_ptr<engine::prefs::PreferenceStore> prefs_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<sdk::cloud::AnalyticsSink> analytics_;
+    std::unique_ptr<sdk::cloud::RemoteConfigService> remoteConfig_;
     bool shutDown_ = false;
 };
 

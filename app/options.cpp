@@ -47,6 +47,16 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (auto* v = value("--scene")) o.startScene = *v;
         } else if (a == "--menu") {
             if (auto* v = value("--menu")) o.startMenu = *v;
+        } else if (a == "--remote-config") {
+            if (auto* v = value("--remote-config")) {
+                o.remoteConfigUrl = *v;
+                if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0)
+                    result.error = "--remote-config needs an http:// or https:// address, got \"" + *v + "\"";
+            }
+        } else if (a == "--remote-config-timeout") {
+            if (auto* v = value("--remote-config-timeout");
+                v && (!parseInt(*v, o.remoteConfigTimeoutMs) || o.remoteConfigTimeoutMs < 1))
+                result.error = "--remote-config-timeout needs a positive number of milliseconds, got \"" + *v + "\"";
         } else if (a == "--screenshot") {
             if (auto* v = value("--screenshot")) o.screenshot = *v;
         } else if (a == "--record") {
@@ -118,6 +128,10 @@ A casual 3D mini-golf game.
   --scene NAME        the first scene to load (default Startup)
   --menu STATE        open this menu state (MAINMENU, LEVELS, SETTINGS, QUIT, ...)
                       once the menu scene has loaded, for screenshots
+  --remote-config URL fetch remote configuration from this http(s) address
+                      (default: DIR/remote-config.json in the data folder, if present)
+  --remote-config-timeout MS
+                      how long the remote configuration request may take (default 5000)
   --screenshot FILE   render --frames frames, write a PNG and exit
   --frames N          frames to render before the screenshot (default 120)
   --verbose           log debug lines too (standard error)

@@ -23,6 +23,8 @@ struct Options {
     bool ephemeralSave = false;  // keep progress in memory only (the bot's trial runs)
     std::optional<int> levelToPlay;  // stored as the level to play before the first scene loads
     std::string startMenu;  // --menu STATE: the menu state opened once the menu scene is up
+    std::string remoteConfigUrl;         // --remote-config URL; empty: <data-dir>/remote-config.json
+    int remoteConfigTimeoutMs = 5000;    // --remote-config-timeout MS: the whole request
 };
 
 struct ParseResult {

@@ -11,6 +11,8 @@
 #include "game/golf/props/props_registry.h"
 #include "game/levels/levels_registry.h"
 #include "game/menus/menus_registry.h"
+#include "game/levels/level_sequence.h"
+#include "game/services/services_registry.h"
 
 void registerAllComponents(engine::content::ComponentRegistry& registry) {
     engine::content::registerCoreComponents(registry);
@@ -23,4 +25,6 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     registerGolfComponents(registry);
     registerCoursePropComponents(registry);
     registerMenuComponents(registry);
+    registerServiceComponents(registry);
+    LevelSequence::RegisterRemoteReceivers();
 }

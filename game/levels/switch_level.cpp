@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "game/levels/game_constants.h"
 #include "game/levels/level_config.h"
+#include "game/remote/remote_services_manager.h"
 #include "sdk/haptics/haptics.h"
 
 void SwitchLevel::Awake() {
@@ -19,7 +20,10 @@ void SwitchLevel::Awake() {
         GameConstants::SetLevelToPlay(GameConstants::totalLevels - 1);
         GameConstants::SetLevelUnlocked(GameConstants::totalLevels - 1);
     }
-    // The level start report goes out through the remote services once they exist.
+
+    if (RemoteServicesManager::instance)
+        RemoteServicesManager::instance->SendLevelAnalytics(RemoteServicesManager::LevelAnalyticsState::Started,
+                                                            std::to_string(static_cast<long long>(GameConstants::GetLevelToPlay()) + 1));
 
     int stored = GameConstants::GetLevelToPlay();
     int slot = SlotInOrder(stored);
@@ -57,7 +61,9 @@ LevelSequence::levelsConfig SwitchLevel::EntryForSlot(int slot) {
 void SwitchLevel::OnGameComplete() {
     engine::log::info("Haptic Success");
     sdk::haptics::play(sdk::haptics::Pattern::Success);
-    // The completion report goes out through the remote services once they exist.
+    if (RemoteServicesManager::instance)
+        RemoteServicesManager::instance->SendLevelAnalytics(RemoteServicesManager::LevelAnalyticsState::Completed,
+                                                            std::to_string(static_cast<long long>(GameConstants::GetLevelToPlay()) + 1));
     GameConstants::SetLevelUnlocked(GameConstants::NextLevel(GameConstants::GetLevelToPlay()));
 }
 
