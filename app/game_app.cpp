@@ -39,10 +39,13 @@ bool GameApp::start() {
     // A game that keeps no save (the bot, --level without --data-dir) writes no analytics file.
     if (!options_.ephemeralSave) analytics_ = std::make_unique<sdk::cloud::JsonLinesSink>(dataDir() / "analytics.jsonl");
     sdk::cloud::useAnalyticsSink(analytics_.get());
+    // Without a data folder of its own such a game leaves the player's folder alone (not even created).
+    auto source = options_.ephemeralSave && !options_.dataDir && options_.remoteConfigUrl.empty()
+                      ? std::make_unique<sdk::cloud::FixedSource>(sdk::cloud::SourceResult{})
+                      : sdk::cloud::makeSource(options_.remoteConfigUrl, dataDir(),
+                                               std::chrono::milliseconds(options_.remoteConfigTimeoutMs));
     remoteConfig_ = std::make_unique<sdk::cloud::RemoteConfigService>(
-        world_->dispatcher(),
-        sdk::cloud::makeSource(options_.remoteConfigUrl, dataDir(), std::chrono::milliseconds(options_.remoteConfigTimeoutMs)),
-        [this] { return world_->time().realtimeSinceStartup(); });
+        world_->dispatcher(), std::move(source), [this] { return world_->time().realtimeSinceStartup(); });
     sdk::cloud::RemoteConfigService::Use(remoteConfig_.get());
     if (options_.levelToPlay) GameConstants::SetLevelToPlay(*options_.levelToPlay);
     if (!options_.startMenu.empty() && !openMenuOnArrival()) return false;

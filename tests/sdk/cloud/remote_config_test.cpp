@@ -9,7 +9,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "sdk/cloud/remote_config.h"
-#include "tests/sdk/cloud/loopback_http_server.h"
+#include "tests/support/loopback_http_server.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
