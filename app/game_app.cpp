@@ -1,10 +1,13 @@
 #include "app/game_app.h"
 
+#include <ctime>
+
 #include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/registry.h"
+#include "sdk/notify/desktop_notifier.h"
 
 namespace app {
 
@@ -26,6 +29,7 @@ GameApp::~GameApp() {
     world_.reset();
     GameConstants::UseStore(nullptr);
     sdk::cloud::useAnalyticsSink(nullptr);
+    sdk::notify::NotificationService::Use(nullptr);
 }
 
 std::filesystem::path GameApp::dataDir() const {
@@ -47,6 +51,7 @@ bool GameApp::start() {
     remoteConfig_ = std::make_unique<sdk::cloud::RemoteConfigService>(
         world_->dispatcher(), std::move(source), [this] { return world_->time().realtimeSinceStartup(); });
     sdk::cloud::RemoteConfigService::Use(remoteConfig_.get());
+    startNotifications();
     if (options_.levelToPlay) GameConstants::SetLevelToPlay(*options_.levelToPlay);
     if (!options_.startMenu.empty() && !openMenuOnArrival()) return false;
     if (!world_->loadSceneNow(options_.startScene)) {
@@ -54,6 +59,26 @@ bool GameApp::start() {
         return false;
     }
     return true;
+}
+
+void GameApp::startNotifications() {
+    // The schedule is kept beside the save; a game without a save keeps it in memory.
+    auto file = options_.ephemeralSave ? std::filesystem::path() : dataDir() / "notifications.json";
+    notifications_ = std::make_unique<sdk::notify::NotificationService>(
+        // Wall time at launch moved on by the game's real-time clock: reminders keep their
+        // dates across runs, and a headless run on the virtual clock still sees them come due.
+        file, [this, launch = static_cast<std::int64_t>(std::time(nullptr))] {
+            return launch + static_cast<std::int64_t>(world_->time().realtimeSinceStartup());
+        },
+        static_cast<sdk::notify::PermissionStatus>(options_.notificationPermission));
+    // Only a game on the player's screen reaches the desktop; headless runs stay quiet.
+    if (!options_.headless && !options_.autoplay)
+        if (std::string program = sdk::notify::findNotifySend(); !program.empty())
+            notifications_->AddPresenter([program](const sdk::notify::Received& r) {
+                if (!sdk::notify::showOnDesktop(program, r.title, r.text))
+                    engine::log::warning("Desktop notification could not be shown: " + program + " did not start");
+            });
+    sdk::notify::NotificationService::Use(notifications_.get());
 }
 
 bool GameApp::openMenuOnArrival() {

@@ -4,11 +4,19 @@
 #include "game/remote/remote_services_manager.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/game_service.h"
+#include "game/services/notification_manager.h"
 #include "game/services/orvu_analysis_manager.h"
 #include "game/services/orvu_session_time_manager.h"
 #include "game/services/remote_config_fetcher.h"
 
 namespace engine::content {
+
+// The two static entry points every record codec shares; the record gives its members.
+template <class R>
+struct RecordFieldCodec {
+    static bool compile(nlohmann::json& v, CompileContext& ctx) { return FieldCodec<R>::codec().compile(v, ctx); }
+    static void apply(R& out, const nlohmann::json& v, ApplyContext& ctx) { FieldCodec<R>::codec().apply(out, v, ctx); }
+};
 
 template <>
 struct EnumNames<DataType> {
@@ -38,7 +46,7 @@ struct EnumNames<OrvuSessionTimeManager::SessionTimeMethods> {
 };
 
 template <>
-struct FieldCodec<RemoteData> {
+struct FieldCodec<RemoteData> : RecordFieldCodec<RemoteData> {
     static const RecordCodec<RemoteData>& codec() {
         static const auto c = RecordCodec<RemoteData>()
                                   .member("name", &RemoteData::name)
@@ -50,12 +58,10 @@ struct FieldCodec<RemoteData> {
                                   .member("receivers", &RemoteData::receivers);
         return c;
     }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(RemoteData& out, const nlohmann::json& v, ApplyContext& ctx) { codec().apply(out, v, ctx); }
 };
 
 template <>
-struct FieldCodec<RemoteConfigVariable> {
+struct FieldCodec<RemoteConfigVariable> : RecordFieldCodec<RemoteConfigVariable> {
     static const RecordCodec<RemoteConfigVariable>& codec() {
         static const auto c = RecordCodec<RemoteConfigVariable>()
                                   .member("variableName", &RemoteConfigVariable::variableName)
@@ -67,8 +73,92 @@ struct FieldCodec<RemoteConfigVariable> {
                                   .member("fetchVariableJson", &RemoteConfigVariable::fetchVariableJson);
         return c;
     }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(RemoteConfigVariable& out, const nlohmann::json& v, ApplyContext& ctx) { codec().apply(out, v, ctx); }
+};
+
+template <>
+struct EnumNames<EmojiType> {
+    static constexpr std::pair<const char*, EmojiType> values[] = {
+        {"Slightly_Smiling_Face", EmojiType::Slightly_Smiling_Face},
+        {"Upside_Down_Face", EmojiType::Upside_Down_Face},
+        {"Smiling_Face_With_Halo", EmojiType::Smiling_Face_With_Halo},
+        {"Winking_Face", EmojiType::Winking_Face},
+        {"Squinting_Face_With_Tongue", EmojiType::Squinting_Face_With_Tongue},
+        {"Winking_Face_With_Tongue", EmojiType::Winking_Face_With_Tongue},
+        {"Zany_Face", EmojiType::Zany_Face},
+        {"Smiling_Face_With_Heart_Eyes", EmojiType::Smiling_Face_With_Heart_Eyes},
+        {"Face_Blowing_A_Kiss", EmojiType::Face_Blowing_A_Kiss},
+        {"Smiling_Face_With_3_Hearts", EmojiType::Smiling_Face_With_3_Hearts},
+        {"Kissing_Face", EmojiType::Kissing_Face},
+        {"Rolling_On_The_Floor_Laughing", EmojiType::Rolling_On_The_Floor_Laughing},
+        {"Face_With_Tears_Of_Joy", EmojiType::Face_With_Tears_Of_Joy},
+        {"Smiling_Face_With_Sunglasses", EmojiType::Smiling_Face_With_Sunglasses},
+        {"Nerd_Face", EmojiType::Nerd_Face},
+        {"Flushed_Face", EmojiType::Flushed_Face},
+        {"Face_With_Steam_From_Nose", EmojiType::Face_With_Steam_From_Nose},
+        {"Exploding_Head", EmojiType::Exploding_Head},
+        {"Loudly_Crying_Face", EmojiType::Loudly_Crying_Face},
+        {"Sad_But_Relieved_Face", EmojiType::Sad_But_Relieved_Face},
+        {"Nauseated_Face", EmojiType::Nauseated_Face},
+        {"Face_Vomiting", EmojiType::Face_Vomiting}};
+};
+
+template <>
+struct EnumNames<NotificationManager::InGameNotification> {
+    using T = NotificationManager::InGameNotification;
+    static constexpr std::pair<const char*, T> values[] = {{"Achievement", T::Achievement}, {"Welcomeback", T::Welcomeback}};
+};
+
+template <>
+struct EnumNames<sdk::notify::Importance> {
+    using T = sdk::notify::Importance;
+    static constexpr std::pair<const char*, T> values[] = {
+        {"None", T::None}, {"Low", T::Low}, {"Default", T::Default}, {"High", T::High}};
+};
+
+template <>
+struct FieldCodec<PlayerEmoji> : RecordFieldCodec<PlayerEmoji> {
+    static const RecordCodec<PlayerEmoji>& codec() {
+        static const auto c =
+            RecordCodec<PlayerEmoji>().member("emoji", &PlayerEmoji::emoji).member("emojiUTF32code", &PlayerEmoji::emojiUTF32code);
+        return c;
+    }
+};
+
+template <>
+struct FieldCodec<EmojiConfig> : RecordFieldCodec<EmojiConfig> {
+    static const RecordCodec<EmojiConfig>& codec() {
+        static const auto c = RecordCodec<EmojiConfig>()
+                                  .member("totalEmojis", &EmojiConfig::totalEmojis)
+                                  .member("value1", &EmojiConfig::value1)
+                                  .member("value_1", &EmojiConfig::value_1)
+                                  .member("value_2", &EmojiConfig::value_2);
+        return c;
+    }
+};
+
+template <>
+struct FieldCodec<NotificationManager::NotificationConfig> : RecordFieldCodec<NotificationManager::NotificationConfig> {
+    using C = NotificationManager::NotificationConfig;
+    static const RecordCodec<C>& codec() {
+        static const auto c = RecordCodec<C>()
+                                  .member("isInGame", &C::isInGame)
+                                  .member("inGameType", &C::inGameType)
+                                  .member("title", &C::title)
+                                  .member("title_emoji", &C::title_emoji)
+                                  .member("description", &C::description)
+                                  .member("description_emoji", &C::description_emoji)
+                                  .member("small_icon_Name", &C::small_icon_Name)
+                                  .member("large_Icon_Name", &C::large_Icon_Name)
+                                  .member("days", &C::days)
+                                  .member("hours", &C::hours)
+                                  .member("minutes", &C::minutes)
+                                  .member("seconds", &C::seconds)
+                                  .member("hasRepeatInterval", &C::hasRepeatInterval)
+                                  .member("repeat_days", &C::repeat_days)
+                                  .member("repeat_hours", &C::repeat_hours)
+                                  .member("repeat_minutes", &C::repeat_minutes);
+        return c;
+    }
 };
 
 }  // namespace engine::content
@@ -97,6 +187,12 @@ void registerServiceComponents(engine::content::ComponentRegistry& registry) {
         .field("sessionTimeMethod", &OrvuSessionTimeManager::sessionTimeMethod)
         .field("maxSessionThreshold", &OrvuSessionTimeManager::maxSessionThreshold);
     registry.add<AnalyticsManager>().field("TimeSpentAnalytics", &AnalyticsManager::TimeSpentAnalytics);
+    registry.add<NotificationManager>()
+        .field("isInstance", &NotificationManager::isInstance)
+        .field("importance", &NotificationManager::importance)
+        .field("Androidnotfications", &NotificationManager::Androidnotfications)
+        .field("AndroidInGamenotfications", &NotificationManager::AndroidInGamenotfications)
+        .field("Iosnotfications", &NotificationManager::Iosnotfications);
     registry.add<GameService>()
         .field("environment", &GameService::environment)
         .field("OnInitializeComplete", &GameService::OnInitializeComplete);
