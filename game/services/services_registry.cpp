@@ -3,10 +3,12 @@
 #include "engine/content/registry.h"
 #include "game/remote/remote_services_manager.h"
 #include "game/services/analytics_manager.h"
+#include "game/services/cross_promotion.h"
 #include "game/services/game_service.h"
 #include "game/services/notification_manager.h"
 #include "game/services/orvu_analysis_manager.h"
 #include "game/services/orvu_session_time_manager.h"
+#include "game/services/rate_prompt.h"
 #include "game/services/remote_config_fetcher.h"
 
 namespace engine::content {
@@ -193,6 +195,61 @@ void registerServiceComponents(engine::content::ComponentRegistry& registry) {
         .field("Androidnotfications", &NotificationManager::Androidnotfications)
         .field("AndroidInGamenotfications", &NotificationManager::AndroidInGamenotfications)
         .field("Iosnotfications", &NotificationManager::Iosnotfications);
+    registry.add<InappReviewManager>().method("showRateMenu", &InappReviewManager::showRateMenu);
+    registry.add<NativeAndroidRateDialogListener>()
+        .field("passiveStar", &NativeAndroidRateDialogListener::passiveStar)
+        .field("activeStar", &NativeAndroidRateDialogListener::activeStar)
+        .field("title", &NativeAndroidRateDialogListener::title)
+        .field("stars", &NativeAndroidRateDialogListener::stars)
+        .field("finalPanel", &NativeAndroidRateDialogListener::finalPanel)
+        .field("rateButton", &NativeAndroidRateDialogListener::rateButton)
+        .field("exitButton", &NativeAndroidRateDialogListener::exitButton)
+        .method("starsClicked", &NativeAndroidRateDialogListener::starsClicked)
+        .method("rateInStoreClicked", &NativeAndroidRateDialogListener::rateInStoreClicked)
+        .method("laterBtnClicked", &NativeAndroidRateDialogListener::laterBtnClicked);
+    registry.add<IOSRateMenuSupportManager>()
+        .field("txt_Loading", &IOSRateMenuSupportManager::txt_Loading)
+        .field("txt_Ok", &IOSRateMenuSupportManager::txt_Ok)
+        .field("timer", &IOSRateMenuSupportManager::timer)
+        .method("okButtonCLicked", &IOSRateMenuSupportManager::okButtonCLicked);
+    registry.add<CrossPromoCreater>()
+        .field("game_id", &CrossPromoCreater::game_id)
+        .field("game_Title", &CrossPromoCreater::game_Title)
+        .field("game_Discription", &CrossPromoCreater::game_Discription)
+        .field("bundle_Id", &CrossPromoCreater::bundle_Id)
+        .field("ios_GameID", &CrossPromoCreater::ios_GameID)
+        .field("ratings_Android", &CrossPromoCreater::ratings_Android)
+        .field("ratings_IOS", &CrossPromoCreater::ratings_IOS)
+        .field("sprite_Icon", &CrossPromoCreater::sprite_Icon)
+        .field("sprite_Icon_IOS", &CrossPromoCreater::sprite_Icon_IOS)
+        .field("sprite_BG", &CrossPromoCreater::sprite_BG)
+        .field("sprite_Promo", &CrossPromoCreater::sprite_Promo)
+        .field("sprite_button", &CrossPromoCreater::sprite_button)
+        .field("adVideo", &CrossPromoCreater::adVideo)
+        .field("tint", &CrossPromoCreater::tint);
+    registry.add<CrossPromoManager>()
+        .field("fetchOnStart", &CrossPromoManager::fetchOnStart)
+        .method("FetchCrossPromos", &CrossPromoManager::FetchCrossPromos)
+        .method("DestroyCrossPromotion", &CrossPromoManager::DestroyCrossPromotion)
+        .method("ShowCrossPromo", &CrossPromoManager::ShowCrossPromo)
+        .method("ShowCrossPromotion", &CrossPromoManager::ShowCrossPromotion);
+    registry.add<CrossPromotionDialog>()
+        .field("crossPromoBG", &CrossPromotionDialog::crossPromoBG)
+        .field("img_BG", &CrossPromotionDialog::img_BG)
+        .field("img_Icon", &CrossPromotionDialog::img_Icon)
+        .field("txt_Title", &CrossPromotionDialog::txt_Title)
+        .field("txt_Discription", &CrossPromotionDialog::txt_Discription)
+        .field("btn_Get", &CrossPromotionDialog::btn_Get)
+        .field("btn_Cross", &CrossPromotionDialog::btn_Cross)
+        .field("btn_cross_Menu", &CrossPromotionDialog::btn_cross_Menu)
+        .field("crossImage", &CrossPromotionDialog::crossImage)
+        .field("closeText", &CrossPromotionDialog::closeText)
+        .field("giftIcon", &CrossPromotionDialog::giftIcon)
+        .field("rewardedTimer", &CrossPromotionDialog::rewardedTimer)
+        .field("crossPromoObj", &CrossPromotionDialog::crossPromoObj)
+        .method("GetGame", &CrossPromotionDialog::GetGame)
+        .method("CloseAd", &CrossPromotionDialog::CloseAd)
+        .method("HideNativeBanner", &CrossPromotionDialog::HideNativeBanner);
     registry.add<GameService>()
         .field("environment", &GameService::environment)
         .field("OnInitializeComplete", &GameService::OnInitializeComplete);
