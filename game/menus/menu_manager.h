@@ -52,5 +52,6 @@ private:
     void OnSceneLoaded(const std::string& sceneName);
     // A delivered local notification is shown in the game as a toast.
     void ShowNotification(const sdk::notify::Received& data);
+    void ShowReviewPlaceholder();
     void UpdatePlayerDisplay(MenuStates state);
 };

@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "game/remote/remote_services_manager.h"
+#include "game/services/ad_widget.h"
 #include "game/services/analytics_manager.h"
 #include "game/services/cross_promotion.h"
 #include "game/services/game_service.h"
@@ -115,6 +116,17 @@ struct EnumNames<sdk::notify::Importance> {
     using T = sdk::notify::Importance;
     static constexpr std::pair<const char*, T> values[] = {
         {"None", T::None}, {"Low", T::Low}, {"Default", T::Default}, {"High", T::High}};
+};
+
+template <>
+struct FieldCodec<CustomAdWidget> : RecordFieldCodec<CustomAdWidget> {
+    static const RecordCodec<CustomAdWidget>& codec() {
+        static const auto c = RecordCodec<CustomAdWidget>()
+                                  .member("adRender", &CustomAdWidget::adRender)
+                                  .member("bundleId", &CustomAdWidget::bundleId)
+                                  .member("appId", &CustomAdWidget::appId);
+        return c;
+    }
 };
 
 template <>
@@ -250,6 +262,15 @@ void registerServiceComponents(engine::content::ComponentRegistry& registry) {
         .method("GetGame", &CrossPromotionDialog::GetGame)
         .method("CloseAd", &CrossPromotionDialog::CloseAd)
         .method("HideNativeBanner", &CrossPromotionDialog::HideNativeBanner);
+    registry.add<AdWidget>()
+        .field("isCustomWidget", &AdWidget::isCustomWidget)
+        .field("customAds", &AdWidget::customAds)
+        .field("renderImage", &AdWidget::renderImage)
+        .field("clickableButton", &AdWidget::clickableButton)
+        .field("adLogo", &AdWidget::adLogo)
+        .field("downloadButton", &AdWidget::downloadButton)
+        .method("DownloadButtonClicked", &AdWidget::DownloadButtonClicked)
+        .method("EnableDisbaleBanner", &AdWidget::EnableDisbaleBanner);
     registry.add<GameService>()
         .field("environment", &GameService::environment)
         .field("OnInitializeComplete", &GameService::OnInitializeComplete);

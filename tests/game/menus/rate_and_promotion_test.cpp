@@ -1,6 +1,7 @@
 // The rating prompt and the house ads on the shipped content.
 #include <gtest/gtest.h>
 
+#include "game/services/ad_widget.h"
 #include "game/services/cross_promotion.h"
 #include "game/services/rate_prompt.h"
 #include "sdk/store/store.h"
@@ -112,6 +113,37 @@ TEST_F(Promotions, ARewardedPromotionCannotBeClosedDuringItsCountdownAndPaysAfte
     m.t.frames(1);
     EXPECT_FALSE(m.showing("OrvuCrossPromotions"));
     EXPECT_EQ(closed, (std::vector<bool>{true}));
+}
+
+// An image widget built in code: its picture and its button.
+AdWidget& makeWidget(engine::World& world) {
+    auto& root = world.createObject("Widget");
+    root.setActive(false);
+    auto& picture = world.createObject("Picture", &root).addComponent<engine::ui::Image>();
+    auto& button = world.createObject("Button", &root).addComponent<engine::ui::Button>();
+    auto& widget = root.addComponent<AdWidget>();
+    widget.renderImage = &picture;
+    widget.clickableButton = &button;
+    root.setActive(true);
+    return widget;
+}
+
+TEST_F(Promotions, TheImageWidgetSkipsInstalledGamesAndLeavesWhenAllAreInstalled) {
+    sdk::store::Store::installedPackages = {"com.orvu.paperplanedash", "com.orvu.tidytiles"};
+    CrossPromoManager::seq_CrossPromo = 0;  // the next pick is card 1, installed
+    auto& widget = makeWidget(m.world());
+    m.t.frames(1);
+    EXPECT_EQ(widget.appId, "com.orvu.bowlingbreeze") << "the one game not installed stands in";
+    EXPECT_EQ(CrossPromoManager::seq_CrossPromo, 0);
+    widget.DownloadButtonClicked();
+    EXPECT_EQ(sdk::store::Store::openedUrls, (std::vector<std::string>{"market://details?id=com.orvu.bowlingbreeze"}));
+    m.t.seconds(62);
+    EXPECT_EQ(widget.appId, "com.orvu.bowlingbreeze");
+
+    sdk::store::Store::installedPackages.insert("com.orvu.bowlingbreeze");
+    engine::Ref<AdWidget> last(&makeWidget(m.world()));
+    m.t.frames(2);
+    EXPECT_FALSE(last) << "every game installed: the widget removed itself at its first pick";
 }
 
 TEST(StoreAddresses, OnlyStoreDetailsWithAPlainIdentifierAreOpened) {
