@@ -1,10 +1,13 @@
 #include "app/game_app.h"
 
+#include <ctime>
+
 #include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/registry.h"
+#include "sdk/notify/desktop_notifier.h"
 
 namespace app {
 
@@ -19,8 +22,13 @@ GameApp::GameApp(const Options& options, engine::Clock& clock) : options_(option
 
 GameApp::~GameApp() {
     shutdown();
+    // A fetch in flight ends (and its result is dropped) before the world's dispatcher goes.
+    sdk::cloud::RemoteConfigService::Use(nullptr);
+    remoteConfig_.reset();
     // Components may still read the store while the world tears down; the binding ends with it.
     world_.reset();
+    sdk::cloud::useAnalyticsSink(nullptr);
+    sdk::notify::NotificationService::Use(nullptr);
 }
 
 std::filesystem::path GameApp::dataDir() const {
@@ -32,6 +40,18 @@ bool GameApp::start() {
     prefs_ = options_.ephemeralSave ? std::make_unique<engine::prefs::PreferenceStore>()
                                     : std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
     GameConstants::UseStore(prefs_.get());
+    // A game that keeps no save (the bot, --level without --data-dir) writes no analytics file.
+    if (!options_.ephemeralSave) analytics_ = std::make_unique<sdk::cloud::JsonLinesSink>(dataDir() / "analytics.jsonl");
+    sdk::cloud::useAnalyticsSink(analytics_.get());
+    // Without a data folder of its own such a game leaves the player's folder alone (not even created).
+    auto source = options_.ephemeralSave && !options_.dataDir && options_.remoteConfigUrl.empty()
+                      ? std::make_unique<sdk::cloud::FixedSource>(sdk::cloud::SourceResult{})
+                      : sdk::cloud::makeSource(options_.remoteConfigUrl, dataDir(),
+                                               std::chrono::milliseconds(options_.remoteConfigTimeoutMs));
+    remoteConfig_ = std::make_unique<sdk::cloud::RemoteConfigService>(
+        world_->dispatcher(), std::move(source), [this] { return world_->time().realtimeSinceStartup(); });
+    sdk::cloud::RemoteConfigService::Use(remoteConfig_.get());
+    startNotifications();
     if (options_.levelToPlay) GameConstants::SetLevelToPlay(*options_.levelToPlay);
     if (!options_.startMenu.empty() && !openMenuOnArrival()) return false;
     if (!world_->loadSceneNow(options_.startScene)) {
@@ -39,6 +59,26 @@ bool GameApp::start() {
         return false;
     }
     return true;
+}
+
+void GameApp::startNotifications() {
+    // The schedule is kept beside the save; a game without a save keeps it in memory.
+    auto file = options_.ephemeralSave ? std::filesystem::path() : dataDir() / "notifications.json";
+    notifications_ = std::make_unique<sdk::notify::NotificationService>(
+        // Wall time at launch moved on by the game's real-time clock: reminders keep their
+        // dates across runs, and a headless run on the virtual clock still sees them come due.
+        file, [this, launch = static_cast<std::int64_t>(std::time(nullptr))] {
+            return launch + static_cast<std::int64_t>(world_->time().realtimeSinceStartup());
+        },
+        static_cast<sdk::notify::PermissionStatus>(options_.notificationPermission));
+    // Only a game on the player's screen reaches the desktop; headless runs stay quiet.
+    if (!options_.headless && !options_.autoplay)
+        if (std::string program = sdk::notify::findNotifySend(); !program.empty())
+            notifications_->AddPresenter([program](const sdk::notify::Received& r) {
+                if (!sdk::notify::showOnDesktop(program, r.title, r.text))
+                    engine::log::warning("Desktop notification could not be shown: " + program + " did not start");
+            });
+    sdk::notify::NotificationService::Use(notifications_.get());
 }
 
 bool GameApp::openMenuOnArrival() {

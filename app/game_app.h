@@ -10,6 +10,9 @@
 #include "engine/content/registry.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
+#include "sdk/cloud/analytics.h"
+#include "sdk/cloud/remote_config.h"
+#include "sdk/notify/local_notifications.h"
 
 namespace app {
 
@@ -30,17 +33,23 @@ public:
     engine::World& world() { return *world_; }
     engine::content::ContentLibrary& content() { return *content_; }
     engine::prefs::PreferenceStore& prefs() { return *prefs_; }
+    sdk::cloud::RemoteConfigService* remoteConfig() { return remoteConfig_.get(); }
+    sdk::notify::NotificationService* notifications() { return notifications_.get(); }
     const Options& options() const { return options_; }
     std::filesystem::path dataDir() const;
 
 private:
     bool openMenuOnArrival();
+    void startNotifications();
 
     Options options_;
     engine::content::ComponentRegistry registry_;
     std::unique_ptr<engine::content::ContentLibrary> content_;
     std::unique_ptr<engine::prefs::PreferenceStore> prefs_;
     std::unique_ptr<engine::World> world_;
+    std::unique_ptr<sdk::cloud::AnalyticsSink> analytics_;
+    std::unique_ptr<sdk::cloud::RemoteConfigService> remoteConfig_;
+    std::unique_ptr<sdk::notify::NotificationService> notifications_;
     bool shutDown_ = false;
 };
 

@@ -47,6 +47,23 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (auto* v = value("--scene")) o.startScene = *v;
         } else if (a == "--menu") {
             if (auto* v = value("--menu")) o.startMenu = *v;
+        } else if (a == "--remote-config") {
+            if (auto* v = value("--remote-config")) {
+                o.remoteConfigUrl = *v;
+                if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0)
+                    result.error = "--remote-config needs an http:// or https:// address, got \"" + *v + "\"";
+            }
+        } else if (a == "--remote-config-timeout") {
+            if (auto* v = value("--remote-config-timeout");
+                v && (!parseInt(*v, o.remoteConfigTimeoutMs) || o.remoteConfigTimeoutMs < 1))
+                result.error = "--remote-config-timeout needs a positive number of milliseconds, got \"" + *v + "\"";
+        } else if (a == "--notification-permission") {
+            if (auto* v = value("--notification-permission")) {
+                if (*v == "allowed") o.notificationPermission = 1;
+                else if (*v == "denied") o.notificationPermission = 2;
+                else if (*v == "never") o.notificationPermission = 3;
+                else result.error = "--notification-permission needs allowed, denied or never, got \"" + *v + "\"";
+            }
         } else if (a == "--screenshot") {
             if (auto* v = value("--screenshot")) o.screenshot = *v;
         } else if (a == "--record") {
@@ -118,6 +135,12 @@ A casual 3D mini-golf game.
   --scene NAME        the first scene to load (default Startup)
   --menu STATE        open this menu state (MAINMENU, LEVELS, SETTINGS, QUIT, ...)
                       once the menu scene has loaded, for screenshots
+  --remote-config URL fetch remote configuration from this http(s) address
+                      (default: DIR/remote-config.json in the data folder, if present)
+  --remote-config-timeout MS
+                      how long the remote configuration request may take (default 5000)
+  --notification-permission allowed|denied|never
+                      the answer the notification prompt gets (default allowed)
   --screenshot FILE   render --frames frames, write a PNG and exit
   --frames N          frames to render before the screenshot (default 120)
   --verbose           log debug lines too (standard error)

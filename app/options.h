@@ -23,6 +23,11 @@ struct Options {
     bool ephemeralSave = false;  // keep progress in memory only (the bot's trial runs)
     std::optional<int> levelToPlay;  // stored as the level to play before the first scene loads
     std::string startMenu;  // --menu STATE: the menu state opened once the menu scene is up
+    std::string remoteConfigUrl;         // --remote-config URL; empty: <data-dir>/remote-config.json
+    int remoteConfigTimeoutMs = 5000;    // --remote-config-timeout MS: the whole request
+    // --notification-permission: the player's answer to the notification prompt
+    // (0 not requested, 1 allowed, 2 denied, 3 denied and do not ask again).
+    int notificationPermission = 1;
 };
 
 struct ParseResult {

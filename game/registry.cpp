@@ -12,6 +12,8 @@
 #include "game/golf/props/props_registry.h"
 #include "game/levels/levels_registry.h"
 #include "game/menus/menus_registry.h"
+#include "game/levels/level_sequence.h"
+#include "game/services/services_registry.h"
 
 void registerAllComponents(engine::content::ComponentRegistry& registry) {
     engine::content::registerCoreComponents(registry);
@@ -25,4 +27,6 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     registerCoursePropComponents(registry);
     registerMenuComponents(registry);
     registerFlowComponents(registry);
+    registerServiceComponents(registry);
+    LevelSequence::RegisterRemoteReceivers();
 }

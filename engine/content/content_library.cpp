@@ -62,6 +62,21 @@ std::optional<std::filesystem::path> ContentLibrary::fileOf(std::string_view pat
     return resolved;
 }
 
+std::vector<std::string> ContentLibrary::templatesIn(std::string_view folder) {
+    std::vector<std::string> paths;
+    // The folder is checked like a template path, so a listing cannot leave content/ either.
+    auto marker = fileOf(std::string(folder) + "/x");
+    if (!marker) return paths;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(marker->parent_path(), ec)) {
+        if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+        std::string path = std::string(folder) + "/" + entry.path().stem().string();
+        if (exists(path)) paths.push_back(path);
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
 bool ContentLibrary::exists(std::string_view path) const {
     auto file = fileOf(path);
     return file && std::filesystem::is_regular_file(*file);

@@ -53,6 +53,7 @@ public:
 
     GameObject* instantiate(World& world, std::string_view path, GameObject* parent, std::string* error) override;
     bool templateExists(std::string_view path) override { return exists(path); }
+    std::vector<std::string> templatesIn(std::string_view folder) override;
     bool prepareScene(std::string_view name, std::string* error) override;
     bool loadScene(World& world, std::string_view name, std::string* error) override;
     bool invokeMethod(Component& component, std::string_view method) override;

@@ -18,6 +18,9 @@ public:
     virtual GameObject* instantiate(World& world, std::string_view path, GameObject* parent,
                                     std::string* error) = 0;
     virtual bool templateExists(std::string_view path) = 0;
+    // The resource paths of the templates directly in a folder ("Cross Promotions/Cards"),
+    // sorted; empty when there is no such folder.
+    virtual std::vector<std::string> templatesIn(std::string_view /*folder*/) { return {}; }
     // Checks that a scene ("Scenes/" + name) can be loaded, before the current one is torn down.
     virtual bool prepareScene(std::string_view name, std::string* error) = 0;
     // Creates the root objects of a prepared scene; false and a message when it cannot.

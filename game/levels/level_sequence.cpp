@@ -8,6 +8,7 @@
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
 #include "game/levels/game_constants.h"
+#include "game/remote/remote_services_manager.h"
 
 namespace {
 
@@ -78,6 +79,17 @@ bool LevelSequence::UpdateLevelConfigFromJson(const std::string& jsonText) {
     levelsData = std::move(order);
     engine::log::info("Level order replaced from remote config");
     return true;
+}
+
+void LevelSequence::UpdateLevelConfig(const RemoteData& data) { UpdateLevelConfigFromJson(data.DefaultValue_Json); }
+
+void LevelSequence::UpdateCutsceneStatus(const RemoteData& data) { GameConstants::EnableCutscene = data.DefaultValue_Boolean; }
+
+void LevelSequence::RegisterRemoteReceivers() {
+    RemoteServicesManager::AddReceiver("LevelSequence.UpdateLevelConfig", [](const RemoteData& data) {
+        if (instance) instance->UpdateLevelConfig(data);
+    });
+    RemoteServicesManager::AddReceiver("LevelSequence.UpdateCutsceneStatus", UpdateCutsceneStatus);
 }
 
 void LevelSequence::AddNumbers() { levelsData = MakeDefaultOrder(arrayNumbers); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "game/remote/remote_data.h"
 
 class LevelSequence : public engine::Component {
     MINIGOLF_COMPONENT(LevelSequence)
@@ -33,6 +34,13 @@ public:
     // fewer slots than the game has, or names a course that does not exist is refused with a
     // log line, and the current order stays. True when the order was replaced.
     bool UpdateLevelConfigFromJson(const std::string& jsonText);
+    // Remote-data receivers: the order from the entry's JSON text, the cutscene switch from
+    // its boolean.
+    void UpdateLevelConfig(const RemoteData& data);
+    static void UpdateCutsceneStatus(const RemoteData& data);
+    // Offers the two receivers to the remote-data entries, as "LevelSequence.UpdateLevelConfig"
+    // and "LevelSequence.UpdateCutsceneStatus".
+    static void RegisterRemoteReceivers();
     // The editor action that builds the shipped order: course i in slot i, 3 shots for the
     // first 50 slots and 4 after.
     void AddNumbers();

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "game/levels/game_constants.h"
 #include "game/levels/level_config.h"
+#include "game/remote/remote_services_manager.h"
 #include "sdk/haptics/haptics.h"
 
 void SwitchLevel::Awake() {
@@ -26,6 +27,9 @@ void SwitchLevel::Awake() {
     int slot = SlotInOrder(stored);
     // The win unlocks and "next" count from the stored slot, so it must be the one played.
     if (slot != stored) GameConstants::SetLevelToPlay(slot);
+    if (RemoteServicesManager::instance)
+        RemoteServicesManager::instance->SendLevelAnalytics(RemoteServicesManager::LevelAnalyticsState::Started,
+                                                            std::to_string(slot + 1));
     LevelSequence::levelsConfig entry = EntryForSlot(slot);
     engine::log::info(LevelSequence::ToJson(entry) + "   Level Index: " + std::to_string(slot));
 
@@ -65,7 +69,9 @@ LevelSequence::levelsConfig SwitchLevel::EntryForSlot(int slot) {
 void SwitchLevel::OnGameComplete() {
     engine::log::info("Haptic Success");
     sdk::haptics::play(sdk::haptics::Pattern::Success);
-    // The completion report goes out through the remote services once they exist.
+    if (RemoteServicesManager::instance)
+        RemoteServicesManager::instance->SendLevelAnalytics(RemoteServicesManager::LevelAnalyticsState::Completed,
+                                                            std::to_string(static_cast<long long>(GameConstants::GetLevelToPlay()) + 1));
     GameConstants::SetLevelUnlocked(GameConstants::NextLevel(GameConstants::GetLevelToPlay()));
 }
 

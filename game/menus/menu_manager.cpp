@@ -9,6 +9,10 @@
 #include "game/economy/shop_menu_listener.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/player_display_placeholder.h"
+#include "game/menus/alert_menu_listener.h"
+#include "game/menus/toast_menu_listener.h"
+#include "game/services/notification_manager.h"
+#include "sdk/store/store.h"
 
 namespace {
 
@@ -50,10 +54,32 @@ void MenuManager::OnDestroy() {
 }
 
 void MenuManager::OnEnable() {
-    if (instance == this) world().sceneLoaded.add(this, &MenuManager::OnSceneLoaded);
+    if (instance != this) return;
+    world().sceneLoaded.add(this, &MenuManager::OnSceneLoaded);
+    NotificationManager::OnNotificationOpenedAndroid.add(this, &MenuManager::ShowNotification);
+    // The desktop has no store review sheet: a small dialog stands in for it.
+    engine::Ref<MenuManager> self(this);
+    sdk::store::Store::onReviewShown = [self] {
+        if (auto* menus = self.get()) menus->ShowReviewPlaceholder();
+    };
 }
 
-void MenuManager::OnDisable() { world().sceneLoaded.remove(this, &MenuManager::OnSceneLoaded); }
+void MenuManager::OnDisable() {
+    world().sceneLoaded.remove(this, &MenuManager::OnSceneLoaded);
+    NotificationManager::OnNotificationOpenedAndroid.remove(this, &MenuManager::ShowNotification);
+    if (instance == this) sdk::store::Store::onReviewShown = nullptr;
+}
+
+void MenuManager::ShowReviewPlaceholder() {
+    AlertMenuListener::heading = "Rate Minigolf";
+    AlertMenuListener::description = "Thank you! On a phone the store's review sheet opens here.";
+    LoadNextMenu(S::ALERT);
+}
+
+void MenuManager::ShowNotification(const sdk::notify::Received& data) {
+    ToastMenuListener::description = data.text.empty() ? data.title : data.title + "\n" + data.text;
+    LoadNextMenu(S::TOAST);
+}
 
 void MenuManager::Start() {
     if (instance != this) return;
@@ -61,8 +87,10 @@ void MenuManager::Start() {
         GameConstants::SetPlayedFirstTime();
         return;
     }
-    // From the second launch on: the welcome-back notification and the rating prompt, once
-    // the notification manager and the ad controller are part of the game.
+    // From the second launch on: the welcome-back notification; the rating prompt follows
+    // once the ad controller is part of the game.
+    if (NotificationManager::instance)
+        NotificationManager::instance->SendInGameNotification(NotificationManager::InGameNotification::Welcomeback);
 }
 
 void MenuManager::Update() {

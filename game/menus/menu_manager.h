@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "sdk/notify/local_notifications.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "game/economy/player_manager.h"
@@ -49,5 +50,8 @@ public:
 
 private:
     void OnSceneLoaded(const std::string& sceneName);
+    // A delivered local notification is shown in the game as a toast.
+    void ShowNotification(const sdk::notify::Received& data);
+    void ShowReviewPlaceholder();
     void UpdatePlayerDisplay(MenuStates state);
 };

@@ -8,7 +8,7 @@ BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 PACKAGES=(
   g++ cmake ninja-build pkg-config python3
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
-  libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev sqlite3
+  libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev
   libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
 )

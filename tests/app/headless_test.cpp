@@ -80,11 +80,12 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     GameConstants::AddCoins(5);
     json prefs = session->execute("prefs")["prefs"];
     ASSERT_TRUE(prefs.is_array());
-    // Sorted by key; the menus have stored the first launch and the level to play by now.
+    // Sorted by key; the menus have stored the first launch and the level to play by now, and
+    // the notification prompt its answer.
     std::vector<std::string> keys;
     for (const auto& entry : prefs) keys.push_back(entry["key"]);
-    EXPECT_EQ(keys, (std::vector<std::string>{"FirstTime-", "LevelUnlocked_0", "Level_", "PlayerCoins"}));
-    EXPECT_EQ(prefs[3], (json{{"key", "PlayerCoins"}, {"kind", "int"}, {"value", 55}}));
+    EXPECT_EQ(keys, (std::vector<std::string>{"FirstTime-", "LevelUnlocked_0", "Level_", "Permission_Status", "PlayerCoins"}));
+    EXPECT_EQ(prefs[4], (json{{"key", "PlayerCoins"}, {"kind", "int"}, {"value", 55}}));
 
     for (const char* bad : {"fly", "frames", "frames -1", "frames 1.5", "frames 1e12", "seconds x",
                             "pointer down 1", "pointer down a b", "pointer sideways", "state now", "back 2"}) {

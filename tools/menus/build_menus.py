@@ -1,5 +1,5 @@
-"""Writes the menu screens (content/Menus/*.json) and the menu scene
-(content/Scenes/MenuScene.json). Run: python3 tools/menus/build_menus.py
+"""Writes the menu screens (content/Menus/*.json), the menu scene
+(content/Scenes/MenuScene.json) and the house ads (content/Cross Promotions/). Run: python3 tools/menus/build_menus.py
 With --check it writes nothing and fails when the committed files differ from what it makes."""
 import os
 import sys
@@ -8,20 +8,22 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 import content_json  # noqa: E402
+from cross_promotions import outputs as cross_promotion_outputs  # noqa: E402
 from level_list import level_list  # noqa: E402
 from level_screens import fail, game_end, paused, revive  # noqa: E402
 from menu_scene import menu_scene  # noqa: E402
-from screens import alert, loading, main_menu, quit_dialog, settings, toast  # noqa: E402
+from screens import alert, loading, main_menu, quit_dialog, rate_us, settings, toast  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 
 
 def outputs():
     screens = {"MAINMENU": main_menu(), "SETTINGS": settings(), "LEVELS": level_list(), "LOADING": loading(),
-               "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast()}
+               "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast(), "RATEUS": rate_us()}
     screens.update({"PAUSED": paused(), "GAMEEND": game_end(), "FAIL": fail(), "REVIVE": revive()})
     files = {os.path.join("Menus", name + ".json"): tree for name, tree in screens.items()}
     files[os.path.join("Scenes", "MenuScene.json")] = menu_scene()
+    files.update({path + ".json": tree for path, tree in cross_promotion_outputs().items()})
     return files
 
 
@@ -35,7 +37,7 @@ def check():
 if __name__ == "__main__":
     if "--check" in sys.argv[1:]:
         sys.exit(check())
-    os.makedirs(os.path.join(CONTENT, "Menus"), exist_ok=True)
     for relative, tree in outputs().items():
+        os.makedirs(os.path.dirname(os.path.join(CONTENT, relative)), exist_ok=True)
         content_json.write(os.path.join(CONTENT, relative), tree)
         print("wrote", os.path.join("content", relative))

@@ -145,3 +145,26 @@ def toast():
     return canvas("TOAST", 30, [pill],
                   [{"type": "ToastMenuListener", "descriptionText": {"ref": "Toast/Message"},
                     "mainObject": {"ref": "/"}, "toastTransform": {"ref": "Toast"}}])
+
+
+def rate_us():
+    """The rating prompt: five stars, the thank-you panel for four or five, rate and later."""
+    stars = [button(str(i), rect((0.5, 0), (-280 + i * 140, 250), (130, 130), pivot=(0.5, 0)),
+                    [call("/", "NativeAndroidRateDialogListener", "starsClicked", str(i))],
+                    children=[icon("star", 110, [0.75, 0.77, 0.82, 1], (0, 0), name="Star")], style="secondary")
+             for i in range(5)]
+    final = node("Final Panel", rect((0.5, 0), (0, 410), (800, 90), pivot=(0.5, 0)),
+                 [text("Thank you! One more tap takes you to the store.", 40, color=DARK_TEXT)], active=False)
+    rate = button("Rate", rect((0.5, 1), (190, -70), (340, 160), pivot=(0.5, 1)),
+                  [call("/", "NativeAndroidRateDialogListener", "rateInStoreClicked")], "Rate", interactable=False)
+    later = button("Later", rect((0.5, 1), (-190, -70), (340, 160), pivot=(0.5, 1)),
+                   [call("/", "NativeAndroidRateDialogListener", "laterBtnClicked")], "Later", "secondary")
+    box = card("Box", rect((0.5, 0.5), (0, 0), (900, 760)), [
+        node("Heading", rect((0.5, 0), (0, 70), (800, 130), pivot=(0.5, 0)),
+             [text("Enjoying Minigolf", 72, bold=True, color=DARK_TEXT)]),
+        node("Stars", FILL, None, stars), final, rate, later])
+    return canvas("RATEUS", 30, [shade(), box],
+                  [{"type": "NativeAndroidRateDialogListener", "title": {"ref": "Box/Heading"},
+                    "stars": [{"ref": f"Box/Stars/{i}/Star"} for i in range(5)],
+                    "finalPanel": {"ref": "Box/Final Panel"}, "rateButton": {"ref": "Box/Rate"},
+                    "exitButton": {"ref": "Box/Later"}}])

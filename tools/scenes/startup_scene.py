@@ -44,6 +44,8 @@ scene = {
     "children": [
         camera, sky,
         {"template": "Shared/Level Order"},
+        # Remote configuration, analytics, notifications, the rating prompt and house ads.
+        {"template": "Shared/Remote Services"},
         {"name": "Scene Loader", "components": [{"type": "LoadSceneManager", "delay": DELAY, "sceneName": "MenuScene"}]},
         loading,
     ],
