@@ -128,6 +128,13 @@ public:
     {
         return *value();
     }
+    // Calls a callable held per world (a std::function callback).
+    template <class... Args>
+    decltype(auto) operator()(Args&&... args) const
+        requires std::invocable<T&, Args...>
+    {
+        return value()(std::forward<Args>(args)...);
+    }
     auto get() const
         requires requires(T& t) { t.get(); }
     {

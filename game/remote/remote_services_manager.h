@@ -15,7 +15,7 @@ class RemoteServicesManager : public engine::Component {
 public:
     enum class LevelAnalyticsState { Started = 0, Completed = 1 };
 
-    static inline RemoteServicesManager* instance = nullptr;
+    static inline engine::PerWorld<RemoteServicesManager*> instance{nullptr};
 
     bool isInstance = false;
     // Starts a fetch when the scene starts the component (the content's wiring of the fetch).

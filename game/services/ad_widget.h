@@ -18,7 +18,7 @@ struct CustomAdWidget {
 class AdWidget : public engine::Component {
     MINIGOLF_COMPONENT(AdWidget)
 public:
-    static inline int customWidetSequence = 0;
+    static inline engine::PerWorld<int> customWidetSequence{0};
     static constexpr float kShowSeconds = 60.0f;  // real time each promotion stays
 
     bool isCustomWidget = false;

@@ -58,5 +58,5 @@ public:
     void crossPromotionAnalysis(const std::string&) {}
 
 private:
-    static inline AnalyticsManager* live_ = nullptr;
+    static inline engine::PerWorld<AnalyticsManager*> live_{nullptr};
 };

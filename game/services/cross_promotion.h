@@ -43,8 +43,8 @@ public:
 class CrossPromoManager : public engine::Component {
     MINIGOLF_COMPONENT(CrossPromoManager)
 public:
-    static inline CrossPromoManager* instance = nullptr;
-    static inline int seq_CrossPromo = 0;
+    static inline engine::PerWorld<CrossPromoManager*> instance{nullptr};
+    static inline engine::PerWorld<int> seq_CrossPromo{0};
     static inline const std::string kCardsFolder = "Cross Promotions/Cards";
     static inline const std::string kDialogTemplate = "Cross Promotions/Prefabs/OrvuCrossPromotions";
 

@@ -76,7 +76,7 @@ public:
     };
     using InGameNotification = NotificationConfig::InGameNotification;
 
-    static inline NotificationManager* instance = nullptr;
+    static inline engine::PerWorld<NotificationManager*> instance{nullptr};
     static inline const std::string notficationPermissionString = "Permission_Status";
     static inline const std::string kChannelId = "channel_id";
     static inline const std::string kReminderGroup = "reminder";

@@ -29,16 +29,16 @@ public:
         bool sendAdPaidEvents = true;
     };
     // Set while an ad controller exists: its switches. Null means there is no controller.
-    static inline std::function<AdSwitches()> adControllerSwitches;
+    static inline engine::PerWorld<std::function<AdSwitches()>> adControllerSwitches{nullptr};
     // The device facts for SendDevicModel; the ad framework's device settings feed them.
-    static inline std::string deviceModel = "desktop";
-    static inline bool isLowEndDevice = false;
-    static inline std::string appVersion = "0.1";
+    static inline engine::PerWorld<std::string> deviceModel{"desktop"};
+    static inline engine::PerWorld<bool> isLowEndDevice{false};
+    static inline engine::PerWorld<std::string> appVersion{"0.1"};
 
     // The per-format sum at which the cloud route reports, in micros (0.01 currency units).
     static constexpr std::int64_t kReportAtMicros = 10000;
 
-    static inline OrvuAnalysisManager* Instance = nullptr;
+    static inline engine::PerWorld<OrvuAnalysisManager*> Instance{nullptr};
 
     AnalyticsType analyticsType = AnalyticsType::ENGINE;
     engine::content::ContentEvent OnCloudInitialized;

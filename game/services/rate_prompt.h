@@ -21,7 +21,7 @@ bool shouldDisplayRateMenu();
 class InappReviewManager : public engine::Component {
     MINIGOLF_COMPONENT(InappReviewManager)
 public:
-    static inline InappReviewManager* instance = nullptr;
+    static inline engine::PerWorld<InappReviewManager*> instance{nullptr};
     void Awake() override;
     void OnDestroy() override;
     void showRateMenu();
@@ -42,7 +42,7 @@ public:
     engine::Ref<engine::ui::Button> rateButton;
     engine::Ref<engine::ui::Button> exitButton;
     int index = 0;
-    static inline std::string productName = "Minigolf";
+    static inline engine::PerWorld<std::string> productName{"Minigolf"};
 
     void Start() override;
     // Each star's button passes its own object's name, its 0-based position.

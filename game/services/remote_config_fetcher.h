@@ -25,7 +25,7 @@ struct RemoteConfigVariable {
 class RemoteConfigFetcher : public engine::Component {
     MINIGOLF_COMPONENT(RemoteConfigFetcher)
 public:
-    static inline RemoteConfigFetcher* Instance = nullptr;
+    static inline engine::PerWorld<RemoteConfigFetcher*> Instance{nullptr};
     // The readiness status when no service answers: "unavailable for another reason".
     static constexpr int kStatusUnavailableOther = 7;
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -81,11 +82,19 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     json prefs = session->execute("prefs")["prefs"];
     ASSERT_TRUE(prefs.is_array());
     // Sorted by key; the menus have stored the first launch and the level to play by now, and
-    // the notification prompt its answer.
+    // the notification prompt its answer. The remote configuration's variables ("config_...")
+    // arrive whenever its fetch, on a worker thread, comes back; they are not counted here.
     std::vector<std::string> keys;
-    for (const auto& entry : prefs) keys.push_back(entry["key"]);
+    json coins;
+    for (const auto& entry : prefs) {
+        std::string key = entry["key"];
+        if (key.rfind("config_", 0) == 0) continue;
+        keys.push_back(key);
+        if (key == "PlayerCoins") coins = entry;
+    }
+    EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_EQ(keys, (std::vector<std::string>{"FirstTime-", "LevelUnlocked_0", "Level_", "Permission_Status", "PlayerCoins"}));
-    EXPECT_EQ(prefs[4], (json{{"key", "PlayerCoins"}, {"kind", "int"}, {"value", 55}}));
+    EXPECT_EQ(coins, (json{{"key", "PlayerCoins"}, {"kind", "int"}, {"value", 55}}));
 
     for (const char* bad : {"fly", "frames", "frames -1", "frames 1.5", "frames 1e12", "seconds x",
                             "pointer down 1", "pointer down a b", "pointer sideways", "state now", "back 2"}) {
