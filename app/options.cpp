@@ -47,6 +47,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (auto* v = value("--scene")) o.startScene = *v;
         } else if (a == "--menu") {
             if (auto* v = value("--menu")) o.startMenu = *v;
+        } else if (a == "--shop-tab") {
+            if (auto* v = value("--shop-tab")) {
+                o.shopTab = *v;
+                if (*v != "Coins" && *v != "Customization")
+                    result.error = "--shop-tab needs Coins or Customization, got \"" + *v + "\"";
+            }
         } else if (a == "--screenshot") {
             if (auto* v = value("--screenshot")) o.screenshot = *v;
         } else if (a == "--record") {
@@ -117,6 +123,7 @@ A casual 3D mini-golf game.
   --scene NAME        the first scene to load (default Startup)
   --menu STATE        open this menu state (MAINMENU, LEVELS, SETTINGS, QUIT, ...)
                       once the menu scene has loaded, for screenshots
+  --shop-tab TAB      the tab --menu SHOP opens with: Coins (default) or Customization
   --screenshot FILE   render --frames frames, write a PNG and exit
   --frames N          frames to render before the screenshot (default 120)
   --verbose           log debug lines too (standard error)

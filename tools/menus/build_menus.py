@@ -8,16 +8,19 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 import content_json  # noqa: E402
+from gifts import ball_shop, gift  # noqa: E402
 from level_list import level_list  # noqa: E402
 from menu_scene import menu_scene  # noqa: E402
 from screens import alert, loading, main_menu, quit_dialog, settings, toast  # noqa: E402
+from shop import shop  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 
 
 def outputs():
     screens = {"MAINMENU": main_menu(), "SETTINGS": settings(), "LEVELS": level_list(), "LOADING": loading(),
-               "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast()}
+               "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast(), "SHOP": shop(), "Gift": gift(),
+               "GamePlayShop": ball_shop()}
     files = {os.path.join("Menus", name + ".json"): tree for name, tree in screens.items()}
     files[os.path.join("Scenes", "MenuScene.json")] = menu_scene()
     return files
