@@ -57,6 +57,7 @@ void GiftHandler::Update() {
     // end; the fill counts as done at the end instead of running for ever.
     float stop = std::min(targetValue, std::max(meter->minValue, meter->maxValue));
     if (meter->value() < stop) return;
+    meter->setValue(stop);  // the last frame's step would overshoot the mark
     canFill = false;
     SetButtons(true);
     if (targetValue < kFull) return;
