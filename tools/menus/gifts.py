@@ -73,10 +73,9 @@ def ball_shop():
     title = node("Title", rect((0.5, 0), (0, TOP + 170), (900, 120), pivot=(0.5, 0)),
                  [text("Balls", 104, bold=True, outline=True)])
     preview = node("Preview", rect((0.5, 0), (0, 380), (300, 300), pivot=(0.5, 0)), [], previews)
-    info = node("Unlock Info", rect((0.5, 0), (0, 700), (520, 100), pivot=(0.5, 0)),
-                [image(LOCKED_GREY, "rounded")],
-                [icon("padlock", 64, WHITE, (-150, 0)),
-                 node("Label", rect((0.5, 0.5), (40, 0), (300, 90)), [text("Locked", 56, bold=True)])], active=False)
+    info = node("Unlock Info", rect((0.5, 0), (40, 700), (300, 100), pivot=(0.5, 0)),
+                [text("Locked", 60, bold=True, outline=True)],
+                [icon("padlock", 76, WHITE, (-190, 0))], active=False)
     buy_coins = button("Buy Coins", rect((0.5, 0), (0, 690), (560, 140), pivot=(0.5, 0)),
                        [call("/", "ShopSlectionListner", "Buy_Customization_COINS")],
                        children=[icon("coin", 80, COIN_GOLD, (-120, -6)),
@@ -91,7 +90,7 @@ def ball_shop():
     screen = [node("Backdrop", FILL, [image([0.05, 0.08, 0.16, 0.82], raycast=True)]), close, coins, title, preview,
               info, buy_coins, buy_ad, node("Grid", FILL, [], grid)]
     return canvas("GamePlayShop", 0, screen, [
-        {"type": "ShopSlectionListner", "unlockInfoText": {"ref": "Unlock Info/Label"},
+        {"type": "ShopSlectionListner", "unlockInfoText": {"ref": "Unlock Info"},
          "coinsText": {"ref": "Coins/Amount"}, "buy_Coins": {"ref": "Buy Coins"}, "buy_Ad": {"ref": "Buy Ad"},
          "Balls": records, "lockImg": [{"ref": f"Grid/Ball {i}/Lock"} for i in range(len(BALLS))],
          "selectedBg": [{"ref": f"Grid/Ball {i}/Selected"} for i in range(len(BALLS))], "mainObj": {"ref": "/"}}])

@@ -66,11 +66,9 @@ def row(i, caption, method, _field):
 
 def customization_panel():
     rows = [row(i, *r) for i, r in enumerate(ROWS)]
-    info = node("Unlock Info", rect((0.5, 0), (0, ROW_TOP - 130), (520, 110), pivot=(0.5, 0)),
-                [image([0.5, 0.5, 0.5, 0.9], "rounded")],
-                [icon("padlock", 70, WHITE, (-150, 0)),
-                 node("Label", rect((0.5, 0.5), (40, 0), (300, 100)), [text("Locked", 60, bold=True)])],
-                active=False)
+    info = node("Unlock Info", rect((0.5, 0), (40, ROW_TOP - 130), (300, 110), pivot=(0.5, 0)),
+                [text("Locked", 64, bold=True, outline=True)],
+                [icon("padlock", 80, WHITE, (-200, 0))], active=False)
     buy_coins = button("Buy Coins", rect((0.5, 0), (0, BUY_Y), (640, 150), pivot=(0.5, 0)),
                        shop_call("Buy_Customization_COINS"), style="primary",
                        children=[icon("coin", 90, COIN_GOLD, (-150, -6)),
@@ -94,7 +92,7 @@ def shop():
         "coinsSelectedBg": PRIMARY_FACE, "customizationSelectedBg": PRIMARY_FACE,
         "coinsIdleBg": SECONDARY_FACE, "customizationIdleBg": SECONDARY_FACE,
         "coinsPanel": {"ref": "Coins Panel"}, "customizationPanel": {"ref": "Customization Panel"},
-        "unlockInfoText": {"ref": "Customization Panel/Unlock Info/Label"},
+        "unlockInfoText": {"ref": "Customization Panel/Unlock Info"},
         "buyAdText": {"ref": "Customization Panel/Buy Ad/Progress"},
         "buyCoinsText": {"ref": "Customization Panel/Buy Coins/Price"},
         "buy_Coins": {"ref": "Customization Panel/Buy Coins"}, "buy_Ad": {"ref": "Customization Panel/Buy Ad"},
