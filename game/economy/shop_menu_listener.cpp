@@ -206,9 +206,10 @@ void ShopMenuListener::UpdateBall() {
     PlayerCustomization* catalogue = currentPlayer.get();
     const PlayerCustomization::Balls* ball = catalogue ? catalogue->GetCurrentBall(cur_ball_no) : nullptr;
     if (!ball) return;
-    if (GameConstants::GetBallReadyToBuy(cur_ball_no)) {
+    bool unlocked = GameConstants::GetCurrentBallUnlocked(cur_ball_no);
+    // An owned ball is never "Locked", however it was unlocked.
+    if (unlocked || GameConstants::GetBallReadyToBuy(cur_ball_no)) {
         ShowLabel(unlockInfoText, false);
-        bool unlocked = GameConstants::GetCurrentBallUnlocked(cur_ball_no);
         bool coinMethod = ball->purchaseMethod == Method::Coins;
         ShowBuyButtons(coinMethod, unlocked);
         if (coinMethod) {

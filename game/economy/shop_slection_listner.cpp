@@ -41,6 +41,8 @@ const PlayerCustomization::Balls* ShopSlectionListner::Record(int ball) const {
 }
 
 void ShopSlectionListner::Start() {
+    // Ball 0 is everyone's; unlocked before the first lock pass, it shows no lock on a fresh install.
+    GameConstants::SetBallUnlocked(0);
     cur_ball_no = GameConstants::GetSelectedBall(PlayerManager::currentPlayerIndex);
     if (auto* text = coinsText.get()) text->text = std::to_string(GameConstants::GetCoins());
     ShowBall(cur_ball_no);
@@ -79,7 +81,8 @@ void ShopSlectionListner::UpdateBall() {
         if (GameConstants::GetCurrentBallUnlocked(ball)) ShowAt(lockImg, ball, false);
     bool unlocked = GameConstants::GetCurrentBallUnlocked(cur_ball_no);
     if (unlocked) ShowAt(selectedBg, cur_ball_no, true);
-    if (!GameConstants::GetBallReadyToBuy(cur_ball_no)) {
+    // An owned ball is never "Locked", however it was unlocked.
+    if (!unlocked && !GameConstants::GetBallReadyToBuy(cur_ball_no)) {
         if (auto* text = unlockInfoText.get()) {
             text->text = "Locked";
             text->gameObject().setActive(true);
