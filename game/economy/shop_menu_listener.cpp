@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/ads/ad_controller.h"
+#include "game/economy/reward_ads.h"
 #include "game/economy/player_customization.h"
 #include "game/economy/player_manager.h"
 #include "game/levels/game_constants.h"

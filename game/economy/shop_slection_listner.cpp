@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "game/ads/ad_controller.h"
+#include "game/economy/reward_ads.h"
 #include "game/economy/player_manager.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/header_menu_listener.h"

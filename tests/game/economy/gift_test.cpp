@@ -10,12 +10,21 @@ namespace {
 
 using S = MenuManager::MenuStates;
 
+// Stands in for the ad network: it shows nothing, and the tests raise its reward event.
+class QuietAds : public AdController {
+    MINIGOLF_COMPONENT(QuietAds)
+public:
+    void ShowAd(AdType /*type*/) override {}
+    bool IsRewardedAdAvailable() override { return true; }
+    bool IsRewardedInterstitialAdAvailable() override { return true; }
+    void PromptRateMenu(bool /*ratePopUp*/) override {}
+};
+
 // A small level-complete screen carrying the meter and a gift screen with three gift balls.
 struct Gifts : ::testing::Test {
     testing_support::MenuWorld game{MINIGOLF_FIXTURE_DIR "/gifts"};
 
-    // Stands in for the ad network: the tests raise its reward event themselves.
-    AdController ads;
+    QuietAds ads;
 
     void SetUp() override { ASSERT_TRUE(game.enter("MenuScene")); }
     void TearDown() override { AdController::instance = nullptr; }
