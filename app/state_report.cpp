@@ -81,6 +81,8 @@ void describeGolf(engine::World& world, json& state) {
         state["gameOver"] = manager->GameIsOver() || shotsUsedUp;
         state["lost"] = shotsUsedUp && !won;
         state["shotsLeft"] = GolfGameManager::totalShots;
+        state["gameOver"] = manager->LevelOver();
+        state["lost"] = manager->LevelLost();
         state["level"] = {{"state", levelStateName(manager->GameState())},
                           {"gameOver", manager->GameIsOver()},
                           {"shotsPlayed", manager->PlayerShoots()},
@@ -90,6 +92,8 @@ void describeGolf(engine::World& world, json& state) {
         state["gameOver"] = nullptr;
         state["lost"] = nullptr;
         state["shotsLeft"] = nullptr;
+        state["gameOver"] = nullptr;
+        state["lost"] = nullptr;
         state["level"] = nullptr;
     }
     state["coins"] = GameConstants::GetCoins();

@@ -8,6 +8,7 @@
 #include "engine/physics/physics_registry.h"
 #include "engine/ui/ui_registry.h"
 #include "game/economy/economy_registry.h"
+#include "game/flow/flow_registry.h"
 #include "game/golf/golf_registry.h"
 #include "game/golf/props/props_registry.h"
 #include "game/levels/levels_registry.h"
@@ -25,4 +26,5 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     registerCoursePropComponents(registry);
     registerMenuComponents(registry);
     registerEconomyComponents(registry);
+    registerFlowComponents(registry);
 }

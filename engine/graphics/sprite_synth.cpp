@@ -116,6 +116,38 @@ Image makeMenuSprite(std::string_view name) {
     return Image();
 }
 
+// The level screens' icons.
+Image makeLevelSprite(std::string_view name) {
+    if (name == "pause")
+        return render([](float x, float y) {
+            return std::max(roundedBox(x, y, 0.24f, 0.16f, 0.42f, 0.84f, 0.05f),
+                            roundedBox(x, y, 0.58f, 0.16f, 0.76f, 0.84f, 0.05f));
+        });
+    if (name == "home")
+        return render([](float x, float y) {
+            float roof = triangle(x, y, 0.5f, 0.1f, 0.08f, 0.5f, 0.92f, 0.5f);
+            float walls = bar(x, y, 0.2f, 0.48f, 0.8f, 0.9f);
+            float door = bar(x, y, 0.42f, 0.62f, 0.58f, 0.9f);
+            return std::max(roof, walls - door);
+        });
+    if (name == "restart")
+        return render([](float x, float y) {
+            float dx = x - 0.5f;
+            float dy = y - 0.54f;
+            float r = std::hypot(dx, dy);
+            bool gap = dx > 0.0f && dy < 0.0f && dx > -dy * 0.2f;  // the circle opens at the top right
+            float loop = r <= 0.36f && r >= 0.24f && !gap ? 1.0f : 0.0f;
+            float head = triangle(x, y, 0.52f, 0.02f, 0.52f, 0.38f, 0.8f, 0.2f);
+            return std::max(loop, head);
+        });
+    if (name == "skip")
+        return render([](float x, float y) {
+            return std::max({triangle(x, y, 0.1f, 0.2f, 0.1f, 0.8f, 0.46f, 0.5f),
+                             triangle(x, y, 0.44f, 0.2f, 0.44f, 0.8f, 0.8f, 0.5f), bar(x, y, 0.8f, 0.2f, 0.9f, 0.8f)});
+        });
+    return Image();
+}
+
 }  // namespace
 
 bool isSlicedSprite(std::string_view name) { return name == "rounded"; }
@@ -152,6 +184,7 @@ Image makeSprite(std::string_view name) {
             return std::max(finger, palm);
         });
     if (Image menu = makeMenuSprite(name); !menu.empty()) return menu;
+    if (Image level = makeLevelSprite(name); !level.empty()) return level;
     return Image();
 }
 

@@ -50,29 +50,32 @@ void drawSliced(Renderer& r, const graphics::Rect& rect, const glm::vec4& colour
 void drawImage(Renderer& r, const ui::Image& image, ui::ScreenRect rect, const glm::vec4& tint, TextureId texture) {
     glm::vec4 colour = image.color * tint;
     if (colour.a <= 0.0f) return;
+    bool sliced = texture && graphics::isSlicedSprite(image.sprite);
+    if (texture && !sliced && image.preserveAspect) {
+        float side = std::min(rect.size().x, rect.size().y);
+        glm::vec2 c = rect.center();
+        rect = {c - side / 2, c + side / 2};
+    }
+    // A fill cuts the picture rather than squeezing it: the texture coordinates follow the cut.
     float fill = std::clamp(image.fillAmount, 0.0f, 1.0f);
+    graphics::Rect uv{{0.0f, 0.0f}, {1.0f, 1.0f}};
     switch (image.fillMethod) {
-        case ui::Image::FillMethod::Horizontal: rect.max.x = rect.min.x + rect.size().x * fill; break;
-        case ui::Image::FillMethod::Vertical: rect.min.y = rect.max.y - rect.size().y * fill; break;
+        case ui::Image::FillMethod::Horizontal:
         case ui::Image::FillMethod::Radial360:
-            // A ring drawn as a bar of its share around the bottom edge reads the same at a glance.
+            // A ring cut from its left edge reads as its share at a glance.
             rect.max.x = rect.min.x + rect.size().x * fill;
+            uv.max.x = fill;
+            break;
+        case ui::Image::FillMethod::Vertical:
+            rect.min.y = rect.max.y - rect.size().y * fill;
+            uv.min.y = 1.0f - fill;
             break;
         case ui::Image::FillMethod::None: break;
     }
     if (rect.size().x <= 0.0f || rect.size().y <= 0.0f) return;
-    if (!texture) {
-        r.drawRect(toRect(rect), colour);
-    } else if (graphics::isSlicedSprite(image.sprite)) {
-        drawSliced(r, toRect(rect), colour, texture);
-    } else {
-        if (image.preserveAspect) {
-            float side = std::min(rect.size().x, rect.size().y);
-            glm::vec2 c = rect.center();
-            rect = {c - side / 2, c + side / 2};
-        }
-        r.drawRect(toRect(rect), colour, texture);
-    }
+    if (!texture) r.drawRect(toRect(rect), colour);
+    else if (sliced) drawSliced(r, toRect(rect), colour, texture);
+    else r.drawRect(toRect(rect), colour, texture, uv);
 }
 
 std::vector<std::string> wrapLines(Renderer& r, const ui::Text& text, graphics::FontStyle font, float width) {

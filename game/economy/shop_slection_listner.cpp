@@ -5,6 +5,7 @@
 #include "engine/core/world.h"
 #include "game/economy/reward_ads.h"
 #include "game/economy/player_manager.h"
+#include "game/flow/gameplay_ui_manager.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/menu_manager.h"
@@ -27,7 +28,7 @@ void ShowAt(const std::vector<engine::Ref<engine::GameObject>>& list, int index,
 void ShopSlectionListner::OnEnable() {
     AdController::gaveRewardMethod.add(this, &ShopSlectionListner::GaveReward);
     HeaderMenuListener::OnBackButtonClicked.add(this, &ShopSlectionListner::OnBackButton);
-    // The HUD's controls hide here once the gameplay HUD is part of the game.
+    if (GameplayUIManager* hud = GameplayUIManager::instance) GameplayUIManager::Show(hud->mainObj, false);
 }
 
 void ShopSlectionListner::OnDisable() {
@@ -48,6 +49,7 @@ void ShopSlectionListner::Start() {
     ShowBall(cur_ball_no);
     UpdateBall();
     InitializeShop();
+    if (GameplayUIManager* hud = GameplayUIManager::instance) GameplayUIManager::Show(hud->Ball, false);
 }
 
 void ShopSlectionListner::ShowBall(int ball) {
@@ -145,8 +147,10 @@ void ShopSlectionListner::UpdateItemsAfterAd() {
 
 void ShopSlectionListner::BackBtn() {
     if (auto* root = mainObj.get()) world().destroy(*root);
-    // The HUD's controls and its ball come back here once the gameplay HUD is part of the game.
+    GameplayUIManager* hud = GameplayUIManager::instance;
+    if (hud) GameplayUIManager::Show(hud->mainObj, true);
     SetSelectedBall();
+    if (hud) GameplayUIManager::Show(hud->Ball, true);
     OnBackBtnClicked.raise();
 }
 

@@ -35,6 +35,11 @@ void GolfBall::Start() {
 }
 
 bool GolfBall::Initialise() {
+    // The body is looked up before the state is set: the idle state switches its gravity
+    // off, and on the first call there would be no body yet to switch.
+    if (!_camera) _camera = engine::Camera::main(world());
+    if (!_rb) _rb = gameObject().getComponent<engine::Rigidbody>();
+    if (!_collider) _collider = gameObject().getComponent<engine::Collider>();
     ballEvent = BallEvent::None;
     startPosition = Position();
     lastShadowPosition = Position();
@@ -43,21 +48,25 @@ bool GolfBall::Initialise() {
     _shadowInstantiateRate = 0.0f;
     potentialEnergy_ = 0.0f;
     if (engine::GameObject* canvas = sliderCanvas.get()) canvas->setActive(false);
-    if (!_camera) _camera = engine::Camera::main(world());
-    if (!_rb) _rb = gameObject().getComponent<engine::Rigidbody>();
-    if (!_collider) _collider = gameObject().getComponent<engine::Collider>();
     const char* missing = !_camera ? "Camera not found." : !_rb ? "Ball Rigidbody not found." : !_collider ? "Ball Collider not found." : nullptr;
     if (missing) {
         engine::log::error(missing);
         world().requestQuit();
         return false;
     }
+    StopBall();
+    if (maxForceDistance < minForceDistance) std::swap(maxForceDistance, minForceDistance);
+    return true;
+}
+
+void GolfBall::StopBall() {
+    if (!_rb) return;
     bool kinematic = _rb->isKinematic;
     _rb->isKinematic = true;
     _rb->setVelocity(glm::vec3(0.0f));
+    // Spin left from the last roll would bend the next putt.
+    _rb->setAngularVelocity(glm::vec3(0.0f));
     _rb->isKinematic = kinematic;
-    if (maxForceDistance < minForceDistance) std::swap(maxForceDistance, minForceDistance);
-    return true;
 }
 
 void GolfBall::setBallState(BallState state) {
@@ -141,6 +150,8 @@ void GolfBall::ReleasedStep() {
         glm::vec3 force = potentialForceDirection_ * (potentialForceCoefficient * potentialEnergy_);
         if (lengthSquared(force) < kZeroSquared) {
             potentialForceReleased = false;
+            // Also the hand-back for the next shot where the ball lies: it waits there still.
+            StopBall();
             setBallState(BallState::Idle);
             return;
         }

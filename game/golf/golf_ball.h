@@ -89,6 +89,7 @@ public:
 private:
     // Returns false when a fatal piece is missing (the app is then quitting).
     bool Initialise();
+    void StopBall();
     void setBallState(BallState state);
     void IdleStep();
     void TouchedStep();

@@ -2,8 +2,13 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/ads/ad_controller.h"
+#include "game/flow/revive_timer.h"
+#include "game/flow/skip_menu_listener.h"
+#include "game/golf/golf_camera.h"
 #include "game/golf/golf_hole.h"
 #include "game/golf/sphere_manager.h"
+#include "game/menus/menu_manager.h"
 
 namespace MyApp::Golf {
 
@@ -14,6 +19,7 @@ void GolfGameManager::OnEnable() {
 }
 
 void GolfGameManager::OnDisable() {
+    DropReviveReward();
     GolfHole::onHoleDetected.remove(this, &GolfGameManager::OnHoleDetected);
     GolfHole::onOutOfHole.remove(this, &GolfGameManager::OnOutOfHole);
     SphereManager::onTriggerSphereMethod.remove(this, &GolfGameManager::CallGameWin);
@@ -59,7 +65,7 @@ void GolfGameManager::Update() {
     lastBallState = static_cast<int>(GolfBall::BallState::Finish);
     switch (b->ballEvent) {
         case GolfBall::BallEvent::FarDistance:
-            if (!isHoleDetected) secondShotOn_FallDown();
+            if (!isHoleDetected && !returningToStart_) secondShotOn_FallDown();
             break;
         case GolfBall::BallEvent::BallStopped:
             if (infiniteShoot || currentShoots != maxShoots) {
@@ -87,34 +93,123 @@ void GolfGameManager::secondShoot() {
     --totalShots;
     RefreshHud();  // the last shot's count shows too, not only on the other branch
     b.ResetBall();
-    OfferRevive();
+    ShotsRunOut(&GolfGameManager::OnRevive_FallDown);
 }
 
 void GolfGameManager::secondShotOn_FallDown() {
-    GolfBall& b = *ball;
     int shotsBefore = totalShots;
     --totalShots;
     RefreshHud();
-    b.SetPosition(firstBallPosition);
-    b.ResetBall();
-    if (shotsBefore > 1) return;
-    OfferRevive();
+    onBallLeftCourse.raise();
+    if (fallDownReturnDelay > 0.0f) {
+        returningToStart_ = true;
+        StartCoroutine(ReturnToStartAfter(fallDownReturnDelay, shotsBefore));
+    } else {
+        ReturnToStart(shotsBefore);
+    }
 }
 
-void GolfGameManager::OfferRevive() {
-    // The revive screen (paid by a rewarded ad) or the fail screen opens here through the menu
-    // controller; until the menus are part of the game nothing opens and the level waits with
-    // no shots left.
+engine::Routine GolfGameManager::ReturnToStartAfter(float delay, int shotsBefore) {
+    co_await engine::WaitForSeconds(delay);
+    ReturnToStart(shotsBefore);
+}
+
+void GolfGameManager::ReturnToStart(int shotsBefore) {
+    returningToStart_ = false;
+    GolfBall* b = ball.get();
+    if (!b) return;
+    b->SetPosition(firstBallPosition);
+    b->ResetBall();
+    if (shotsBefore > 1) return;
+    ShotsRunOut(&GolfGameManager::OnRevive_BallStopped);
+}
+
+void GolfGameManager::ShotsRunOut(void (GolfGameManager::*reviveAction)()) {
+    shotsUsedUp_ = true;
+    // The revive or fail screen covers the course; until a revive no touch may start a shot,
+    // and the drag hint does not invite one.
+    if (GolfBall* b = ball.get()) b->enable = false;
+    GolfCamera::isStop = false;
+    OfferRevive(reviveAction);
+}
+
+void GolfGameManager::OfferRevive(void (GolfGameManager::*reviveAction)()) {
+    MenuManager* menus = MenuManager::instance;
+    if (!menus) {
+        // A level started without the menus (a direct start) has no screen to offer: it
+        // starts again after a pause rather than waiting for ever.
+        StartCoroutine(RestartLevelAfter(restartWithoutMenuDelay));
+        return;
+    }
+    if (!AdController::RewardedAdReady()) {
+        menus->LoadNextMenu(MenuManager::MenuStates::FAIL);
+        return;
+    }
+    menus->LoadNextMenu(MenuManager::MenuStates::REVIVE);
+    ReviveTimer* revive = ReviveTimer::instance;
+    engine::ui::Button* button = revive ? revive->revivebtn.get() : nullptr;
+    if (!button) return;
+    button->onClick.removeAllListeners();
+    engine::Ref<GolfGameManager> self(this);
+    button->onClick.addListener([self, reviveAction] {
+        if (GolfGameManager* manager = self.get()) (manager->*reviveAction)();
+    });
+}
+
+void GolfGameManager::OnRevive_FallDown() { AskForRevive(&GolfGameManager::RewardComplete_FallDownRevive); }
+
+void GolfGameManager::OnRevive_BallStopped() { AskForRevive(&GolfGameManager::RewardComplete_BallStoppedRevive); }
+
+void GolfGameManager::AskForRevive(void (GolfGameManager::*rewardHandler)()) {
+    ReviveTimer::stopTimerByAd = true;
+    // Taps while the ad is coming subscribe once; a cancelled or missing ad drops the handler.
+    DropReviveReward();
+    AdController::gaveRewardMethod.add(this, rewardHandler);
+    AdController::cancelRewardedAdMethod.add(this, &GolfGameManager::DropReviveReward);
+    AdController::noRewardedVideoMethod.add(this, &GolfGameManager::DropReviveReward);
+    AdController::Show(AdController::AdType::REWARDED);
+}
+
+void GolfGameManager::DropReviveReward() {
+    AdController::gaveRewardMethod.remove(this, &GolfGameManager::RewardComplete_FallDownRevive);
+    AdController::gaveRewardMethod.remove(this, &GolfGameManager::RewardComplete_BallStoppedRevive);
+    AdController::cancelRewardedAdMethod.remove(this, &GolfGameManager::DropReviveReward);
+    AdController::noRewardedVideoMethod.remove(this, &GolfGameManager::DropReviveReward);
+}
+
+engine::Routine GolfGameManager::RestartLevelAfter(float delay) {
+    co_await engine::WaitForSeconds(delay);
+    if (!shotsUsedUp_) co_return;  // revived meanwhile
+    engine::log::info("Level lost: restarting");
+    world().loadScene(world().activeSceneName());
+}
+
+void GolfGameManager::Revived() {
+    shotsUsedUp_ = false;
+    if (GolfBall* b = ball.get()) b->enable = true;
+    if (SkipMenuListener* bar = SkipMenuListener::instance) {
+        bar->ShowPlayControls(true);
+        GolfCamera::isStop = true;
+    }
+}
+
+void GolfGameManager::CloseReviveScreen() {
+    DropReviveReward();
+    if (ReviveTimer* revive = ReviveTimer::instance)
+        if (auto* root = revive->MainObject.get()) world().destroy(*root);
 }
 
 void GolfGameManager::RewardComplete_FallDownRevive() {
+    Revived();
     if (GolfBall* b = ball.get()) b->SetPosition(currentPositoin);
     if (levelConfig) totalShots = levelConfig->totalNumberofShots;
     RefreshHud();
     world().time().setTimeScale(1.0f);
+    CloseReviveScreen();
 }
 
 void GolfGameManager::RewardComplete_BallStoppedRevive() {
+    Revived();
     if (GolfBall* b = ball.get()) {
         b->SetPosition(firstBallPosition);
         b->ResetBall();
@@ -122,6 +217,7 @@ void GolfGameManager::RewardComplete_BallStoppedRevive() {
     if (levelConfig) totalShots = levelConfig->totalNumberofShots;
     RefreshHud();
     world().time().setTimeScale(1.0f);
+    CloseReviveScreen();
 }
 
 void GolfGameManager::Win() {

@@ -25,6 +25,8 @@ public:
     float gameOverByBallIsInHoleEventDelay = 0.0f;
     engine::content::ContentEvent gameOverByShootsIsOverEvent;
     float gameOverByShootsIsOverEventDelay = 0.0f;
+    float fallDownReturnDelay = 1.0f;   // seconds a ball that left the course stays away before it returns to the start
+    float restartWithoutMenuDelay = 1.5f;  // seconds before a lost level restarts while no fail screen can open
 
     static inline engine::Ref<GolfBall> ball;
     engine::Ref<LevelConfig> levelConfig;
@@ -37,10 +39,16 @@ public:
     glm::vec3 currentPositoin{0.0f};
     // Asks the HUD to redraw the shots left.
     static inline engine::Event<> updateBallShots;
+    // Raised when a shot has left the course and cost a shot, before the ball returns.
+    static inline engine::Event<> onBallLeftCourse;
 
     int PlayerShoots() const { return currentShoots; }
     bool GameIsOver() const { return gameIsOver_; }
     State GameState() const { return gameState_; }
+    // The last shot ended without the hole: no shot starts until a revive.
+    bool ShotsUsedUp() const { return shotsUsedUp_; }
+    bool LevelLost() const { return shotsUsedUp_ || gameState_ == State::GameOverByShoots; }
+    bool LevelOver() const { return gameIsOver_ || shotsUsedUp_; }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -57,17 +65,30 @@ public:
     // stopped or from the course start.
     void RewardComplete_FallDownRevive();
     void RewardComplete_BallStoppedRevive();
+    // The revive button's actions: a rewarded ad pays the revive.
+    void OnRevive_FallDown();
+    void OnRevive_BallStopped();
 
 private:
     void secondShoot();
     void secondShotOn_FallDown();
-    void OfferRevive();
+    engine::Routine ReturnToStartAfter(float delay, int shotsBefore);
+    void ReturnToStart(int shotsBefore);
+    void ShotsRunOut(void (GolfGameManager::*reviveAction)());
+    void OfferRevive(void (GolfGameManager::*reviveAction)());
+    void AskForRevive(void (GolfGameManager::*rewardHandler)());
+    void DropReviveReward();
+    void Revived();
+    void CloseReviveScreen();
+    engine::Routine RestartLevelAfter(float delay);
     void Win();
     void RefreshHud();
     void FireAfter(const engine::content::ContentEvent& event, float delay);
     engine::Routine FireLater(const engine::content::ContentEvent* event, float delay);
 
     bool gameIsOver_ = false;
+    bool shotsUsedUp_ = false;
+    bool returningToStart_ = false;
     State gameState_ = State::None;
     engine::Ref<GolfHole> targetHole_;
 };

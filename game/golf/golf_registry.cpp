@@ -7,6 +7,7 @@
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/golf_hole.h"
+#include "game/golf/out_of_bounds_notice.h"
 #include "game/golf/sphere_manager.h"
 
 namespace engine::content {
@@ -57,7 +58,11 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .field("gameOverByBallIsInHoleEventDelay", &GolfGameManager::gameOverByBallIsInHoleEventDelay)
         .field("gameOverByShootsIsOverEvent", &GolfGameManager::gameOverByShootsIsOverEvent)
         .field("gameOverByShootsIsOverEventDelay", &GolfGameManager::gameOverByShootsIsOverEventDelay)
+        .field("fallDownReturnDelay", &GolfGameManager::fallDownReturnDelay)
+        .field("restartWithoutMenuDelay", &GolfGameManager::restartWithoutMenuDelay)
         .method("CallGameWin", &GolfGameManager::CallGameWin)
+        .method("OnRevive_FallDown", &GolfGameManager::OnRevive_FallDown)
+        .method("OnRevive_BallStopped", &GolfGameManager::OnRevive_BallStopped)
         .method("RewardComplete_FallDownRevive", &GolfGameManager::RewardComplete_FallDownRevive)
         .method("RewardComplete_BallStoppedRevive", &GolfGameManager::RewardComplete_BallStoppedRevive);
     registry.add<GolfHole>()
@@ -78,4 +83,8 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .method("OnMouseTouched", &GolfCamera::OnMouseTouched);
     registry.add<CameraSwitchTrigger>().method("ReEnableCollision", &CameraSwitchTrigger::ReEnableCollision);
     registry.add<SphereManager>().field("count", &SphereManager::count);
+    registry.add<OutOfBoundsNotice>()
+        .field("notice", &OutOfBoundsNotice::notice)
+        .field("showSeconds", &OutOfBoundsNotice::showSeconds)
+        .method("Show", &OutOfBoundsNotice::Show);
 }

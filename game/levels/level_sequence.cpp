@@ -1,5 +1,7 @@
 #include "game/levels/level_sequence.h"
 
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
@@ -13,7 +15,11 @@ namespace {
 int memberOr0(const nlohmann::json& object, const char* name, bool& ok) {
     if (!object.contains(name)) return 0;
     const auto& v = object[name];
-    if (!v.is_number_integer()) {
+    // An integer outside int's range would wrap on conversion (4294967296 reads as 0).
+    bool fits = v.is_number_unsigned() ? v.get<std::uint64_t>() <= std::numeric_limits<int>::max()
+                                       : v.is_number_integer() && v.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
+                                             v.get<std::int64_t>() <= std::numeric_limits<int>::max();
+    if (!fits) {
         ok = false;
         return 0;
     }
@@ -54,7 +60,7 @@ bool LevelSequence::UpdateLevelConfigFromJson(const std::string& jsonText) {
         levelsConfig entry;
         entry.levelNo = memberOr0(item, "levelNo", ok);
         entry.totalShhots = memberOr0(item, "totalShhots", ok);
-        if (!ok) return refuse("an entry has a non-integer member");
+        if (!ok) return refuse("an entry has a member that is not an integer in range");
         order.levelsSeq.push_back(entry);
     }
     if (static_cast<int>(order.levelsSeq.size()) < GameConstants::totalLevels)
@@ -66,6 +72,8 @@ bool LevelSequence::UpdateLevelConfigFromJson(const std::string& jsonText) {
         if (entry.levelNo < 0 || (content && !content->templateExists(CourseTemplate(entry.levelNo))))
             return refuse("slot " + std::to_string(slot) + " names a missing course \"" +
                           CourseTemplate(entry.levelNo) + "\"");
+        if (entry.totalShhots <= 0)
+            return refuse("slot " + std::to_string(slot) + " gives " + std::to_string(entry.totalShhots) + " shots");
     }
     levelsData = std::move(order);
     engine::log::info("Level order replaced from remote config");

@@ -21,7 +21,10 @@ void SwitchLevel::Awake() {
     }
     // The level start report goes out through the remote services once they exist.
 
-    int slot = GameConstants::GetLevelToPlay();
+    int stored = GameConstants::GetLevelToPlay();
+    int slot = SlotInOrder(stored);
+    // The win unlocks and "next" count from the stored slot, so it must be the one played.
+    if (slot != stored) GameConstants::SetLevelToPlay(slot);
     LevelSequence::levelsConfig entry = EntryForSlot(slot);
     engine::log::info(LevelSequence::ToJson(entry) + "   Level Index: " + std::to_string(slot));
 
@@ -30,21 +33,25 @@ void SwitchLevel::Awake() {
     if (auto* config = spawnedObject->getComponent<LevelConfig>()) config->totalNumberofShots = entry.totalShhots;
 }
 
-LevelSequence::levelsConfig SwitchLevel::EntryForSlot(int slot) {
-    const LevelSequence::LevelSequenceConfig* order = LevelSequence::instance ? &LevelSequence::instance->levelsData : nullptr;
+const LevelSequence::LevelSequenceConfig& SwitchLevel::OrderInUse() {
     static const LevelSequence::LevelSequenceConfig fallback = LevelSequence::MakeDefaultOrder(GameConstants::totalLevels);
-    if (!order || order->levelsSeq.empty()) {
-        engine::log::error("No level order registered; playing the default order");
-        order = &fallback;
-    }
-    int size = static_cast<int>(order->levelsSeq.size());
-    if (slot < 0 || slot >= size) {
-        int clamped = slot < 0 ? 0 : size - 1;
-        engine::log::error("Level index " + std::to_string(slot) + " is outside the level order of " +
-                           std::to_string(size) + " slots; playing slot " + std::to_string(clamped));
-        slot = clamped;
-    }
-    return order->levelsSeq[static_cast<std::size_t>(slot)];
+    if (LevelSequence::instance && !LevelSequence::instance->levelsData.levelsSeq.empty())
+        return LevelSequence::instance->levelsData;
+    engine::log::error("No level order registered; playing the default order");
+    return fallback;
+}
+
+int SwitchLevel::SlotInOrder(int slot) {
+    int size = static_cast<int>(OrderInUse().levelsSeq.size());
+    if (slot >= 0 && slot < size) return slot;
+    int clamped = slot < 0 ? 0 : size - 1;
+    engine::log::error("Level index " + std::to_string(slot) + " is outside the level order of " +
+                       std::to_string(size) + " slots; playing slot " + std::to_string(clamped));
+    return clamped;
+}
+
+LevelSequence::levelsConfig SwitchLevel::EntryForSlot(int slot) {
+    return OrderInUse().levelsSeq[static_cast<std::size_t>(SlotInOrder(slot))];
 }
 
 void SwitchLevel::OnGameComplete() {

@@ -22,10 +22,12 @@ public:
     void LoadLevelOnGame();
     void LoadNextLevel();
 
-    // The order entry the stored slot plays; a slot outside the order is logged and
-    // clamped into it.
+    // A slot outside the order is logged and clamped into it.
+    static int SlotInOrder(int slot);
+    // The order entry a slot plays, the slot clamped as above.
     static LevelSequence::levelsConfig EntryForSlot(int slot);
 
 private:
+    static const LevelSequence::LevelSequenceConfig& OrderInUse();
     engine::Routine LoadNextLevelAfter(float seconds);
 };

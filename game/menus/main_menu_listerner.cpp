@@ -3,6 +3,7 @@
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
 #include "game/economy/shop_menu_listener.h"
+#include "game/levels/cutscene_manager.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/levels_progress_handler.h"
 #include "game/menus/loading_menu_listener.h"
@@ -26,10 +27,10 @@ void MainMenuListerner::PlayButtonClicked() {
     PlayButtonSound();
     GameConstants::SetLevelToPlay(HighestUnlockedLevel());
     if (menus) menus->LoadNextMenu(S::LOADING);
-    // The banners, the opening cutscene's choice and the static ad (from the fourth level on)
-    // come here once ads and cutscenes are part of the game.
-    //
-    // Until the opening cutscene exists the road goes straight into the level.
+    // The banners and the static ad (from the fourth level on) come here once ads are part of
+    // the game.
+    CutsceneManager::cutsceneType = CutsceneManager::StartCutsceneFor(LevelsProgressHandler::currentLevel);
+    // Content without the opening cutscene goes straight into the level.
     bool cutscenes = world().templateProvider() && world().templateProvider()->templateExists("Cutscenes/START");
     if (cutscenes) LoadingMenuListener::RequestScene(world(), LoadingMenuListener::SceneType::CutScene, "Cutscene");
     else LoadingMenuListener::RequestScene(world(), LoadingMenuListener::SceneType::Gameplay, "Gameplay");

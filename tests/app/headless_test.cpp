@@ -67,6 +67,9 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     EXPECT_EQ(session->execute("tap-text Play")["ok"], true);
     EXPECT_EQ(session->execute("state")["menu"]["currentState"], "LOADING") << "the tap's release clicked";
     session->execute("seconds 4.1");
+    EXPECT_EQ(session->execute("state")["scene"], "Cutscene") << "play opens with the start cutscene";
+    EXPECT_EQ(session->execute("tap-text Skip")["ok"], true);
+    session->execute("seconds 4.1");
     json entered = session->execute("state");
     EXPECT_EQ(entered["scene"], "Gameplay") << "the loading screen waits 4 s of real time, then the scene loads";
     EXPECT_EQ(entered["lost"], false) << "a level that has not begun yet is not lost";
@@ -125,14 +128,14 @@ TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
     std::filesystem::remove_all(dir);
 }
 
-// A finger on the main menu's Play button, by the coordinates of its rect, starts play after
-// the loading screen's wait.
+// A finger on the main menu's Play button, by the coordinates of its rect, starts play (the
+// start cutscene) after the loading screen's wait.
 TEST(HeadlessBinary, APointerPressOnPlayStartsPlay) {
     auto dir = freshDir("press-play");
     auto lines = runBinary("frames 200\\npointer down 540 1484\\nframes 5\\npointer up\\nframes 250\\nstate\\nquit\\n",
                            "--headless --data-dir '" + dir.string() + "'");
     ASSERT_EQ(lines.size(), 7u);
-    EXPECT_EQ(lines[5]["scene"], "Gameplay");
+    EXPECT_EQ(lines[5]["scene"], "Cutscene");
     std::filesystem::remove_all(dir);
 }
 
@@ -269,6 +272,58 @@ TEST_F(HeadlessGolf, StateTellsALevelLostWhenTheShotsAreUsedUp) {
     json over = state();
     EXPECT_EQ(over["gameOver"], true);
     EXPECT_EQ(over["lost"], true);
+}
+
+// Out of shots on a level started without the menus: no further shot starts, and with no
+// screen to offer the level starts again after a short pause instead of stalling.
+TEST_F(HeadlessGolf, AFourthDragOnALostLevelStartsNoShotAndTheLevelRestarts) {
+    glm::vec3 tee = ballPosition();
+    for (int shot = 1; shot <= 3; ++shot) {
+        session->execute("pointer down " + at(ballOnScreen()));
+        session->execute("frames 1");
+        session->execute("pointer move " + at(pullPoint(0.8f)));
+        session->execute("frames 4");
+        session->execute("pointer up");
+        session->execute("frames 2");
+        settle();
+    }
+    glm::vec3 resting = ballPosition();
+    session->execute("pointer down " + at(ballOnScreen()));
+    session->execute("frames 2");
+    session->execute("pointer move " + at(pullPoint(1.2f)));
+    session->execute("frames 4");
+    EXPECT_EQ(state()["ball"]["state"], "Idle") << "the fourth drag starts no shot";
+    session->execute("pointer up");
+    session->execute("frames 3");
+    json fourth = state();
+    EXPECT_EQ(fourth["shotsLeft"], 0);
+    EXPECT_EQ(fourth["level"]["shotsPlayed"], 3);
+    EXPECT_LT(glm::distance(ballPosition(), resting), 1e-4f);
+    EXPECT_EQ(fourth["lost"], true);
+    for (const auto& text : fourth["texts"]) EXPECT_EQ(text.get<std::string>().find("Pull back"), std::string::npos) << "no drag hint while lost";
+
+    session->execute("seconds 2");
+    json restarted = state();
+    EXPECT_EQ(restarted["scene"], "Gameplay");
+    EXPECT_EQ(restarted["shotsLeft"], 3);
+    EXPECT_EQ(restarted["level"]["shotsPlayed"], 0);
+    EXPECT_EQ(restarted["lost"], false);
+    EXPECT_LT(glm::distance(ballPosition(), tee), 1e-3f);
+}
+
+// The ball on the course wears the look the player selected.
+TEST_F(HeadlessGolf, TheStoredBallLookIsAppliedWhenTheLevelLoads) {
+    GameConstants::SetSelectedBall(0, 3);
+    ASSERT_TRUE(game->world().loadSceneNow("Gameplay"));
+    session->execute("frames 2");
+    const char* looks[] = {"white", "red", "orange", "yellow", "green", "blue", "purple", "pink", "black", "gold"};
+    engine::GameObject* ball = game->world().find("Ball");
+    ASSERT_NE(ball, nullptr);
+    for (int i = 0; i < 10; ++i) {
+        engine::GameObject* look = ball->findChild(std::string("Ball Look ") + looks[i]);
+        ASSERT_NE(look, nullptr) << looks[i];
+        EXPECT_EQ(look->activeSelf(), i == 3) << looks[i];
+    }
 }
 
 }  // namespace

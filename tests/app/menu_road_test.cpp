@@ -9,71 +9,14 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/ui_elements.h"
 #include "game/levels/game_constants.h"
+#include "tests/app/headless_road.h"
 
 namespace {
 
 using nlohmann::json;
 
-// The menus as a player meets them, through the headless protocol only: every press is a
-// pointer down and up at the centre of the button's reported rect.
-struct MenuRoad : ::testing::Test {
-    std::filesystem::path dir = std::filesystem::temp_directory_path() /
-                                ("minigolf-road-" + std::to_string(::getpid()));
-    engine::VirtualClock clock;
-    std::unique_ptr<app::GameApp> game;
-    std::unique_ptr<app::HeadlessSession> session;
-
-    void SetUp() override {
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
-        launch();
-    }
-    void TearDown() override {
-        session.reset();
-        game.reset();
-        std::filesystem::remove_all(dir);
-    }
-    void launch() {
-        session.reset();
-        game.reset();
-        app::Options options;
-        options.contentDir = MINIGOLF_CONTENT_DIR;
-        options.dataDir = dir;
-        game = std::make_unique<app::GameApp>(options, clock);
-        ASSERT_TRUE(game->start());
-        session = std::make_unique<app::HeadlessSession>(*game, clock);
-    }
-    json run(const std::string& command) { return session->execute(command); }
-    json state() { return run("state"); }
-    json menu() { return state()["menu"]; }
-
-    // The centre of a visible button's rect (logical px from the top left).
-    std::pair<double, double> centreOf(const std::string& path) {
-        json now = state();
-        for (const auto& button : now["buttons"])
-            if (button["path"] == path) {
-                const auto& r = button["rect"];
-                return {r["x"].get<double>() + r["w"].get<double>() / 2, r["y"].get<double>() + r["h"].get<double>() / 2};
-            }
-        ADD_FAILURE() << "no visible button " << path;
-        return {-1, -1};
-    }
-    std::string press(const std::string& path) {
-        auto [x, y] = centreOf(path);
-        std::ostringstream at;
-        at << x << " " << y;
-        run("pointer down " + at.str());
-        run("frames 1");
-        run("pointer up");
-        return run("frames 1").dump();
-    }
-    int storedInt(const std::string& key) {
-        json prefs = run("prefs");
-        for (const auto& entry : prefs["prefs"])
-            if (entry["key"] == key) return entry["value"].get<int>();
-        return -1;
-    }
-};
+// The menus as a player meets them, through the headless protocol only.
+using MenuRoad = testing_support::HeadlessRoad;
 
 TEST_F(MenuRoad, FromStartUpThroughTheMenusToQuitting) {
     EXPECT_EQ(state()["scene"], "Startup");
@@ -156,6 +99,9 @@ TEST_F(MenuRoad, PlayAndTheLevelListLeadIntoTheLevelAfterTheLoadingWait) {
     press("MAINMENU/Play");
     EXPECT_EQ(storedInt("Level_"), 2) << "play stores the highest unlocked level";
     EXPECT_EQ(menu()["currentState"], "LOADING");
+    run("seconds 4.1");
+    EXPECT_EQ(state()["scene"], "Cutscene") << "play opens with the start cutscene";
+    press("START/Skip Control/Skip");  // slot 2, even: START
     run("seconds 4.1");
     EXPECT_EQ(state()["scene"], "Gameplay");
     EXPECT_EQ(state()["level"]["slot"], 2);

@@ -51,8 +51,8 @@ Settled ShotDriver::status() const {
     s.shotsLeft = GolfGameManager::totalShots;
     if (!manager || !ball) return s;
     if (manager->GameState() == GolfGameManager::State::BallIsInHole) s.outcome = Outcome::Won;
-    else if (manager->GameIsOver()) s.outcome = Outcome::Lost;
-    else if (ball->ballState == GolfBall::BallState::Idle) s.outcome = GolfGameManager::totalShots <= 0 ? Outcome::Lost : Outcome::Ready;
+    else if (manager->LevelLost()) s.outcome = Outcome::Lost;
+    else if (ball->ballState == GolfBall::BallState::Idle) s.outcome = Outcome::Ready;
     return s;
 }
 

@@ -8,8 +8,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 import content_json  # noqa: E402
+from figures import character_templates  # noqa: E402
 from gifts import ball_shop, gift  # noqa: E402
 from level_list import level_list  # noqa: E402
+from level_screens import fail, game_end, paused, revive  # noqa: E402
 from menu_scene import menu_scene  # noqa: E402
 from screens import alert, loading, main_menu, quit_dialog, settings, toast  # noqa: E402
 from shop import shop  # noqa: E402
@@ -19,22 +21,20 @@ CONTENT = os.path.join(HERE, "..", "..", "content")
 
 def outputs():
     screens = {"MAINMENU": main_menu(), "SETTINGS": settings(), "LEVELS": level_list(), "LOADING": loading(),
-               "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast(), "SHOP": shop(), "Gift": gift(),
-               "GamePlayShop": ball_shop()}
+               "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast()}
+    screens.update({"PAUSED": paused(), "GAMEEND": game_end(), "FAIL": fail(), "REVIVE": revive()})
+    screens.update({"SHOP": shop(), "Gift": gift(), "GamePlayShop": ball_shop()})
     files = {os.path.join("Menus", name + ".json"): tree for name, tree in screens.items()}
     files[os.path.join("Scenes", "MenuScene.json")] = menu_scene()
+    for path, tree in character_templates().items():
+        files[path + ".json"] = tree
     return files
 
 
 def check():
-    stale = []
-    for relative, tree in outputs().items():
-        path = os.path.join(CONTENT, relative)
-        current = open(path, encoding="utf-8").read() if os.path.exists(path) else None
-        if current != content_json.format_json(tree) + "\n":
-            stale.append(os.path.join("content", relative))
-    for path in stale:
-        print(path, "differs from tools/menus; run python3 tools/menus/build_menus.py")
+    stale = content_json.stale_outputs(outputs(), CONTENT)
+    for relative in stale:
+        print(os.path.join("content", relative), "differs from tools/menus; run python3 tools/menus/build_menus.py")
     return 1 if stale else 0
 
 

@@ -52,8 +52,6 @@ def sam_body():
     return [
         mesh("Legs", "cylinder", "rubber_dark", [0, 0.6, 0], [0.62, 1.2, 0.5]),
         mesh("Body", "cylinder", "wall_white", [0, 1.65, 0], [0.9, 1.1, 0.66]),
-        mesh("Left Arm", "cylinder", "ball_white", [-0.55, 1.7, 0], [0.22, 0.9, 0.22], rotation=[0, 0, 12]),
-        mesh("Right Arm", "cylinder", "ball_white", [0.55, 1.55, -0.1], [0.22, 0.9, 0.22], rotation=[-20, 0, -25]),
         mesh("Head", "sphere", "ball_white", [0, 2.6, 0], [0.8, 0.8, 0.8]),
         mesh("Left Eye", "sphere", "ball_black", [-0.16, 2.68, -0.36], [0.1, 0.12, 0.06]),
         mesh("Right Eye", "sphere", "ball_black", [0.16, 2.68, -0.36], [0.1, 0.12, 0.06]),
@@ -82,8 +80,6 @@ def kiki_body():
     return [
         mesh("Feet", "sphere", "rubber_dark", [0, 0.15, 0], [0.8, 0.3, 0.6]),
         mesh("Body", "sphere", "wall_white", [0, 1.2, 0], [1.0, 1.4, 1.0]),
-        mesh("Left Arm", "sphere", "ball_coral", [-0.6, 1.5, 0], [0.26, 0.7, 0.26], rotation=[0, 0, 25]),
-        mesh("Right Arm", "sphere", "ball_coral", [0.6, 1.35, -0.1], [0.26, 0.7, 0.26], rotation=[-20, 0, -30]),
         mesh("Head", "sphere", "ball_coral", [0, 2.55, 0], [1.0, 0.95, 1.0]),
         mesh("Left Bun", "sphere", "wood_dark", [-0.5, 2.95, 0.1], [0.38, 0.38, 0.38]),
         mesh("Right Bun", "sphere", "wood_dark", [0.5, 2.95, 0.1], [0.38, 0.38, 0.38]),
@@ -92,11 +88,20 @@ def kiki_body():
     ]
 
 
-def stick(hand):
-    """The putter in the figure's right hand; its shaft wears the selected stick."""
-    x, y = hand
-    return group("Stick", [mesh("Shaft", "cylinder", STICKS[0][1], [x, y - 0.75, -0.25], [0.1, 1.5, 0.1]),
-                           mesh("Head", "box", "rubber_dark", [x + 0.12, y - 1.52, -0.25], [0.4, 0.14, 0.16])])
+def arms(shoulder, arm_mesh, arm_material, arm_scale):
+    """The right arm swings the putter ("Swing", pivoting at the shoulder; the cutscenes turn it),
+    the left one cheers ("Cheer Arm"); the shaft wears the selected stick."""
+    x, y = shoulder
+    swing = group("Swing", [
+        mesh("Arm", arm_mesh, arm_material, [0, -0.45, 0], arm_scale),
+        group("Stick", [mesh("Shaft", "cylinder", STICKS[0][1], [0.15, -1.0, -0.35], [0.1, 1.6, 0.1],
+                             rotation=[-20, 0, 0]),
+                        mesh("Head", "box", "rubber_dark", [0.2, -1.75, -0.62], [0.36, 0.14, 0.16])]),
+    ])
+    swing["position"] = [x, y, 0]
+    cheer = group("Cheer Arm", [mesh("Arm", arm_mesh, arm_material, [0, -0.45, 0], arm_scale)])
+    cheer["position"] = [-x, y, 0]
+    return [swing, cheer]
 
 
 def balls(at):
@@ -119,19 +124,26 @@ def catalogue_component(outfit_names):
                           "totalAdCounts": ads})
         player_balls.append({"purchaseMethod": method, "ballTex": material, "ballPrice": price, "totalAdCounts": ads})
     return {"type": "PlayerCustomization", "updateOnAwake": True, "Outfits": outfits, "sticks": sticks,
-            "stickMaterial": {"ref": "Stick/Shaft"}, "balls": player_balls, "ballMaterial": "ball_white",
+            "stickMaterial": {"ref": "Swing/Stick/Shaft"}, "balls": player_balls, "ballMaterial": "ball_white",
             "ballsObj": balls_obj}
 
 
-def character(name, body, outfits, hand, ball_at):
+def character(name, body, outfits, limbs, ball_at):
     return {"name": name, "components": [catalogue_component([o["name"] for o in outfits])],
-            "children": body + [group("Outfits", outfits), stick(hand), balls(ball_at)]}
+            "children": body + [group("Outfits", outfits)] + limbs + [balls(ball_at)]}
 
 
+# name, body, outfits, (shoulder, arm mesh, arm material, arm scale), where its ball lies
 CHARACTERS = [
-    ("Sam", sam_body, sam_outfits, (0.72, 1.5), [0.95, 0.21, -0.6]),
-    ("Kiki", kiki_body, kiki_outfits, (0.78, 1.45), [1.0, 0.21, -0.6]),
+    ("Sam", sam_body, sam_outfits, ((0.55, 2.05), "cylinder", "ball_white", [0.22, 0.9, 0.22]), [0.95, 0.21, -0.6]),
+    ("Kiki", kiki_body, kiki_outfits, ((0.62, 1.85), "sphere", "ball_coral", [0.28, 0.8, 0.28]), [1.0, 0.21, -0.6]),
 ]
+
+
+def character_templates():
+    """content/Characters/<name>.json: the figures the menu scene and the cutscenes place."""
+    return {"Characters/" + name: character(name, body(), outfits(), arms(*limbs), ball_at)
+            for name, body, outfits, limbs, ball_at in CHARACTERS}
 
 # Where the figure stands: beside the flag on the main menu; raised towards the camera in the
 # shop, above the customization rows.
@@ -140,7 +152,7 @@ SHOP_SPOT = [0.0, 1.6, -1.65]
 
 
 def player_display():
-    figures = [character(name, body(), outfits(), hand, ball_at) for name, body, outfits, hand, ball_at in CHARACTERS]
+    figures = [{"template": "Characters/" + name, "name": name} for name, *_ in CHARACTERS]
     spots = []
     players = []
     for name, *_ in CHARACTERS:

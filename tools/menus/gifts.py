@@ -94,3 +94,25 @@ def ball_shop():
          "coinsText": {"ref": "Coins/Amount"}, "buy_Coins": {"ref": "Buy Coins"}, "buy_Ad": {"ref": "Buy Ad"},
          "Balls": records, "lockImg": [{"ref": f"Grid/Ball {i}/Lock"} for i in range(len(BALLS))],
          "selectedBg": [{"ref": f"Grid/Ball {i}/Selected"} for i in range(len(BALLS))], "mainObj": {"ref": "/"}}])
+
+
+def gift_meter(y):
+    """The gift meter of the level-complete screen (GiftHandler): a gold bar that fills by a third
+    per new level won, the gift at its end; a grey gift when this win adds nothing."""
+    track = node("Track", rect((0, 0.5), (0, 0), (620, 56), pivot=(0, 0.5)),
+                 [image([0.1, 0.14, 0.26, 0.15], "rounded"),
+                  {"type": "Slider", "minValue": 0, "maxValue": 1, "fillRect": {"ref": "Fill"}}],
+                 [node("Fill", {"anchorMin": [0, 0], "anchorMax": [0, 1], "size": [0, 0]},
+                       [image(COIN_GOLD, "rounded")])])
+    gift_icon = node("Gift Icon", rect((1, 0.5), (0, 0), (140, 140), pivot=(1, 0.5)),
+                     [image(PRIMARY_FACE, "gift", preserveAspect=True)], active=False)
+    no_step = node("Watch Ad", rect((1, 0.5), (0, 0), (140, 140), pivot=(1, 0.5)),
+                   [image(LOCKED_GREY, "gift", preserveAspect=True)], active=False)
+    return node("Gift Meter", rect((0.5, 0), (0, y), (800, 140), pivot=(0.5, 0)), [], [track, gift_icon, no_step])
+
+
+def gift_handler(meter_path, restart_path, home_path):
+    return {"type": "GiftHandler", "Main": {"ref": meter_path}, "giftSlider": {"ref": meter_path + "/Track"},
+            "restartButton": {"ref": restart_path}, "HomeButton": {"ref": home_path},
+            "rewardedImg": {"ref": meter_path + "/Gift Icon"}, "watchAd": {"ref": meter_path + "/Watch Ad"},
+            "speed": 0.5}

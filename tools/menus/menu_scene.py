@@ -27,6 +27,8 @@ island = {"name": "Island", "position": [0, -1.2, 0], "children": [
     mesh("Flag", "box", "flag_red", [2.35, 2.35, 1.2], [0.7, 0.45, 0.04]),
 ]}
 menu_manager = {"name": "Menu Manager", "components": [{"type": "MenuManager", "isInstance": True}]}
+# A level left from the pause or fail screen comes back frozen; the menus run at full speed.
+time_scale = {"name": "Time Scale", "components": [{"type": "TimeScaleHandler", "timeScaleValue": 1}]}
 
 ROUND = 150  # px, the header's round buttons
 
@@ -66,5 +68,5 @@ sound = {"name": "Sound", "components": [
 
 
 def menu_scene():
-    return {"name": "MenuScene", "children": [camera, light, sky, water, island, player_display(), menu_manager, header(),
-                                              sound]}
+    return {"name": "MenuScene", "children": [camera, light, sky, water, island, player_display(), menu_manager,
+                                              time_scale, header(), sound]}

@@ -4,7 +4,10 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menus"))
 import content_json  # noqa: E402
+from catalogue import BALLS  # noqa: E402
+from level_screens import hud  # noqa: E402
 
 BALL_RADIUS = 0.2135
 HOLE_RADIUS = 0.54      # a real cup is 108 mm across
@@ -53,6 +56,11 @@ force_slider = {
     ],
 }
 
+# One look per ball of the catalogue, by ball index; BallSelection shows the selected one.
+ball_looks = [{"name": "Ball Look " + material.removeprefix("ball_"), "active": False, "scale": [BALL_RADIUS * 2] * 3,
+               "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": material, "blobShadow": True}]}
+              for _, material, _, _, _ in BALLS]
+
 ball = {
     "name": "Ball", "tag": "Ball", "position": [0, BALL_RADIUS, 4],
     "components": [
@@ -65,10 +73,9 @@ ball = {
          "maxMovementDistance": 150, "forceToStop": True, "velocityThreshold": 1.0, "stopVelocityLerp": 0.5,
          "sliderCanvas": {"ref": "Force Slider"}, "slider": {"ref": "Force Slider"},
          "sliderFillAreaImage": {"ref": "Force Slider/Fill"}},
+        {"type": "BallSelection", "balls": [{"ref": look["name"]} for look in ball_looks]},
     ],
-    "children": [
-        {"name": "Ball Mesh", "scale": [BALL_RADIUS * 2] * 3,
-         "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ball_white", "blobShadow": True}]},
+    "children": ball_looks + [
         # The ball's middle: the funnels' win spheres wait for this one.
         {"name": "Ball Middle", "tag": "BallMid", "components": [{"type": "SphereCollider", "radius": 0.06}]},
         force_slider,
@@ -94,28 +101,43 @@ hole = {
     ],
 }
 
+# Above the HUD's bottom row of buttons and clear of the shop button at the side.
 hint = {
     "name": "Drag Hint", "active": False,
     "components": [{"type": "Canvas", "sortingOrder": 1}],
     "children": [
         {"name": "Hand", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],
-                                  "position": [0, -330], "size": [110, 110]},
+                                  "position": [0, -480], "size": [110, 110]},
          "components": [{"type": "Image", "sprite": "hand", "color": [1, 1, 1, 0.6], "preserveAspect": True,
                          "raycastTarget": False}]},
         {"name": "Text", "rect": {"anchorMin": [0, 1], "anchorMax": [1, 1], "pivot": [0.5, 1],
-                                  "position": [0, -200], "size": [-96, 120]},
+                                  "position": [0, -350], "size": [-440, 120]},
          "components": [{"type": "Text", "text": "Pull back from the ball to aim, let go to putt",
                          "fontSize": 44, "outline": True}]},
     ],
 }
 
+# Shown for a moment when a shot leaves the course, while the ball is on its way back.
+out_of_bounds = {
+    "name": "Out Of Bounds",
+    "components": [{"type": "OutOfBoundsNotice", "notice": {"ref": "Notice"}, "showSeconds": 1.5}],
+    "children": [{
+        "name": "Notice", "active": False,
+        "components": [{"type": "Canvas", "sortingOrder": 2}],
+        "children": [{"name": "Text", "rect": {"anchorMin": [0, 0.5], "anchorMax": [1, 0.5], "pivot": [0.5, 0.5],
+                                               "position": [0, -360], "size": [-96, 140]},
+                      "components": [{"type": "Text", "text": "Out of bounds: +1 shot", "fontSize": 64,
+                                      "outline": True}]}],
+    }],
+}
+
 manager = {
     "name": "Game Manager",
     "components": [{"type": "GolfGameManager", "infiniteShoot": True, "gameOverByBallIsInHoleEventDelay": 0.5,
+                    "fallDownReturnDelay": 1.0, "restartWithoutMenuDelay": 1.5,
                     "gameOverByBallIsInHoleEvent": [
-                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"},
-                        # On to the next level until the level-complete screen takes over.
-                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "LoadLevelOnGame"}]}],
+                        {"target": {"ref": "/HUD"}, "component": "GameplayUIManager", "method": "LoadGameEndMenu"},
+                        {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"}]}],
 }
 
 # The sound player: effects on one source, the level's loop on another.
@@ -132,10 +154,13 @@ scene = {
     "name": "Gameplay",
     "children": [
         {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
-        sound, camera, light, sky, water, lake_stop, splash, theme, hint,
+        sound, camera, light, sky, water, lake_stop, splash, theme, hint, out_of_bounds,
+        {"name": "Time Scale", "components": [{"type": "TimeScaleHandler", "timeScaleValue": 1}]},
         {"template": "Shared/Level Order"},
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
-        ball, hole, manager,
+        # Tells the course's ground pieces to take the material of the level's band.
+        {"name": "Ground Material", "components": [{"type": "GroundMaterial"}]},
+        ball, hole, manager, hud("/Ball"),
     ],
 }
 

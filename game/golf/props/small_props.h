@@ -32,7 +32,7 @@ class BallSelection : public engine::Component {
     MINIGOLF_COMPONENT(BallSelection)
 public:
     std::vector<engine::Ref<engine::GameObject>> balls;  // one look per ball index
-    int curTex = 0;
+    int curTex = 0;  // the look shown
 
     void OnEnable() override;
     void OnDisable() override;
@@ -40,6 +40,7 @@ public:
     void UpdateBall();
 
 private:
+    int LookFor(int selected) const;
     void Show(int index, bool visible);
 };
 

@@ -136,4 +136,43 @@ TEST(GolfBallSetup, MissingPiecesAreFatalWithTheirTexts) {
     }
 }
 
+// A ball waiting for its shot, or being aimed, floats where it is put: from the level's first
+// frame on, not only after the first shot.
+TEST(GolfBallRest, TheBallFloatsWithoutGravityWhileItWaitsAndWhileItIsAimed) {
+    GolfScene scene({0, 2.0f, 2});  // the tee hangs 2 units above the green
+    GolfBall& ball = *scene.ball;
+    EXPECT_FALSE(ball._rb->useGravity);
+    scene.t.seconds(1.0);
+    EXPECT_NEAR(ball.Position().y, 2.0f, 1e-4f) << "the first wait of the level";
+    auto& input = scene.t.world.input();
+    input.pressPointer(scene.screenOf(ball.Position()));
+    scene.t.frames(1);
+    input.movePointer(scene.screenOf(ball.Position() - glm::vec3(0, 0, 2)));
+    scene.t.seconds(1.0);
+    ASSERT_EQ(ball.ballState, GolfBall::BallState::Touched);
+    EXPECT_NEAR(ball.Position().y, 2.0f, 1e-4f) << "while aimed";
+    input.releasePointer();
+    scene.t.seconds(0.5);
+    EXPECT_LT(ball.Position().y, 1.0f) << "released, it falls";
+}
+
+// Spin left from the roll that ended the last shot must not bend the next putt.
+TEST(GolfBallRest, AResetOrHandedBackBallHasNoSpinAndAStraightPuttStaysStraight) {
+    GolfScene scene;
+    GolfBall& ball = *scene.ball;
+    glm::vec3 tee = ball.Position();
+    scene.drag(tee + glm::vec3(3.0f, 0, 0));  // rolls off the side of the green, spinning
+    scene.settle();
+    ASSERT_LT(glm::distance(ball.Position(), tee), 1e-3f) << "back on the tee";
+    EXPECT_EQ(ball._rb->angularVelocity(), glm::vec3(0.0f));
+    EXPECT_EQ(ball._rb->velocity(), glm::vec3(0.0f));
+
+    scene.putt(2.0f);
+    scene.settle();
+    EXPECT_GT(ball.Position().z, tee.z + 3.0f);
+    EXPECT_NEAR(ball.Position().x, tee.x, 0.05f) << "a straight putt from the reset ball goes straight";
+    EXPECT_EQ(ball._rb->angularVelocity(), glm::vec3(0.0f)) << "handed back where it stopped, still";
+    EXPECT_EQ(ball._rb->velocity(), glm::vec3(0.0f));
+}
+
 }  // namespace

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/core/log.h"
+#include "game/golf/out_of_bounds_notice.h"
 #include "tests/game/golf/golf_fixture.h"
 
 namespace {
@@ -26,7 +27,28 @@ TEST(GolfShots, StoppedShotsCountDownToZeroAndTheLastOneLeavesTheBallWhereItLies
         EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Idle);
     }
     EXPECT_FALSE(scene.manager->GameIsOver()) << "running out of shots opens the revive offer, not a game over";
+    EXPECT_TRUE(scene.manager->ShotsUsedUp());
+    EXPECT_TRUE(scene.manager->LevelLost());
+    EXPECT_TRUE(scene.manager->LevelOver());
     EXPECT_GT(scene.ball->Position().z, 3.0f);
+
+    // No fourth shot: the drag is ignored and the shots left stay at 0.
+    glm::vec3 resting = scene.ball->Position();
+    scene.putt(1.2f);
+    scene.t.seconds(1.0);
+    EXPECT_EQ(scene.manager->PlayerShoots(), 3);
+    EXPECT_EQ(GolfGameManager::totalShots, 0);
+    EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Idle);
+    EXPECT_LT(glm::distance(scene.ball->Position(), resting), 1e-4f);
+
+    // A revive gives the full count back and the ball answers again.
+    scene.manager->RewardComplete_FallDownRevive();
+    EXPECT_EQ(GolfGameManager::totalShots, 3);
+    EXPECT_FALSE(scene.manager->LevelLost());
+    scene.putt(1.2f);
+    scene.settle();
+    EXPECT_EQ(scene.manager->PlayerShoots(), 4);
+    EXPECT_EQ(GolfGameManager::totalShots, 2);
     GolfGameManager::updateBallShots.remove(&redraws);
 }
 
@@ -56,16 +78,48 @@ TEST(GolfSetup, AMissingBallOrHoleIsFatalAMissingCourseIsNot) {
     }
 }
 
-TEST(GolfShots, LeavingTheCourseCostsAShotAndReturnsTheBallToTheTee) {
+TEST(GolfShots, LeavingTheCourseCostsAShotAndReturnsTheBallToTheTeeAfterABeat) {
     GolfScene scene;
     glm::vec3 tee = scene.ball->Position();
+    double leftAt = -1.0;
+    int exits = 0;
+    GolfGameManager::onBallLeftCourse.add(&exits, [&] {
+        ++exits;
+        leftAt = scene.t.world.time().time();
+    });
     for (int left : {2, 1, 0}) {
         scene.drag(scene.ball->Position() + glm::vec3(3.0f, 0, 0));  // hard to the left, off the green
+        while (exits < 3 - left) scene.t.frames(1);
+        EXPECT_EQ(GolfGameManager::totalShots, left) << "the shot is paid as the ball leaves";
+        EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Finish) << "not back at once";
         scene.settle();
+        EXPECT_GE(scene.t.world.time().time() - leftAt, scene.manager->fallDownReturnDelay - 1e-3);
         EXPECT_EQ(GolfGameManager::totalShots, left);
         EXPECT_LT(glm::distance(scene.ball->Position(), tee), 1e-3f);
         EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Idle);
     }
+    EXPECT_EQ(exits, 3);
+    EXPECT_TRUE(scene.manager->LevelLost()) << "the last shot left the course";
+    EXPECT_FALSE(scene.ball->enable);
+    GolfGameManager::onBallLeftCourse.remove(&exits);
+}
+
+TEST(GolfShots, TheOutOfBoundsNoticeShowsBeforeTheBallReturnsAndHidesAfterItsTime) {
+    GolfScene scene;
+    auto& notice = scene.t.world.createObject("Notice");
+    notice.setActive(false);
+    auto& shower = scene.t.world.createObject("Out Of Bounds").addComponent<OutOfBoundsNotice>();
+    shower.notice = &notice;
+    scene.t.frames(1);
+    scene.drag(scene.ball->Position() + glm::vec3(3.0f, 0, 0));
+    for (int i = 0; i < 60 * 10 && !notice.activeSelf(); ++i) scene.t.frames(1);
+    ASSERT_TRUE(notice.activeSelf());
+    EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Finish) << "shown while the ball is still away";
+    scene.t.seconds(shower.showSeconds - 0.1);
+    EXPECT_TRUE(notice.activeSelf());
+    EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Idle) << "the ball is back meanwhile";
+    scene.t.seconds(0.2);
+    EXPECT_FALSE(notice.activeSelf());
 }
 
 TEST(GolfHoleCapture, ASlowPuttDropsWithoutCostingAShot) {

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "engine/anim/particle_system.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/golf/camera_switch_trigger.h"
+#include "engine/core/log.h"
+#include "game/economy/shop_slection_listner.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/props/change_materail.h"
 #include "game/golf/props/funnel.h"
+#include "game/golf/props/small_props.h"
 #include "game/golf/sphere_manager.h"
 #include "tests/game/golf/golf_fixture.h"
 
@@ -89,6 +93,61 @@ TEST(Funnel, ACaughtBallStopsAnsweringSpiralsIntoTheTargetAndWinsOnce) {
     EXPECT_EQ(sphere.count, 1);
     scene.t.seconds(1.0);
     EXPECT_EQ(wins, 1);
+}
+
+// The lake under the course, as in the gameplay scene: its surface at y = -8.
+TEST(WaterSplash, ABallLeavingTheCourseSplashesWhereItMeetsTheLake) {
+    GolfScene scene;
+    auto& w = scene.t.world;
+    auto& splashObject = w.createObject("Splash");
+    auto& splash = splashObject.addComponent<engine::ParticleSystem>();
+    auto& lake = w.createObject("Water");
+    lake.transform().setPosition({0, -8, 40});
+    lake.transform().setLocalScale({260, 4, 260});
+    {
+        engine::World::ConstructionScope scope(w);
+        auto& box = lake.addComponent<engine::BoxCollider>();
+        box.center = {0, -0.5f, 0};
+        box.isTrigger = true;
+        auto& handler = lake.addComponent<WaterPartticlesHandler>();
+        handler.particlestoInstentiate = &splash;
+        handler.trans = &splashObject;
+    }
+    scene.t.frames(1);
+    ASSERT_FALSE(splash.isPlaying());
+    scene.drag(scene.ball->Position() + glm::vec3(3.0f, 0, 0));  // off the left side of the green
+    for (int i = 0; i < 60 * 5 && !splash.isPlaying(); ++i) scene.t.frames(1);
+    ASSERT_TRUE(splash.isPlaying());
+    glm::vec3 at = splashObject.transform().position();
+    EXPECT_LT(at.x, -5.0f) << "beyond the green's edge";
+    EXPECT_NEAR(at.y, -8.0f, 1.5f) << "at the water's surface";
+    EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Released) << "before the shot is judged out of bounds";
+}
+
+TEST(BallLook, TheShopsBackButtonSwapsTheLookAndAnUnknownSelectionShowsTheFirst) {
+    testing_support::TestWorld t;
+    engine::prefs::PreferenceStore store;
+    GameConstants::UseStore(&store);
+    GameConstants::SetSelectedBall(0, 7);  // a save from a larger catalogue
+    auto& ball = t.world.createObject("Ball");
+    std::vector<engine::GameObject*> looks;
+    for (const char* name : {"White", "Red", "Blue"}) {
+        looks.push_back(&t.world.createObject(name, &ball));
+        looks.back()->setActive(false);
+    }
+    auto& selection = ball.addComponent<BallSelection>();
+    for (auto* look : looks) selection.balls.push_back(look);
+    engine::log::Capture log;
+    t.frames(1);
+    EXPECT_TRUE(looks[0]->activeSelf());
+    EXPECT_TRUE(log.contains("no ball look 7"));
+
+    GameConstants::SetSelectedBall(0, 2);
+    ShopSlectionListner::OnBackBtnClicked.raise();
+    EXPECT_FALSE(looks[0]->activeSelf());
+    EXPECT_FALSE(looks[1]->activeSelf());
+    EXPECT_TRUE(looks[2]->activeSelf());
+    GameConstants::UseStore(nullptr);
 }
 
 TEST(LevelLooks, GroundWaterAndSkyFollowTheStoredLevelAtTheBandEdges) {

@@ -43,6 +43,11 @@ struct LevelOrder : ::testing::Test {
             seq.push_back({{"levelNo", i == 0 ? firstCourse : 0}, {"totalShhots", i == 0 ? firstShots : 3}});
         return nlohmann::json{{"levelsSeq", seq}}.dump();
     }
+    // A good order whose first entry is the given raw JSON text.
+    static std::string orderWithFirstEntry(const std::string& first) {
+        std::string rest = orderJson(99, 0, 3);
+        return R"({"levelsSeq": [)" + first + "," + rest.substr(rest.find('[') + 1);
+    }
 };
 
 TEST(LevelOrderDefaults, AddNumbersGivesThreeShotsThenFour) {
@@ -90,7 +95,15 @@ TEST_F(LevelOrder, BadRemoteOrdersAreRefusedAndTheOrderStays) {
         {orderJson(99, 0, 3), "99 entries, 100 needed"},
         {orderJson(100, 41, 3), "slot 0 names a missing course \"Levels/Level 42\""},
         {orderJson(100, -1, 3), "slot 0 names a missing course"},
-        {R"({"levelsSeq": [{"levelNo": "one"}]})", "non-integer member"},
+        {R"({"levelsSeq": [{"levelNo": "one"}]})", "not an integer in range"},
+        {orderJson(100, 0, 0), "slot 0 gives 0 shots"},
+        {orderJson(100, 0, -2), "slot 0 gives -2 shots"},
+        {orderWithFirstEntry(R"({"levelNo": 0})"), "slot 0 gives 0 shots"},  // absent shots read as 0
+        // Out of int's range: these would wrap to course 1 and to 3 shots.
+        {orderWithFirstEntry(R"({"levelNo": 4294967296, "totalShhots": 3})"), "not an integer in range"},
+        {orderWithFirstEntry(R"({"levelNo": -4294967296, "totalShhots": 3})"), "not an integer in range"},
+        {orderWithFirstEntry(R"({"levelNo": 0, "totalShhots": 4294967299})"), "not an integer in range"},
+        {orderWithFirstEntry(R"({"levelNo": 0, "totalShhots": 3.5})"), "not an integer in range"},
     };
     for (const auto& c : cases) {
         engine::log::Capture log;
@@ -113,6 +126,13 @@ TEST_F(LevelOrder, StoredIndexPastTheEndPlaysTheLastSlot) {
     ASSERT_NE(playSlot(-3), nullptr);
     EXPECT_EQ(SwitchLevel::spawnedObject->name(), "Level 1");
     EXPECT_TRUE(log.contains("Level index -3 is outside the level order of 100 slots; playing slot 0"));
+    // The slot played is the one stored, so the win unlocks slot 1 and "next" goes there.
+    EXPECT_EQ(GameConstants::GetLevelToPlay(), 0);
+    t.world.findObjectOfType<SwitchLevel>()->OnGameComplete();
+    EXPECT_TRUE(GameConstants::GetCurrentLevelUnlocked(1));
+    EXPECT_FALSE(store.hasKey(GameConstants::LevelUnlockedKey(-2)));
+    t.world.findObjectOfType<SwitchLevel>()->LoadNextLevel();
+    EXPECT_EQ(GameConstants::GetLevelToPlay(), 1);
 }
 
 TEST_F(LevelOrder, CompletionUnlocksTheNextSlot) {

@@ -120,7 +120,7 @@ TEST_F(Screens, PlayStartsTheHighestUnlockedLevelThroughTheLoadingScreen) {
     game.t.seconds(3.9);
     EXPECT_EQ(game.world().activeSceneName(), "MenuScene");
     game.t.seconds(0.2);
-    EXPECT_EQ(game.world().activeSceneName(), "Gameplay") << "straight into the level until cutscenes exist";
+    EXPECT_EQ(game.world().activeSceneName(), "Cutscene") << "the start cutscene plays before the level";
 }
 
 TEST_F(Screens, PlayOnTheLastLevelOpensTheLevelList) {

@@ -1,0 +1,70 @@
+#include "game/flow/gameplay_ui_manager.h"
+
+#include "engine/core/world.h"
+#include "game/ads/ad_controller.h"
+#include "game/flow/win_cutscene.h"
+#include "game/golf/golf_camera.h"
+#include "game/golf/golf_game_manager.h"
+#include "game/levels/game_constants.h"
+#include "game/menus/menu_manager.h"
+#include "game/menus/menu_sounds.h"
+
+using MyApp::Golf::GolfGameManager;
+
+void GameplayUIManager::Awake() {
+    if (instance && instance != this) {
+        world().destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void GameplayUIManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameplayUIManager::OnEnable() { GolfGameManager::updateBallShots.add(this, &GameplayUIManager::UpdateText); }
+
+void GameplayUIManager::OnDisable() { GolfGameManager::updateBallShots.remove(this, &GameplayUIManager::UpdateText); }
+
+void GameplayUIManager::Start() {
+    if (auto* level = levelText.get()) level->text = "Level " + std::to_string(GameConstants::GetLevelToPlay() + 1);
+    UpdateText();
+}
+
+void GameplayUIManager::UpdateText() {
+    if (auto* status = shotStatus.get()) status->text = std::to_string(GolfGameManager::totalShots);
+}
+
+void GameplayUIManager::PauseMenuClicked() {
+    world().time().setTimeScale(0.0f);
+    Show(mainObj, false);
+    Show(Ball, false);
+    GolfCamera::isStop = false;
+    PlayButtonSound();
+    AdController::Show(AdController::AdType::STATIC);
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::PAUSED);
+}
+
+void GameplayUIManager::ShopBtn() {
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GamePlayShop);
+}
+
+void GameplayUIManager::LoadGameEndMenu() {
+    if (GameConstants::EnableCutscene) {
+        if (MenuManager::instance) {
+            PlayWinCutscene(world());
+            Show(Ball, false);
+            // The controls would play over the cutscene (and a skip could pay for a won level).
+            Show(mainObj, false);
+            GolfCamera::isStop = false;
+        }
+        HideRunningCourse();
+    } else {
+        if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GAMEEND);
+        Show(ShotImg, false);
+        Show(Ball, false);
+        GolfCamera::isStop = false;
+    }
+    if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::GAMECOMPLETE);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// The heads-up display of the gameplay scene: the shots left and the level number, the pause
+// and in-level shop buttons, and the turn of a won level into the level-complete screen (or
+// the win cutscene). Other screens hide and show the ball and the controls through it.
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/ui/ui_elements.h"
+
+class GameplayUIManager : public engine::Component {
+    MINIGOLF_COMPONENT(GameplayUIManager)
+public:
+    static inline GameplayUIManager* instance = nullptr;
+
+    std::vector<engine::Ref<engine::GameObject>> shootsImg;
+    int shotValue = 0;
+    bool isLevleUnlocked = false;
+    engine::Ref<engine::GameObject> tutorial;
+    std::vector<std::string> BallTrailMat;  // material names
+    engine::Ref<engine::ui::Text> shotStatus;
+    engine::Ref<engine::GameObject> ShotImg;
+    engine::Ref<engine::GameObject> Ball;
+    engine::Ref<engine::GameObject> mainObj;
+    engine::Ref<engine::ui::Text> levelText;  // "Level " + the slot shown to the player
+
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void OnDestroy() override;
+
+    void UpdateText();
+    void PauseMenuClicked();
+    void ShopBtn();
+    void LoadGameEndMenu();
+
+    // Shows or hides the HUD's objects that may be unset in the content.
+    static void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
+        if (auto* o = object.get()) o->setActive(shown);
+    }
+};

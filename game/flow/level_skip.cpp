@@ -1,0 +1,28 @@
+#include "game/flow/level_skip.h"
+
+#include "engine/core/log.h"
+#include "game/flow/win_cutscene.h"
+#include "game/levels/game_constants.h"
+#include "game/menus/menu_manager.h"
+#include "game/menus/sound_manager.h"
+
+int HighestUnlockedLevel() {
+    for (int level = GameConstants::totalLevels - 1; level > 0; --level)
+        if (GameConstants::GetCurrentLevelUnlocked(level)) return level;
+    return 0;
+}
+
+int SkipLevel(engine::World& world) {
+    int unlocked = HighestUnlockedLevel() + 1;
+    GameConstants::SetLevelUnlocked(unlocked);
+    // The completion report goes out through the remote services once they exist.
+    engine::log::info("Level skipped: level index " + std::to_string(unlocked) + " unlocked");
+    if (GameConstants::EnableCutscene) {
+        PlayWinCutscene(world);
+        HideRunningCourse();
+    } else if (MenuManager::instance) {
+        MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GAMEEND);
+    }
+    if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::GAMECOMPLETE);
+    return unlocked;
+}

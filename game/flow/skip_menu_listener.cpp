@@ -1,0 +1,80 @@
+#include "game/flow/skip_menu_listener.h"
+
+#include "engine/core/world.h"
+#include "game/ads/ad_controller.h"
+#include "game/flow/gameplay_ui_manager.h"
+#include "game/flow/leave_level.h"
+#include "game/flow/level_skip.h"
+#include "game/golf/golf_ball.h"
+#include "game/golf/golf_camera.h"
+#include "game/menus/menu_manager.h"
+
+using MyApp::Golf::GolfBall;
+
+void SkipMenuListener::Awake() {
+    if (instance && instance != this) {
+        world().destroy(gameObject());
+        return;
+    }
+    instance = this;
+}
+
+void SkipMenuListener::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SkipMenuListener::OnEnable() {
+    // A cancelled ad, like a missing one, ends the pending skip.
+    AdController::noRewardedVideoMethod.add(this, &SkipMenuListener::noAdAvailable);
+    AdController::cancelRewardedAdMethod.add(this, &SkipMenuListener::noAdAvailable);
+    GolfBall::onMouseTouched.add(this, &SkipMenuListener::OnMouseTouched);
+}
+
+void SkipMenuListener::OnDisable() {
+    AdController::noRewardedVideoMethod.remove(this, &SkipMenuListener::noAdAvailable);
+    AdController::cancelRewardedAdMethod.remove(this, &SkipMenuListener::noAdAvailable);
+    GolfBall::onMouseTouched.remove(this, &SkipMenuListener::OnMouseTouched);
+    AdController::gaveRewardMethod.remove(this, &SkipMenuListener::GaveReward);
+}
+
+void SkipMenuListener::OnMouseTouched() { GameplayUIManager::Show(shopBtn, false); }
+
+void SkipMenuListener::RestartButtonClicked() {
+    LeaveLevel(world(), LoadingMenuListener::SceneType::Gameplay, {.buttonSound = false, .banners = false});
+}
+
+void SkipMenuListener::SkipButtonClicked() {
+    if (!AdController::instance) return;
+    // Once subscribed, however often the button is tapped: one ad pays one skip.
+    AdController::gaveRewardMethod.remove(this, &SkipMenuListener::GaveReward);
+    AdController::instance->ShowAd(AdController::AdType::REWARDED);
+    AdController::gaveRewardMethod.add(this, &SkipMenuListener::GaveReward);
+}
+
+void SkipMenuListener::noAdAvailable() { AdController::gaveRewardMethod.remove(this, &SkipMenuListener::GaveReward); }
+
+void SkipMenuListener::ResumeButtonClicked() {
+    DisableBanners(false);
+    world().time().setTimeScale(1.0f);
+}
+
+void SkipMenuListener::GaveReward() {
+    if (MenuManager::instance && !isRewardGiven) {
+        isRewardGiven = true;
+        GameplayUIManager::Show(restartButton, false);
+        GameplayUIManager::Show(skipButton, false);
+        GameplayUIManager::Show(pauseButton, false);
+        GameplayUIManager::Show(shopBtn, false);
+        GameplayUIManager::Show(shotImg, false);
+        if (GameplayUIManager::instance) GameplayUIManager::Show(GameplayUIManager::instance->Ball, false);
+        GolfCamera::isStop = false;
+        SkipLevel(world());
+    }
+    AdController::gaveRewardMethod.remove(this, &SkipMenuListener::GaveReward);
+}
+
+void SkipMenuListener::ShowPlayControls(bool shown) {
+    GameplayUIManager::Show(pauseButton, shown);
+    GameplayUIManager::Show(shopBtn, shown);
+    GameplayUIManager::Show(shotImg, shown);
+}
