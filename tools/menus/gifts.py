@@ -5,6 +5,11 @@ from ui import (COIN_GOLD, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, TOP
                 icon, image, node, rect, shade, text)
 
 
+# Both screens open over a level: above the HUD (5) like the other level screens, under the
+# loading screen (20).
+OVER_THE_HUD = 6
+
+
 def ball_disc(name, index, size, pos=(0, 0), active=True, anchor=(0.5, 0.5)):
     _, _, colour, secondary, _ = BALLS[index]
     children = [node("Ring", rect((0.5, 0.5), (0, 0), (size * 0.7, size * 0.7)), [image(secondary, "ring")])] \
@@ -31,7 +36,7 @@ def gift():
              [text("Watch an ad to get a new ball", 52, outline=True)]),
         present, reveal, claim, no_thanks, success,
     ]
-    return canvas("Gift", 0, [node("Backdrop", FILL, [image([0.17, 0.3, 0.6, 0.92], raycast=True)])] + body, [
+    return canvas("Gift", OVER_THE_HUD, [node("Backdrop", FILL, [image([0.17, 0.3, 0.6, 0.92], raycast=True)])] + body, [
         {"type": "GiveGift", "ball": {"ref": "Reveal"}, "rewardedImg": {"ref": "Present"},
          "claimbutton": {"ref": "Claim"}, "nothanksButton": {"ref": "No Thanks"},
          "balls": [{"ref": f"Reveal/Ball {i}"} for i in range(len(BALLS))], "successText": {"ref": "Success"}}])
@@ -89,7 +94,7 @@ def ball_shop():
     grid = [grid_ball(i) for i in range(len(BALLS))]
     screen = [node("Backdrop", FILL, [image([0.05, 0.08, 0.16, 0.82], raycast=True)]), close, coins, title, preview,
               info, buy_coins, buy_ad, node("Grid", FILL, [], grid)]
-    return canvas("GamePlayShop", 0, screen, [
+    return canvas("GamePlayShop", OVER_THE_HUD, screen, [
         {"type": "ShopSlectionListner", "unlockInfoText": {"ref": "Unlock Info"},
          "coinsText": {"ref": "Coins/Amount"}, "buy_Coins": {"ref": "Buy Coins"}, "buy_Ad": {"ref": "Buy Ad"},
          "Balls": records, "lockImg": [{"ref": f"Grid/Ball {i}/Lock"} for i in range(len(BALLS))],

@@ -159,3 +159,45 @@ TEST_F(Gifts, TheLastGiftBallIsOfferedAgainAndAnIndexPastTheListShowsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// The shipped level-complete and gift screens, over the gameplay scene.
+struct ShippedGifts : ::testing::Test {
+    testing_support::MenuWorld game{MINIGOLF_CONTENT_DIR};
+
+    void SetUp() override {
+        ASSERT_TRUE(game.enter("MenuScene"));
+        ASSERT_TRUE(game.enter("Gameplay"));
+    }
+};
+
+TEST_F(ShippedGifts, ThreeNewWinsFillTheMeterOpenTheGiftAndDecliningMovesTheSequenceOn) {
+    MenuManager& menus = game.menus();
+    const float expected[] = {0.33f, 0.66f};
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        GameConstants::SetLevelToPlay(level);
+        menus.LoadNextMenu(S::GAMEEND);
+        game.t.frames(1);
+        game.t.seconds(3.0);
+        if (level == 2) break;
+        auto* meter = game.world().findObjectOfType<GiftHandler>();
+        ASSERT_NE(meter, nullptr);
+        EXPECT_FLOAT_EQ(meter->giftSlider->value(), expected[level]);
+        EXPECT_TRUE(game.showing("GAMEEND/Box/Gift Meter/Gift Icon"));
+    }
+    EXPECT_EQ(menus.currentState, S::Gift);
+    EXPECT_TRUE(GameConstants::GetBallReadyToBuy(1));
+    game.tap("Gift/No Thanks");
+    EXPECT_EQ(menus.currentState, S::GAMEEND);
+    EXPECT_EQ(GameConstants::GetGiftToUnlock(), 2);
+    EXPECT_FALSE(GameConstants::GetCurrentBallUnlocked(1));
+    game.t.seconds(3.0);
+    auto* meter = game.world().findObjectOfType<GiftHandler>();
+    ASSERT_NE(meter, nullptr);
+    EXPECT_FLOAT_EQ(meter->giftSlider->value(), 0.0f) << "the level counted already: the meter starts empty";
+    EXPECT_TRUE(game.showing("GAMEEND/Box/Gift Meter/Watch Ad"));
+}
+
+}  // namespace
