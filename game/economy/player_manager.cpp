@@ -1,17 +1,15 @@
 #include "game/economy/player_manager.h"
 
 #include "engine/core/world.h"
+#include "game/ads/banner_events.h"
 #include "game/economy/player_customization.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/menu_manager.h"
 
 void PlayerManager::Awake() {
-    if (instance && instance != this) {
-        world().destroy(gameObject());
-        return;
-    }
-    instance = this;
-    // The native banner's switch-off goes here once banners are part of the game.
+    if (instance && instance != this) world().destroy(gameObject());
+    else instance = this;
+    BannerHandler::Disable(BannerBackgroundHandler::BannerType::Native);
 }
 
 void PlayerManager::OnDestroy() {
