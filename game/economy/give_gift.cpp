@@ -17,10 +17,15 @@ void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
 
 }  // namespace
 
-void GiveGift::OnEnable() { AdController::noRewardedVideoMethod.add(this, &GiveGift::NoAdAvailable); }
+// A cancelled ad ends the request like a missing one: the next reward must come from a new tap.
+void GiveGift::OnEnable() {
+    AdController::noRewardedVideoMethod.add(this, &GiveGift::NoAdAvailable);
+    AdController::cancelRewardedAdMethod.add(this, &GiveGift::NoAdAvailable);
+}
 
 void GiveGift::OnDisable() {
     AdController::noRewardedVideoMethod.remove(this, &GiveGift::NoAdAvailable);
+    AdController::cancelRewardedAdMethod.remove(this, &GiveGift::NoAdAvailable);
     AdController::gaveRewardMethod.remove(this, &GiveGift::GaveReward);
 }
 

@@ -120,7 +120,10 @@ TEST_F(Gifts, AClaimPaidByAnAdUnlocksSelectsAndClosesAfterThreeSeconds) {
     PlayerManager::currentPlayerIndex = 1;
     menus().LoadNextMenu(S::Gift);
     game.t.frames(1);
-    // Repeated taps subscribe once, so one reward pays once.
+    // A cancelled ad drops the claim; repeated taps subscribe once, so one reward pays once.
+    game.tap("Gift/Claim");
+    AdController::cancelRewardedAdMethod.raise();
+    EXPECT_EQ(AdController::gaveRewardMethod.listenerCount(), 0u);
     game.tap("Gift/Claim");
     game.tap("Gift/Claim");
     EXPECT_EQ(AdController::gaveRewardMethod.listenerCount(), 1u);
