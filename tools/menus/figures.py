@@ -62,7 +62,8 @@ def sam_body():
 # with something on the head.
 def kiki_outfits():
     def outfit(name, dress, head):
-        return group(name, [mesh("Dress", "cone", dress, [0, 1.25, 0], [1.3, 1.5, 1.3])] + head, active=False)
+        return group(name, [mesh("Top", "sphere", dress, [0, 1.2, 0], [1.06, 1.44, 1.06]),
+                            mesh("Dress", "cone", dress, [0, 1.25, 0], [1.3, 1.5, 1.3])] + head, active=False)
 
     return [
         outfit("Pink Dress", "ball_pink", [mesh("Bow", "box", "prop_red", [0, 3.05, 0.05], [0.6, 0.22, 0.14])]),
