@@ -151,6 +151,7 @@ void registerShop(engine::content::ComponentRegistry& registry) {
     registry.add<B>()
         .field("unlockInfoText", &B::unlockInfoText)
         .field("coinsText", &B::coinsText)
+        .field("buyCoinsText", &B::buyCoinsText)
         .field("buy_Coins", &B::buy_Coins)
         .field("buy_Ad", &B::buy_Ad)
         .field("Balls", &B::Balls)

@@ -164,7 +164,7 @@ void ShopMenuListener::ShowBuyButtons(bool coinMethod, bool unlocked) {
 void ShopMenuListener::UpdateOutfit() {
     ShowLabel(unlockInfoText, false);
     PlayerCustomization* catalogue = currentPlayer.get();
-    const PlayerCustomization::PlayerOutfits* outfit = catalogue ? catalogue->GetCurrentPlayerOutfit(cur_outfit_no) : nullptr;
+    const auto* outfit = catalogue ? catalogue->GetCurrentPlayerOutfit(cur_outfit_no) : nullptr;
     if (!outfit) return;
     int c = PlayerManager::currentPlayerIndex;
     bool unlocked = GameConstants::GetCurrentOutfitUnlocked(c, cur_outfit_no);
@@ -184,7 +184,7 @@ void ShopMenuListener::UpdateOutfit() {
 void ShopMenuListener::UpdateSticks() {
     ShowLabel(unlockInfoText, false);
     PlayerCustomization* catalogue = currentPlayer.get();
-    const PlayerCustomization::PlayerSticks* stick = catalogue ? catalogue->GetCurrentPlayerStick(cur_sticks_no) : nullptr;
+    const auto* stick = catalogue ? catalogue->GetCurrentPlayerStick(cur_sticks_no) : nullptr;
     if (!stick) return;
     int c = PlayerManager::currentPlayerIndex;
     bool unlocked = GameConstants::GetCurrentStickUnlocked(cur_sticks_no);
@@ -243,7 +243,8 @@ void ShopMenuListener::Buy_Customization_COINS() {
             break;
         case ItemType::Sticks:
             if (auto* stick = catalogue->GetCurrentPlayerStick(cur_sticks_no);
-                stick && stick->purchaseMethod == Method::Coins && !GameConstants::GetCurrentStickUnlocked(cur_sticks_no))
+                stick && stick->purchaseMethod == Method::Coins &&
+                !GameConstants::GetCurrentStickUnlocked(cur_sticks_no))
                 price = stick->stickPrice;
             break;
         case ItemType::Balls:
@@ -351,7 +352,8 @@ void ShopMenuListener::UpdateItemsAfterAd() {
             break;
         case ItemType::Sticks:
             if (auto* stick = catalogue->GetCurrentPlayerStick(cur_sticks_no))
-                onSale = stick->purchaseMethod == Method::RewardedAd && !GameConstants::GetCurrentStickUnlocked(cur_sticks_no);
+                onSale = stick->purchaseMethod == Method::RewardedAd &&
+                         !GameConstants::GetCurrentStickUnlocked(cur_sticks_no);
             counter = &cur_adCount_Sticks;
             needed = adCount_Sticks;
             break;

@@ -100,6 +100,7 @@ void ShopSlectionListner::UpdateBall() {
         Show(buy_Coins, coinMethod && !unlocked);
         Show(buy_Ad, !coinMethod && !unlocked);
         if (!coinMethod) adCount_Balls = record->totalAdCounts;
+        else if (auto* price = buyCoinsText.get()) price->text = std::to_string(record->ballPrice);
     }
     if (unlocked) GameConstants::SetSelectedBall(PlayerManager::currentPlayerIndex, cur_ball_no);
 }

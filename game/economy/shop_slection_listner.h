@@ -21,6 +21,7 @@ public:
 
     engine::Ref<engine::ui::Text> unlockInfoText;
     engine::Ref<engine::ui::Text> coinsText;
+    engine::Ref<engine::ui::Text> buyCoinsText;  // the price on the coin button
     int adCount_Balls = 0;  // ads needed for the ball shown, from its record
     int price_Balls = 0;    // not read
     engine::Ref<engine::GameObject> buy_Coins;

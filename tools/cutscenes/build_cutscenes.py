@@ -1,5 +1,6 @@
-"""Writes the cutscenes (content/Cutscenes/*.json) and the cutscene scene (content/Scenes/Cutscene.json); the characters they bind are the menu
-scene's (tools/menus/figures.py).
+"""Writes the cutscenes (content/Cutscenes/*.json) and the cutscene scene
+(content/Scenes/Cutscene.json); the characters they bind are the menu scene's
+(tools/menus/figures.py).
 Run: python3 tools/cutscenes/build_cutscenes.py; with --check it writes nothing and fails when
 the committed files differ.
 

@@ -1,8 +1,8 @@
 """The gift screen (Gift) and the in-level ball shop (GamePlayShop). Balls show as discs in
 their colour with a ring of their pattern's second colour."""
 from catalogue import BALLS, ball_price
-from ui import (COIN_GOLD, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, TOP, WHITE, button, call, canvas, card,
-                icon, image, node, rect, shade, text)
+from ui import (BOTTOM, COIN_GOLD, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, TOP, WHITE, button, call,
+                canvas, card, icon, image, node, rect, text)
 
 
 # Both screens open over a level: above the HUD (5) like the other level screens, under the
@@ -36,22 +36,25 @@ def gift():
              [text("Watch an ad to get a new ball", 52, outline=True)]),
         present, reveal, claim, no_thanks, success,
     ]
-    return canvas("Gift", OVER_THE_HUD, [node("Backdrop", FILL, [image([0.17, 0.3, 0.6, 0.92], raycast=True)])] + body, [
+    backdrop = node("Backdrop", FILL, [image([0.17, 0.3, 0.6, 0.92], raycast=True)])
+    return canvas("Gift", OVER_THE_HUD, [backdrop] + body, [
         {"type": "GiveGift", "ball": {"ref": "Reveal"}, "rewardedImg": {"ref": "Present"},
          "claimbutton": {"ref": "Claim"}, "nothanksButton": {"ref": "No Thanks"},
          "balls": [{"ref": f"Reveal/Ball {i}"} for i in range(len(BALLS))], "successText": {"ref": "Success"}}])
 
 
-COLUMNS = 6
-GRID_TOP = 820   # px
+COLUMNS = 5
+GRID_TOP = 850   # px, the top of the grid's scroll view
 BADGE = 140      # px, a ball's button
+GAP = 32         # px between two balls
+PAD = 20         # px above the first row and below the last
 PITCH = (1080 - 2 * SIDE) / COLUMNS
 
 
 def grid_ball(i):
     r, c = divmod(i, COLUMNS)
-    x = SIDE + PITCH * (c + 0.5)
-    y = GRID_TOP + r * (BADGE + 24) + BADGE / 2
+    x = PITCH * (c + 0.5)
+    y = PAD + r * (BADGE + GAP) + BADGE / 2
     disc = ball_disc("Disc", i, BADGE - 24)
     return node(f"Ball {i}", rect((0, 0), (x, y), (BADGE, BADGE), pivot=(0.5, 0.5)),
                 [image([1, 1, 1, 0.25], "circle", raycast=True),
@@ -63,8 +66,20 @@ def grid_ball(i):
                       [node("Padlock", rect((0.5, 0.5), (0, 0), (70, 70)), [image(WHITE, "padlock")])])])
 
 
+def grid():
+    """The balls in a scroll view: five to a row, as many rows as the catalogue needs."""
+    rows = (len(BALLS) + COLUMNS - 1) // COLUMNS
+    height = 2 * PAD + rows * BADGE + (rows - 1) * GAP
+    content = node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "size": [0, height]}, [],
+                   [grid_ball(i) for i in range(len(BALLS))])
+    return node("Grid", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, GRID_TOP / 2 - BOTTOM / 2],
+                         "size": [-2 * SIDE, -(GRID_TOP + BOTTOM)]},
+                [image([1, 1, 1, 0.06], "rounded", raycast=True),
+                 {"type": "ScrollRect", "content": {"ref": "Content"}, "vertical": True}], [content])
+
+
 def ball_shop():
-    previews = [ball_disc(f"Preview {i}", i, 280, active=False) for i in range(len(BALLS))]
+    previews = [ball_disc(f"Preview {i}", i, 250, active=False) for i in range(len(BALLS))]
     records = []
     for i in range(len(BALLS)):
         method, price, ads = ball_price(i)
@@ -77,28 +92,29 @@ def ball_shop():
                   node("Amount", rect((0.5, 0.5), (40, 0), (220, 110)), [text("0", 64, bold=True, color=DARK_TEXT)])])
     title = node("Title", rect((0.5, 0), (0, TOP + 170), (900, 120), pivot=(0.5, 0)),
                  [text("Balls", 104, bold=True, outline=True)])
-    preview = node("Preview", rect((0.5, 0), (0, 380), (300, 300), pivot=(0.5, 0)), [], previews)
-    info = node("Unlock Info", rect((0.5, 0), (40, 700), (300, 100), pivot=(0.5, 0)),
+    preview = node("Preview", rect((0.5, 0), (0, 400), (260, 260), pivot=(0.5, 0)), [], previews)
+    info = node("Unlock Info", rect((0.5, 0), (40, 690), (300, 100), pivot=(0.5, 0)),
                 [text("Locked", 60, bold=True, outline=True)],
                 [icon("padlock", 76, WHITE, (-190, 0))], active=False)
-    buy_coins = button("Buy Coins", rect((0.5, 0), (0, 690), (560, 140), pivot=(0.5, 0)),
+    buy_coins = button("Buy Coins", rect((0.5, 0), (0, 680), (560, 140), pivot=(0.5, 0)),
                        [call("/", "ShopSlectionListner", "Buy_Customization_COINS")],
                        children=[icon("coin", 80, COIN_GOLD, (-120, -6)),
                                  node("Price", rect((0.5, 0.5), (40, -6), (260, 100)),
                                       [text("", 64, bold=True, color=DARK_TEXT)])])
     buy_coins["active"] = False
-    buy_ad = button("Buy Ad", rect((0.5, 0), (0, 690), (560, 140), pivot=(0.5, 0)),
+    buy_ad = button("Buy Ad", rect((0.5, 0), (0, 680), (560, 140), pivot=(0.5, 0)),
                     [call("/", "ShopSlectionListner", "Buy_Customization_AD")], "Watch", "reward",
                     children=[icon("play", 64, WHITE, (-170, -6))])
     buy_ad["active"] = False
-    grid = [grid_ball(i) for i in range(len(BALLS))]
     screen = [node("Backdrop", FILL, [image([0.05, 0.08, 0.16, 0.82], raycast=True)]), close, coins, title, preview,
-              info, buy_coins, buy_ad, node("Grid", FILL, [], grid)]
+              info, buy_coins, buy_ad, grid()]
     return canvas("GamePlayShop", OVER_THE_HUD, screen, [
         {"type": "ShopSlectionListner", "unlockInfoText": {"ref": "Unlock Info"},
-         "coinsText": {"ref": "Coins/Amount"}, "buy_Coins": {"ref": "Buy Coins"}, "buy_Ad": {"ref": "Buy Ad"},
-         "Balls": records, "lockImg": [{"ref": f"Grid/Ball {i}/Lock"} for i in range(len(BALLS))],
-         "selectedBg": [{"ref": f"Grid/Ball {i}/Selected"} for i in range(len(BALLS))], "mainObj": {"ref": "/"}}])
+         "coinsText": {"ref": "Coins/Amount"}, "buyCoinsText": {"ref": "Buy Coins/Price"},
+         "buy_Coins": {"ref": "Buy Coins"}, "buy_Ad": {"ref": "Buy Ad"}, "Balls": records,
+         "lockImg": [{"ref": f"Grid/Content/Ball {i}/Lock"} for i in range(len(BALLS))],
+         "selectedBg": [{"ref": f"Grid/Content/Ball {i}/Selected"} for i in range(len(BALLS))],
+         "mainObj": {"ref": "/"}}])
 
 
 def gift_meter(y):

@@ -32,9 +32,10 @@ struct BallShop : ::testing::Test {
         game.t.frames(1);
     }
     bool lookShows(int i) { return game.showing("Course Ball/Look " + std::to_string(i)); }
-    bool locked(int i) { return game.showing("GamePlayShop/Grid/Ball " + std::to_string(i) + "/Lock"); }
-    bool highlighted(int i) { return game.showing("GamePlayShop/Grid/Ball " + std::to_string(i) + "/Selected"); }
-    void pick(int i) { game.tap("GamePlayShop/Grid/Ball " + std::to_string(i)); }
+    static std::string grid(int i) { return "GamePlayShop/Grid/Content/Ball " + std::to_string(i); }
+    bool locked(int i) { return game.showing(grid(i) + "/Lock"); }
+    bool highlighted(int i) { return game.showing(grid(i) + "/Selected"); }
+    void pick(int i) { game.tap(grid(i)); }
 };
 
 TEST_F(BallShop, LocksShowOnEveryBallNotUnlockedAndTheSelectionIsHighlighted) {

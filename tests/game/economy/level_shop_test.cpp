@@ -23,7 +23,7 @@ TEST_F(LevelShop, TheHudsShopPicksABallAndTheCourseBallWearsItWhenTheShopCloses)
     ASSERT_TRUE(game.showing("GamePlayShop"));
     EXPECT_FALSE(game.showing("HUD/Controls")) << "the HUD's controls make way";
     EXPECT_FALSE(game.showing("Ball")) << "so does the course ball";
-    game.tap("GamePlayShop/Grid/Ball 4");
+    game.tap("GamePlayShop/Grid/Content/Ball 4");
     game.tap("GamePlayShop/Close");
     EXPECT_FALSE(game.showing("GamePlayShop"));
     EXPECT_TRUE(game.showing("HUD/Controls"));
@@ -35,7 +35,7 @@ TEST_F(LevelShop, TheHudsShopPicksABallAndTheCourseBallWearsItWhenTheShopCloses)
 
 TEST_F(LevelShop, APreviewedBallLeftLockedGoesBackToTheStoredOneOnClose) {
     game.tap("HUD/Controls/Shop");
-    game.tap("GamePlayShop/Grid/Ball 7");
+    game.tap("GamePlayShop/Grid/Content/Ball 7");
     EXPECT_TRUE(game.showing("GamePlayShop/Preview/Preview 7"));
     game.tap("GamePlayShop/Close");
     EXPECT_TRUE(look("white"));
