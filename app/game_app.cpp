@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
+#include "game/economy/shop_menu_listener.h"
 #include "game/levels/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/registry.h"
@@ -87,6 +88,8 @@ bool GameApp::openMenuOnArrival() {
         engine::log::error("--menu: no menu state \"" + options_.startMenu + "\"");
         return false;
     }
+    ShopMenuListener::currentShop = options_.shopTab == "Customization" ? ShopMenuListener::ShopType::Customization
+                                                                        : ShopMenuListener::ShopType::Coins;
     // A frame after the menu scene has loaded, so the controller has opened its own screen first.
     world_->sceneLoaded.add(this, [this, state = *state](const std::string& scene) {
         if (scene != "MenuScene") return;

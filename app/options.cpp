@@ -64,6 +64,12 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 else if (*v == "never") o.notificationPermission = 3;
                 else result.error = "--notification-permission needs allowed, denied or never, got \"" + *v + "\"";
             }
+        } else if (a == "--shop-tab") {
+            if (auto* v = value("--shop-tab")) {
+                o.shopTab = *v;
+                if (*v != "Coins" && *v != "Customization")
+                    result.error = "--shop-tab needs Coins or Customization, got \"" + *v + "\"";
+            }
         } else if (a == "--screenshot") {
             if (auto* v = value("--screenshot")) o.screenshot = *v;
         } else if (a == "--record") {
@@ -141,6 +147,7 @@ A casual 3D mini-golf game.
                       how long the remote configuration request may take (default 5000)
   --notification-permission allowed|denied|never
                       the answer the notification prompt gets (default allowed)
+  --shop-tab TAB      the tab --menu SHOP opens with: Coins (default) or Customization
   --screenshot FILE   render --frames frames, write a PNG and exit
   --frames N          frames to render before the screenshot (default 120)
   --verbose           log debug lines too (standard error)

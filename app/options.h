@@ -28,6 +28,7 @@ struct Options {
     // --notification-permission: the player's answer to the notification prompt
     // (0 not requested, 1 allowed, 2 denied, 3 denied and do not ask again).
     int notificationPermission = 1;
+    std::string shopTab = "Coins";  // --shop-tab: the tab --menu SHOP opens with
 };
 
 struct ParseResult {

@@ -7,6 +7,7 @@
 #include "engine/graphics/graphics_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/ui/ui_registry.h"
+#include "game/economy/economy_registry.h"
 #include "game/flow/flow_registry.h"
 #include "game/golf/golf_registry.h"
 #include "game/golf/props/props_registry.h"
@@ -26,6 +27,7 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     registerGolfComponents(registry);
     registerCoursePropComponents(registry);
     registerMenuComponents(registry);
+    registerEconomyComponents(registry);
     registerFlowComponents(registry);
     registerServiceComponents(registry);
     LevelSequence::RegisterRemoteReceivers();

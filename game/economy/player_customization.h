@@ -1,36 +1,67 @@
 #pragma once
-// A character's looks: one object per outfit, stick and ball, of which the selected one
-// shows. The catalogue of looks grows with the shop; a character carries what it has.
-#include <cstddef>
+// One character's catalogue: its outfits, sticks and balls with how each is unlocked, and the
+// operations that dress the figure carrying it.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/graphics/mesh_renderer.h"
 
 class PlayerCustomization : public engine::Component {
     MINIGOLF_COMPONENT(PlayerCustomization)
 public:
-    std::vector<engine::Ref<engine::GameObject>> outfits;
-    std::vector<engine::Ref<engine::GameObject>> sticks;
-    std::vector<engine::Ref<engine::GameObject>> balls;
+    enum class PurchaseMethod : std::int32_t { RewardedAd = 0, Coins = 1 };
 
-    void SetOutFit(int index) { outfit_ = ShowOnly(outfits, index); }
-    void SetStick(int index) { stick_ = ShowOnly(sticks, index); }
-    void SetBall(int index) { ball_ = ShowOnly(balls, index); }
-    int Outfit() const { return outfit_; }
-    int Stick() const { return stick_; }
-    int Ball() const { return ball_; }
+    struct PlayerOutfits {
+        PurchaseMethod purchaseMethod = PurchaseMethod::RewardedAd;
+        engine::Ref<engine::GameObject> outfit;  // the outfit's model on the figure
+        int outfitPrice = 100;                    // coins
+        int totalAdCounts = 1;                    // rewarded ads to watch
+    };
+    struct PlayerSticks {
+        PurchaseMethod purchaseMethod = PurchaseMethod::RewardedAd;
+        std::string stickTex;  // the material the stick wears
+        int stickPrice = 100;
+        int totalAdCounts = 1;
+    };
+    struct PlayerBalls {
+        PurchaseMethod purchaseMethod = PurchaseMethod::RewardedAd;
+        std::string ballTex;
+        int ballPrice = 100;
+        int totalAdCounts = 1;
+    };
+    struct Balls {
+        PurchaseMethod purchaseMethod = PurchaseMethod::RewardedAd;
+        engine::Ref<engine::GameObject> ballObj;  // the ball's model
+        int ballPrice = 100;
+        int totalAdCounts = 1;
+    };
 
-private:
-    // An index the character lacks falls back to its first look.
-    static int ShowOnly(std::vector<engine::Ref<engine::GameObject>>& looks, int index) {
-        if (looks.empty()) return -1;
-        int shown = index >= 0 && static_cast<std::size_t>(index) < looks.size() ? index : 0;
-        for (std::size_t i = 0; i < looks.size(); ++i)
-            if (auto* look = looks[i].get()) look->setActive(static_cast<int>(i) == shown);
-        return shown;
-    }
-    int outfit_ = -1;
-    int stick_ = -1;
-    int ball_ = -1;
+    bool updateOnAwake = false;  // dress the figure from the stored selection when created
+    std::vector<PlayerOutfits> Outfits;
+    std::vector<PlayerSticks> sticks;
+    engine::Ref<engine::MeshRenderer> stickMaterial;  // the stick model whose material is swapped
+    std::vector<PlayerBalls> balls;                   // carried by the content, not read
+    std::string ballMaterial;
+    std::vector<Balls> ballsObj;  // the balls in use, one model per entry
+    engine::Ref<engine::GameObject> currentBall;
+
+    void Awake() override;
+
+    // Indices past the end of a list are ignored, so a save from a larger catalogue keeps the
+    // look that shows.
+    void SetOutFit(int index);
+    void SetStick(int index);
+    void SetBall(int index);
+    // Null past the end of the list.
+    const PlayerOutfits* GetCurrentPlayerOutfit(int index) const;
+    const PlayerSticks* GetCurrentPlayerStick(int index) const;
+    const Balls* GetCurrentBall(int index) const;
+    void DisableAllOutfits();
+    void DisableAllBalls();
+
+    // Dresses the figure in the stored outfit, stick and ball of that character.
+    void DressAsStored(int playerIndex);
 };

@@ -1,7 +1,6 @@
 #include "game/flow/flow_registry.h"
 
 #include "engine/content/registry.h"
-#include "game/economy/player_customization.h"
 #include "game/flow/cut_scene_active_player.h"
 #include "game/flow/cutscene_handler.h"
 #include "game/levels/cutscene_manager.h"
@@ -81,13 +80,6 @@ void registerCutscenes(engine::content::ComponentRegistry& registry) {
     registry.add<CutsceneHandler>()
         .field("isEndCutScene", &CutsceneHandler::isEndCutScene)
         .method("SkipCutScene", &CutsceneHandler::SkipCutScene);
-    registry.add<PlayerCustomization>()
-        .field("outfits", &PlayerCustomization::outfits)
-        .field("sticks", &PlayerCustomization::sticks)
-        .field("balls", &PlayerCustomization::balls)
-        .method("SetOutFit", &PlayerCustomization::SetOutFit)
-        .method("SetStick", &PlayerCustomization::SetStick)
-        .method("SetBall", &PlayerCustomization::SetBall);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "engine/core/world.h"
 #include "game/economy/shop_menu_listener.h"
 #include "game/levels/game_constants.h"
-#include "game/menus/player_display_placeholder.h"
 #include "game/menus/alert_menu_listener.h"
 #include "game/menus/toast_menu_listener.h"
 #include "game/services/notification_manager.h"
@@ -149,7 +148,7 @@ void MenuManager::UpdatePlayerDisplay(MenuStates state) {
         onUpdatePlayer.raise(PlayerManager::PositionState::Menu);
         return;
     }
-    if (PlayerDisplayPlaceholder::instance) PlayerDisplayPlaceholder::instance->DisablePlayer();
+    if (PlayerManager::instance) PlayerManager::instance->DisablePlayer();
 }
 
 void MenuManager::LoadPreviousMenu() {

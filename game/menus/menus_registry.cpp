@@ -13,7 +13,6 @@
 #include "game/menus/main_menu_listerner.h"
 #include "game/menus/menu_drawer.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/player_display_placeholder.h"
 #include "game/menus/quit_game_handler.h"
 #include "game/menus/loading_bar.h"
 #include "game/menus/sound_manager.h"
@@ -84,7 +83,6 @@ void registerScreens(engine::content::ComponentRegistry& registry) {
         .method("YesBtn", &QuitGameHandler::YesBtn)
         .method("NoBtnClick", &QuitGameHandler::NoBtnClick);
     registry.add<AssignCameratoCanvas>();
-    registry.add<PlayerDisplayPlaceholder>().field("figure", &PlayerDisplayPlaceholder::figure);
     registry.add<MenuDrawer>()
         .field("moveTransform", &MenuDrawer::moveTransform)
         .field("startPos", &MenuDrawer::startPos)

@@ -37,6 +37,7 @@ TEST(Options, FlagsThatWouldBeIgnoredOrOutOfRangeAreRefused) {
         {{"--level", "101"}, "--level needs a level number from 1 to 100, got \"101\""},
         {{"--level", "4x"}, "--level needs a level number from 1 to 100, got \"4x\""},
         {{"--level"}, "--level needs a value"},
+        {{"--menu", "SHOP", "--shop-tab", "coins"}, "--shop-tab needs Coins or Customization, got \"coins\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

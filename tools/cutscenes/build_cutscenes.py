@@ -1,5 +1,6 @@
-"""Writes the cutscenes (content/Cutscenes/*.json), the stand-in character they bind
-(content/Characters/Stand In.json) and the cutscene scene (content/Scenes/Cutscene.json).
+"""Writes the cutscenes (content/Cutscenes/*.json) and the cutscene scene
+(content/Scenes/Cutscene.json); the characters they bind are the menu scene's
+(tools/menus/figures.py).
 Run: python3 tools/cutscenes/build_cutscenes.py; with --check it writes nothing and fails when
 the committed files differ.
 
@@ -14,13 +15,10 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, ".."))
 sys.path.insert(0, os.path.join(HERE, "..", "menus"))
 import content_json  # noqa: E402
-from ui import SIDE, TOP, WHITE, button, call, canvas, icon, node, rect, text  # noqa: E402
+from ui import SIDE, TOP, button, call, canvas, icon, node, rect, text  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
-CHARACTER = "Characters/Stand In"
-OUTFITS = ["prop_blue", "prop_red", "prop_green", "prop_purple", "prop_yellow"]
-BALLS = ["ball_white", "ball_red", "ball_orange", "ball_yellow", "ball_green", "ball_blue", "ball_purple",
-         "ball_pink", "ball_black", "ball_gold"]
+CHARACTERS = ["Characters/Sam", "Characters/Kiki"]  # by character index, written by tools/menus
 
 
 def mesh(name, shape, material, position, scale, active=True, rotation=None):
@@ -31,32 +29,6 @@ def mesh(name, shape, material, position, scale, active=True, rotation=None):
     if not active:
         out["active"] = False
     return out
-
-
-def character():
-    """A figure of primitives: legs, a body in the outfit's colour, head and cap, and an arm
-    ("Swing", pivoting at the shoulder) holding the putter; the ball it plays sits in front."""
-    outfits = [mesh(f"Outfit {i}", "cylinder", m, [0, 1.65, 0], [0.9, 1.1, 0.66], active=i == 0)
-               for i, m in enumerate(OUTFITS)]
-    balls = [mesh(f"Ball {i}", "sphere", m, [0.55, 0.21, -0.7], [0.42, 0.42, 0.42], active=i == 0)
-             for i, m in enumerate(BALLS)]
-    ball_group = {"name": "Balls", "children": balls}
-    swing = {"name": "Swing", "position": [0.45, 2.0, 0], "children": [
-        mesh("Arm", "cylinder", "sand", [0, -0.45, 0], [0.2, 0.9, 0.2]),
-        {"name": "Putter 0", "children": [
-            mesh("Shaft", "box", "wood_dark", [0.15, -1.0, -0.35], [0.07, 1.6, 0.07], rotation=[-20, 0, 0]),
-            mesh("Head", "box", "pole_white", [0.2, -1.75, -0.62], [0.34, 0.12, 0.16]),
-        ]},
-    ]}
-    other_arm = {"name": "Cheer Arm", "position": [-0.45, 2.0, 0], "children": [
-        mesh("Arm", "cylinder", "sand", [0, -0.45, 0], [0.2, 0.9, 0.2])]}
-    return {"name": "Stand In", "components": [
-        {"type": "PlayerCustomization", "outfits": [{"ref": o["name"]} for o in outfits],
-         "sticks": [{"ref": "Swing/Putter 0"}], "balls": [{"ref": "Balls/" + b["name"]} for b in balls]}],
-        "children": [mesh("Legs", "cylinder", "rubber_dark", [0, 0.6, 0], [0.62, 1.2, 0.5])] + outfits + [
-            mesh("Head", "sphere", "sand", [0, 2.6, 0], [0.8, 0.8, 0.8]),
-            mesh("Cap", "cylinder", "prop_red", [0, 2.98, 0], [0.82, 0.2, 0.82]),
-            swing, other_arm, ball_group]}
 
 
 def stage():
@@ -149,7 +121,7 @@ def cutscene(name, tracks, duration, end_cutscene, title):
              "outputs": [{"streamName": "Player"}, {"streamName": "End", "source": {"ref": "../End"}},
                          {"streamName": "Ball", "source": {"ref": "../Ball"}}],
              "tracks": tracks},
-            {"type": "CutSceneActivePlayer", "playableDirector": {"ref": "."}, "gamePlayers": [CHARACTER]}]},
+            {"type": "CutSceneActivePlayer", "playableDirector": {"ref": "."}, "gamePlayers": CHARACTERS}]},
         {"name": "End", "active": False, "components": [{"type": "CutsceneHandler", "isEndCutScene": end_cutscene}]},
         caption(title),
         control,
@@ -174,7 +146,6 @@ def outputs():
         "Cutscenes/STARTA": cutscene("STARTA", walk_up_and_putt(3.0, 4.6), 4.6, False, "Tee time!"),
         "Cutscenes/WIN": cutscene("WIN", cheer(False, 3.2), 3.2, True, "Hole in!"),
         "Cutscenes/WINA": cutscene("WINA", cheer(True, 3.2), 3.2, True, "Great putt!"),
-        CHARACTER: character(),
         "Scenes/Cutscene": cutscene_scene(),
     }
     return {path + ".json": tree for path, tree in files.items()}

@@ -9,10 +9,13 @@ sys.path.insert(0, HERE)
 sys.path.insert(0, os.path.join(HERE, ".."))
 import content_json  # noqa: E402
 from cross_promotions import outputs as cross_promotion_outputs  # noqa: E402
+from figures import character_templates  # noqa: E402
+from gifts import ball_shop, gift  # noqa: E402
 from level_list import level_list  # noqa: E402
 from level_screens import fail, game_end, paused, revive  # noqa: E402
 from menu_scene import menu_scene  # noqa: E402
 from screens import alert, loading, main_menu, quit_dialog, rate_us, settings, toast  # noqa: E402
+from shop import shop  # noqa: E402
 
 CONTENT = os.path.join(HERE, "..", "..", "content")
 
@@ -21,9 +24,12 @@ def outputs():
     screens = {"MAINMENU": main_menu(), "SETTINGS": settings(), "LEVELS": level_list(), "LOADING": loading(),
                "QUIT": quit_dialog(), "ALERT": alert(), "TOAST": toast(), "RATEUS": rate_us()}
     screens.update({"PAUSED": paused(), "GAMEEND": game_end(), "FAIL": fail(), "REVIVE": revive()})
+    screens.update({"SHOP": shop(), "Gift": gift(), "GamePlayShop": ball_shop()})
     files = {os.path.join("Menus", name + ".json"): tree for name, tree in screens.items()}
     files[os.path.join("Scenes", "MenuScene.json")] = menu_scene()
     files.update({path + ".json": tree for path, tree in cross_promotion_outputs().items()})
+    for path, tree in character_templates().items():
+        files[path + ".json"] = tree
     return files
 
 

@@ -1,6 +1,7 @@
 """The screens around a level: pause, level complete, fail and the revive offer, and the
 gameplay HUD that the gameplay scene carries. They sit above the HUD and below the loading
 screen."""
+from gifts import gift_handler, gift_meter
 from screens import progress_display
 from ui import (BOTTOM, COIN_GOLD, DARK_TEXT, FILL, GREEN, REWARD_FACE, SIDE, TOP, WHITE, button, call, canvas,
                 card, icon, image, node, rect, shade, text)
@@ -55,20 +56,22 @@ def game_end():
                         [text("AWESOME", 140, bold=True, color=COIN_GOLD, outline=True)]),
                    node("Level", rect((0.5, 0), (0, 180), (1000, 110), pivot=(0.5, 0)),
                         [text("Level 1 cleared", 76, bold=True, outline=True)])])
-    box = card("Box", rect((0.5, 0), (0, TOP + 620), (940, 1060), pivot=(0.5, 0)), [
-        coins_row(60),
-        node("Reward", rect((0.5, 0), (0, 210), (800, 80), pivot=(0.5, 0)),
-             [text("+100 coins for this level", 48, color=MUTED)]),
-        button("Bonus", rect((0.5, 0), (0, 320), (700, 170), pivot=(0.5, 0)), [call("/", c, "Get300Coins")],
+    box = card("Box", rect((0.5, 0), (0, TOP + 600), (940, 1120), pivot=(0.5, 0)), [
+        coins_row(50),
+        node("Reward", rect((0.5, 0), (0, 190), (800, 70), pivot=(0.5, 0)),
+             [text("+100 coins for this level", 44, color=MUTED)]),
+        gift_meter(265),
+        button("Bonus", rect((0.5, 0), (0, 440), (700, 170), pivot=(0.5, 0)), [call("/", c, "Get300Coins")],
                "+100", "reward", children=[icon("play", 80, WHITE, (-250, -6)), icon("coin", 80, COIN_GOLD, (200, -6))],
                text_size=72),
-        button("Next", rect((0.5, 0), (0, 560), (700, 190), pivot=(0.5, 0)), [call("/", c, "NextButtonClicked")],
+        button("Next", rect((0.5, 0), (0, 650), (700, 190), pivot=(0.5, 0)), [call("/", c, "NextButtonClicked")],
                "Next", children=[icon("play", 80, DARK_TEXT, (220, -6))], text_size=84),
-        *pair(820, ("Restart", "restart", "RestartButtonClicked"), ("Home", "home", "HomeButtonClicked"), c),
+        *pair(890, ("Restart", "restart", "RestartButtonClicked"), ("Home", "home", "HomeButtonClicked"), c),
     ])
     return canvas("GAMEEND", LEVEL_SCREEN_ORDER,
-                  [shade(blocks=True), banner, progress_display(TOP + 480), box],
-                  [{"type": c, "coinsText": {"ref": "Box/Coins/Amount"}}])
+                  [shade(blocks=True), banner, progress_display(TOP + 470), box],
+                  [{"type": c, "coinsText": {"ref": "Box/Coins/Amount"}},
+                   gift_handler("Box/Gift Meter", "Box/Restart", "Box/Home")])
 
 
 def fail():

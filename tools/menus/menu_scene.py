@@ -1,6 +1,6 @@
-"""The menu scene: camera, sky and a small island with the player figure (a placeholder until
-the customization arrives), the persistent menu controller, the header bar and the sound
-player."""
+"""The menu scene: camera, sky and a small island with the player display, the persistent menu
+controller, the header bar and the sound player."""
+from figures import player_display
 from ui import COIN_GOLD, DARK_TEXT, SIDE, TOP, button, call, canvas, icon, node, rect, text
 
 camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5.5, -15], "rotation": [17, 0, 0],
@@ -25,20 +25,7 @@ island = {"name": "Island", "position": [0, -1.2, 0], "children": [
     mesh("Cup", "cylinder", "hole_dark", [2.0, 0.21, 1.2], [0.5, 0.02, 0.5]),
     mesh("Pole", "cylinder", "pole_white", [2.0, 1.4, 1.2], [0.06, 2.4, 0.06]),
     mesh("Flag", "box", "flag_red", [2.35, 2.35, 1.2], [0.7, 0.45, 0.04]),
-    mesh("Ball", "sphere", "ball_white", [0.9, 0.42, -0.8], [0.42, 0.42, 0.42], blobShadow=True),
 ]}
-# The display stays; its figure shows on the main menu and the shop and hides elsewhere.
-figure = {"name": "Figure", "children": [
-    mesh("Legs", "cylinder", "rubber_dark", [0, 0.6, 0], [0.62, 1.2, 0.5]),
-    mesh("Body", "cylinder", "prop_blue", [0, 1.65, 0], [0.9, 1.1, 0.66]),
-    mesh("Head", "sphere", "ball_white", [0, 2.6, 0], [0.8, 0.8, 0.8]),
-    mesh("Cap", "cylinder", "prop_red", [0, 2.98, 0], [0.82, 0.2, 0.82]),
-    mesh("Putter", "box", "wood_dark", [0.7, 0.95, -0.2], [0.07, 1.5, 0.07]),
-    mesh("Putter Head", "box", "pole_white", [0.82, 0.22, -0.2], [0.34, 0.12, 0.14]),
-]}
-player = {"name": "Player Display", "position": [-0.6, -1.0, -0.4],
-          "components": [{"type": "PlayerDisplayPlaceholder", "figure": {"ref": "Figure"}}], "children": [figure]}
-
 menu_manager = {"name": "Menu Manager", "components": [{"type": "MenuManager", "isInstance": True}]}
 # A level left from the pause or fail screen comes back frozen; the menus run at full speed.
 time_scale = {"name": "Time Scale", "components": [{"type": "TimeScaleHandler", "timeScaleValue": 1}]}
@@ -81,5 +68,5 @@ sound = {"name": "Sound", "components": [
 
 
 def menu_scene():
-    return {"name": "MenuScene", "children": [camera, light, sky, water, island, player, menu_manager, time_scale, header(),
-                                              sound]}
+    return {"name": "MenuScene", "children": [camera, light, sky, water, island, player_display(), menu_manager,
+                                              time_scale, header(), sound]}

@@ -6,6 +6,7 @@ import sys
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), ".."))
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menus"))
 import content_json  # noqa: E402
+from catalogue import BALLS  # noqa: E402
 from level_screens import hud  # noqa: E402
 
 BALL_RADIUS = 0.2135
@@ -76,11 +77,9 @@ force_slider = {
 }
 
 # One look per ball of the catalogue, by ball index; BallSelection shows the selected one.
-BALL_LOOKS = ["white", "red", "orange", "yellow", "green", "blue", "purple", "pink", "black", "gold"]
-ball_looks = [{"name": "Ball Look " + look, "active": False, "scale": [BALL_RADIUS * 2] * 3,
-               "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ball_" + look,
-                               "blobShadow": True}]}
-              for look in BALL_LOOKS]
+ball_looks = [{"name": "Ball Look " + material.removeprefix("ball_"), "active": False, "scale": [BALL_RADIUS * 2] * 3,
+               "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": material, "blobShadow": True}]}
+              for _, material, _, _, _ in BALLS]
 
 ball = {
     "name": "Ball", "tag": "Ball", "position": [0, BALL_RADIUS, 4],

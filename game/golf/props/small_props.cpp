@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "game/economy/player_manager.h"
-#include "game/economy/shop_selection_events.h"
+#include "game/economy/shop_slection_listner.h"
 #include "game/levels/game_constants.h"
 
 void RotateRing::Update() { transform().rotateLocal(rotation * rotationSpeed * time().deltaTime()); }

@@ -37,7 +37,7 @@ TEST_F(Cutscenes, PlayFromTheMainMenuStartsTheCutsceneOfTheParityThenTheLevel) {
     game.t.seconds(4.1);
     ASSERT_EQ(game.world().activeSceneName(), "Cutscene");
     EXPECT_NE(game.world().find("STARTA"), nullptr);
-    EXPECT_NE(game.world().find("STARTA/Stand In"), nullptr) << "the character joins the cutscene";
+    EXPECT_NE(game.world().find("STARTA/Sam"), nullptr) << "the character joins the cutscene";
     game.t.seconds(4.7);  // the timeline ends on its end object, which goes on to the level
     EXPECT_EQ(screen(), "LOADING");
     game.t.seconds(4.1);
@@ -66,7 +66,7 @@ TEST_F(Cutscenes, EveryPlayerOutputGetsItsOwnDressedCopyOfTheSelectedCharacter) 
         director.outputs = {{"Player", nullptr}, {"Camera", nullptr}, {"Player Shadow", nullptr}};
         auto& player = holder.addComponent<CutSceneActivePlayer>();
         player.playableDirector = &director;
-        player.gamePlayers = {{"Characters/Stand In"}};
+        player.gamePlayers = {{"Characters/Sam"}, {"Characters/Kiki"}};
     }
     game.t.frames(1);
     auto& director = *holder.getComponent<engine::PlayableDirector>();
@@ -80,10 +80,10 @@ TEST_F(Cutscenes, EveryPlayerOutputGetsItsOwnDressedCopyOfTheSelectedCharacter) 
         EXPECT_EQ(copy->transform().parent(), &root) << "a child of the cutscene's root";
         auto* looks = copy->getComponent<PlayerCustomization>();
         ASSERT_NE(looks, nullptr);
-        EXPECT_EQ(looks->Outfit(), 2);
-        EXPECT_EQ(looks->Ball(), 3);
-        EXPECT_TRUE(copy->findChild("Outfit 2")->activeSelf());
-        EXPECT_FALSE(copy->findChild("Outfit 0")->activeSelf());
+        EXPECT_TRUE(looks->Outfits[2].outfit->activeSelf());
+        EXPECT_FALSE(looks->Outfits[0].outfit->activeSelf());
+        EXPECT_EQ(looks->currentBall.get(), looks->ballsObj[3].ballObj.get());
+        EXPECT_TRUE(looks->ballsObj[3].ballObj->activeSelf());
     }
     EXPECT_TRUE(director.isPlaying());
 }
@@ -98,7 +98,7 @@ TEST_F(Cutscenes, ASelectionBeyondTheCutscenesCharactersFallsBackToTheFirst) {
         director.outputs = {{"Player", nullptr}};
         auto& player = holder.addComponent<CutSceneActivePlayer>();
         player.playableDirector = &director;
-        player.gamePlayers = {{"Characters/Stand In"}};
+        player.gamePlayers = {{"Characters/Sam"}, {"Characters/Kiki"}};
     }
     game.t.frames(1);
     EXPECT_NE(holder.getComponent<engine::PlayableDirector>()->GetGenericBinding(0), nullptr);

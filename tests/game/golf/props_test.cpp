@@ -3,7 +3,7 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "game/economy/shop_selection_events.h"
+#include "game/economy/shop_slection_listner.h"
 #include "game/golf/camera_switch_trigger.h"
 #include "game/golf/drag_hint.h"
 #include "game/golf/golf_camera.h"

@@ -65,17 +65,17 @@ TEST_F(Screens, HeaderBackFromTheLevelListAlwaysGoesToTheMainMenu) {
 }
 
 TEST_F(Screens, TheFigureStandsOnTheMainMenuOnlyAndComesBackWithIt) {
-    EXPECT_TRUE(game.showing("Player Display/Figure"));
+    EXPECT_TRUE(game.showing("Player Display/Sam"));
     open(S::LEVELS);
-    EXPECT_FALSE(game.showing("Player Display/Figure"));
+    EXPECT_FALSE(game.showing("Player Display/Sam"));
     open(S::ALERT);  // overlays leave it as it is
-    EXPECT_FALSE(game.showing("Player Display/Figure"));
+    EXPECT_FALSE(game.showing("Player Display/Sam"));
     game.tap("Header/Back");  // the alert's shade holds the press
     EXPECT_EQ(menus().currentState, S::LEVELS);
     game.tap("ALERT/Box/OK");
     EXPECT_FALSE(game.showing("ALERT"));
     game.tap("Header/Back");
-    EXPECT_TRUE(game.showing("Player Display/Figure"));
+    EXPECT_TRUE(game.showing("Player Display/Sam"));
 }
 
 TEST_F(Screens, AToastRisesEightUnitsInFourSecondsAndClosesItself) {

@@ -1,0 +1,67 @@
+#include "game/economy/gift_handler.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
+#include "game/golf/golf_camera.h"
+#include "game/levels/game_constants.h"
+#include "game/menus/menu_manager.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
+    if (auto* shown = object.get()) shown->setActive(visible);
+}
+
+}  // namespace
+
+void GiftHandler::SetButtons(bool interactable) {
+    if (auto* button = restartButton.get()) button->interactable = interactable;
+    if (auto* button = HomeButton.get()) button->interactable = interactable;
+}
+
+void GiftHandler::Start() {
+    GolfCamera::isStop = false;
+    int released = 0;
+    for (int ball = 0; ball < kGiftBalls; ++ball) released += GameConstants::GetBallReadyToBuy(ball) ? 1 : 0;
+    engine::ui::Slider* meter = giftSlider.get();
+    if (released > kGiftBalls - 1 || !meter) {
+        Show(rewardedImg, false);
+        Show(watchAd, true);
+        return;
+    }
+    Show(rewardedImg, true);
+    engine::prefs::PreferenceStore& store = GameConstants::Store();
+    targetValue = store.getFloat(SliderValueKey, 0.0f);
+    meter->setValue(targetValue);
+    std::string counted = GiftLevelKey(GameConstants::GetLevelToPlay());
+    if (store.getInt(counted, 0) == 1) {
+        Show(rewardedImg, false);
+        Show(watchAd, true);
+    } else {
+        store.setInt(counted, 1);
+        targetValue += kStep;
+        store.setFloat(SliderValueKey, targetValue);
+        store.flush();
+    }
+    if (targetValue >= kFull) SetButtons(false);
+    canFill = true;
+}
+
+void GiftHandler::Update() {
+    engine::ui::Slider* meter = giftSlider.get();
+    if (!canFill || !meter) return;
+    meter->setValue(meter->value() + time().deltaTime() * speed);
+    // A stored value left at full (the app closed mid-fill) plus a step lies past the meter's
+    // end; the fill counts as done at the end instead of running for ever.
+    float stop = std::min(targetValue, std::max(meter->minValue, meter->maxValue));
+    if (meter->value() < stop) return;
+    meter->setValue(stop);  // the last frame's step would overshoot the mark
+    canFill = false;
+    SetButtons(true);
+    if (targetValue < kFull) return;
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::Gift);
+    if (auto* root = Main.get()) world().destroy(*root);
+    GameConstants::Store().deleteKey(SliderValueKey);
+}

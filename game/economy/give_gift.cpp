@@ -1,0 +1,81 @@
+#include "game/economy/give_gift.h"
+
+#include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
+#include "game/economy/reward_ads.h"
+#include "game/economy/gift_handler.h"
+#include "game/economy/player_manager.h"
+#include "game/golf/golf_camera.h"
+#include "game/levels/game_constants.h"
+#include "game/menus/menu_manager.h"
+
+namespace {
+
+void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
+    if (auto* shown = object.get()) shown->setActive(visible);
+}
+
+}  // namespace
+
+// A cancelled ad ends the request like a missing one: the next reward must come from a new tap.
+void GiveGift::OnEnable() {
+    AdController::noRewardedVideoMethod.add(this, &GiveGift::NoAdAvailable);
+    AdController::cancelRewardedAdMethod.add(this, &GiveGift::NoAdAvailable);
+}
+
+void GiveGift::OnDisable() {
+    AdController::noRewardedVideoMethod.remove(this, &GiveGift::NoAdAvailable);
+    AdController::cancelRewardedAdMethod.remove(this, &GiveGift::NoAdAvailable);
+    AdController::gaveRewardMethod.remove(this, &GiveGift::GaveReward);
+}
+
+void GiveGift::Start() {
+    curTex = GameConstants::GetGiftToUnlock();
+    GameConstants::SetBallReadyToBuy(curTex);
+    GolfCamera::isStop = false;
+}
+
+void GiveGift::OnCalimBtnClick() {
+    // One subscription however often the button is pressed, so one ad pays once.
+    AdController::gaveRewardMethod.remove(this, &GiveGift::GaveReward);
+    AdController::gaveRewardMethod.add(this, &GiveGift::GaveReward);
+    if (!ShowAdIfPossible(AdController::AdType::REWARDED)) NoAdAvailable();
+}
+
+void GiveGift::NoAdAvailable() { AdController::gaveRewardMethod.remove(this, &GiveGift::GaveReward); }
+
+void GiveGift::AdvanceGift() const {
+    // The last ball is offered again until every ball has been released.
+    if (curTex < static_cast<int>(balls.size()) - 1) GameConstants::SetGiftToUnlock(curTex + 1);
+}
+
+void GiveGift::GaveReward() {
+    AdController::gaveRewardMethod.remove(this, &GiveGift::GaveReward);
+    if (auto* text = successText.get()) {
+        text->text = "You've got a new Ball";
+        text->gameObject().setActive(true);
+    }
+    Show(claimbutton, false);
+    Show(nothanksButton, false);
+    Show(rewardedImg, false);
+    Show(ball, true);
+    GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);
+    GameConstants::SetSelectedBall(PlayerManager::currentPlayerIndex, curTex);
+    GameConstants::SetBallUnlocked(curTex);
+    if (curTex >= 0 && curTex < static_cast<int>(balls.size())) Show(balls[static_cast<std::size_t>(curTex)], true);
+    AdvanceGift();
+    StartCoroutine(CloseMenuafterDelay());
+}
+
+engine::Routine GiveGift::CloseMenuafterDelay() {
+    co_await engine::WaitForSecondsRealtime(kCloseDelay);
+    // The achievement notification goes here once local notifications are part of the game.
+    NoThanks();
+}
+
+void GiveGift::NoThanks() {
+    Show(rewardedImg, false);
+    AdvanceGift();
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GAMEEND);
+    GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);
+}
