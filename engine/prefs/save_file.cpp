@@ -30,11 +30,29 @@ struct Attempt {
 
 Attempt unreadable(std::string reason) { return {Outcome::Unreadable, std::move(reason)}; }
 
-// Damage to the file calls for setting it aside; anything else (locks, permissions, I/O) is
-// not the file's fault and must leave it where it is.
+// Failures of the surroundings (locks, permissions, space, I/O, memory) are not the file's
+// fault and must leave it where it is. Anything else is damage to its content and calls for
+// setting it aside: besides NOTADB and CORRUPT, a header naming an unknown schema format reads
+// as a plain SQLITE_ERROR ("unsupported file format").
+bool surroundingsFailed(int primary) {
+    switch (primary) {
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return true;
+        default: return false;
+    }
+}
+
 Attempt sqliteFailure(sqlite3* db, int rc, std::string_view what) {
-    const int primary = rc & 0xff;
-    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    const bool damaged = !surroundingsFailed(rc & 0xff);
     std::string reason{what};
     reason += ": ";
     reason += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);

@@ -96,6 +96,13 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
          [](const fs::path& f) { execute(f, "CREATE TABLE scores(player TEXT, points INTEGER);"); }},
         {"prefs table with other columns",
          [](const fs::path& f) { execute(f, "CREATE TABLE prefs(name TEXT, value);"); }},
+        {"header naming an unknown schema format",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);");
+             std::string bytes = readBytes(f);
+             bytes.replace(44, 4, "\x84\x84\x84\x84");  // the schema format number
+             writeBytes(f, bytes);
+         }},
     };
     for (const DamagedSave& c : cases) {
         SCOPED_TRACE(c.name);
