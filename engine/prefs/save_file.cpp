@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -21,7 +22,9 @@ namespace fs = std::filesystem;
 // Another process (a second copy of the game, the sqlite3 shell) may hold the lock briefly.
 constexpr int kBusyTimeoutMs = 1000;
 
-enum class Outcome { Ok, Unreadable, CannotOpen };
+// ForeignWriteFormat: the rows loaded, but the file's header names a write format this SQLite
+// does not know, so it opens read-only however writable the file is.
+enum class Outcome { Ok, Unreadable, CannotOpen, ForeignWriteFormat };
 
 struct Attempt {
     Outcome outcome = Outcome::Ok;
@@ -203,6 +206,15 @@ Attempt prepareForWriting(sqlite3* db) {
     return {};
 }
 
+// The header's write version (byte 18): 1 rollback journal, 2 WAL; anything above makes SQLite
+// treat the file as read-only.
+bool namesForeignWriteFormat(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return static_cast<unsigned char>(header[18]) > 2;
+}
+
 Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
     const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "open");
@@ -216,7 +228,10 @@ Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
     Attempt loaded = loadRows(db, file, loadedRows);
     if (loaded.outcome != Outcome::Ok) return loaded;
     rows = std::move(loadedRows);
-    return prepareForWriting(db);
+    Attempt prepared = prepareForWriting(db);
+    if (prepared.outcome == Outcome::CannotOpen && namesForeignWriteFormat(file))
+        return {Outcome::ForeignWriteFormat, prepared.reason};
+    return prepared;
 }
 
 std::string fileUri(const fs::path& file) {
@@ -327,6 +342,13 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
     }
     sqlite3* db = nullptr;
     Attempt attempt = openAndLoad(file, rows, db);
+    // Its values are read; set the file aside and carry them into a fresh save, or every later
+    // flush would fail on a file nothing is wrong with but its header.
+    Table carried;
+    if (attempt.outcome == Outcome::ForeignWriteFormat) {
+        carried = std::move(rows);
+        attempt = unreadable("its header names a write format this version does not know");
+    }
     if (attempt.outcome == Outcome::Unreadable) {
         closeDatabase(db);
         rows.clear();
@@ -335,6 +357,7 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
         if (!aside) {
             log::error("Preferences: the save " + file.string() + " cannot be read (" + attempt.reason +
                        ") and could not be moved aside (" + error + "); progress of this session will not be saved");
+            rows = std::move(carried);
             return nullptr;
         }
         log::error("Preferences: the save " + file.string() + " cannot be read (" + attempt.reason +
@@ -369,6 +392,17 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
     }
     save->upsert_ = upsert.release();
     save->erase_ = erase.release();
+    if (!carried.empty()) {
+        std::vector<Change> changes;
+        for (const auto& [key, value] : carried) changes.push_back({key, &value});
+        std::string error;
+        if (save->write(changes, error))
+            log::info("Preferences: " + std::to_string(changes.size()) + " values of the old save carried into " +
+                      file.string());
+        else
+            log::error("Preferences: cannot carry the old save's values into " + file.string() + ": " + error);
+        rows = std::move(carried);
+    }
     return save;
 }
 

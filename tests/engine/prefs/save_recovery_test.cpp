@@ -232,6 +232,34 @@ TEST(SaveRecovery, EverySetAsideGetsItsOwnName) {
                                               "damaged save number 2"}));
 }
 
+// SQLite opens such a file read-only however writable it is: without this every flush of
+// every later session would fail.
+TEST(SaveRecovery, SaveWithAnUnknownWriteFormatIsSetAsideAndItsValuesCarriedIntoAFreshOne) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    saveWithRows(file, "('PlayerCoins', 'int', 150), ('name', 'string', 'kept')");
+    std::string bytes = readBytes(file);
+    bytes[18] = '\x21';  // the header's write version: 1 and 2 are the only known ones
+    writeBytes(file, bytes);
+
+    engine::log::Capture log;
+    {
+        PreferenceStore store(file);
+        EXPECT_EQ(store.getInt("PlayerCoins"), 150);
+        EXPECT_EQ(store.getString("name"), "kept");
+        store.setInt("Level_", 7);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_TRUE(log.contains("write format"));
+    const std::vector<fs::path> aside = asideFiles(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0]), bytes);
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.getInt("PlayerCoins"), 150);
+    EXPECT_EQ(reopened.getString("name"), "kept");
+    EXPECT_EQ(reopened.getInt("Level_"), 7);
+}
+
 TEST(SaveRecovery, SavesThatAreNotDamagedStayInPlace) {
     TempDir dir;
     const auto file = dir / "prefs.db";
