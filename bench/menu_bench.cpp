@@ -46,29 +46,47 @@ void collect(engine::GameObject& object, std::vector<const engine::GameObject*>&
     for (auto* child : object.transform().children()) collect(*child, out);
 }
 
-void BM_LevelsScreenLayoutAndHitTest(benchmark::State& state) {
+// Every active object under the screen's canvases, as the painter walks them.
+std::vector<const engine::GameObject*> uiObjects(engine::World& world) {
+    std::vector<const engine::GameObject*> objects;
+    for (auto* canvas : engine::ui::UiSystem::canvasesInDrawOrder(world)) collect(canvas->gameObject(), objects);
+    return objects;
+}
+
+void BM_LevelsScreenLayout(benchmark::State& state) {
     LevelsScreen screen;
     if (!screen.game) {
         state.SkipWithError("the LEVELS screen did not open");
         return;
     }
     engine::World& world = screen.game->world();
-    std::vector<const engine::GameObject*> objects;
-    for (auto* canvas : engine::ui::UiSystem::canvasesInDrawOrder(world)) collect(canvas->gameObject(), objects);
-    // A press every 60 pixels over the 1080x1920 screen.
+    const std::vector<const engine::GameObject*> objects = uiObjects(world);
+    const glm::vec2 screenSize = world.screenSize();
+    for (auto _ : state)
+        for (const auto* object : objects) benchmark::DoNotOptimize(engine::ui::rectOf(*object, screenSize));
+    state.counters["ui_objects"] = static_cast<double>(objects.size());
+}
+BENCHMARK(BM_LevelsScreenLayout)->Unit(benchmark::kMicrosecond);
+
+// One press, as a frame with the finger down makes it, at points spread over the screen.
+void BM_LevelsScreenHitTest(benchmark::State& state) {
+    LevelsScreen screen;
+    if (!screen.game) {
+        state.SkipWithError("the LEVELS screen did not open");
+        return;
+    }
+    engine::World& world = screen.game->world();
     std::vector<glm::vec2> presses;
     for (float y = 30.0f; y < 1920.0f; y += 60.0f)
         for (float x = 30.0f; x < 1080.0f; x += 60.0f) presses.push_back({x, y});
-    const glm::vec2 screenSize = world.screenSize();
+    std::size_t next = 0;
     for (auto _ : state) {
-        for (const auto* object : objects) benchmark::DoNotOptimize(engine::ui::rectOf(*object, screenSize));
-        for (glm::vec2 p : presses) benchmark::DoNotOptimize(engine::ui::UiSystem::buttonAt(world, p));
+        benchmark::DoNotOptimize(engine::ui::UiSystem::buttonAt(world, presses[next]));
+        next = (next + 1) % presses.size();
     }
-    state.counters["ui_objects"] = static_cast<double>(objects.size());
-    state.counters["presses"] = static_cast<double>(presses.size());
     state.counters["buttons"] = static_cast<double>(engine::ui::UiSystem::visibleButtons(world).size());
 }
-BENCHMARK(BM_LevelsScreenLayoutAndHitTest)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LevelsScreenHitTest)->Unit(benchmark::kMicrosecond);
 
 double cpuSeconds() {
     timespec t{};
