@@ -89,7 +89,9 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
 
 Attempt checkIntegrity(sqlite3* db) {
     Statement check;
-    int rc = check.prepare(db, "PRAGMA quick_check(1)");
+    // The full check: the quick one skips the indexes, and a row missing from the key index
+    // reads fine but makes every later write fail as malformed.
+    int rc = check.prepare(db, "PRAGMA integrity_check(1)");
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "integrity check");
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return sqliteFailure(db, rc, "integrity check");
@@ -393,17 +395,21 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
     save->upsert_ = upsert.release();
     save->erase_ = erase.release();
     if (!carried.empty()) {
-        std::vector<Change> changes;
-        for (const auto& [key, value] : carried) changes.push_back({key, &value});
-        std::string error;
-        if (save->write(changes, error))
-            log::info("Preferences: " + std::to_string(changes.size()) + " values of the old save carried into " +
-                      file.string());
-        else
-            log::error("Preferences: cannot carry the old save's values into " + file.string() + ": " + error);
+        save->carry(carried, file);
         rows = std::move(carried);
     }
     return save;
+}
+
+void SaveFile::carry(const Table& rows, const fs::path& file) {
+    std::vector<Change> changes;
+    for (const auto& [key, value] : rows) changes.push_back({key, &value});
+    std::string error;
+    if (write(changes, error))
+        log::info("Preferences: " + std::to_string(changes.size()) + " values carried into the fresh save " +
+                  file.string());
+    else
+        log::error("Preferences: cannot carry the values into the fresh save " + file.string() + ": " + error);
 }
 
 SaveFile::~SaveFile() {

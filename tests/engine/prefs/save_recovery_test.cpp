@@ -96,6 +96,9 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
          [](const fs::path& f) { execute(f, "CREATE TABLE scores(player TEXT, points INTEGER);"); }},
         {"prefs table with other columns",
          [](const fs::path& f) { execute(f, "CREATE TABLE prefs(name TEXT, value);"); }},
+        // Reads fine, but every write fails as malformed; the quick check does not see it.
+        {"row missing from the key index",
+         [](const fs::path& f) { fs::copy_file(MINIGOLF_FIXTURE_DIR "/saves/row_missing_from_key_index.db", f); }},
         {"header naming an unknown schema format",
          [](const fs::path& f) {
              execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);");
