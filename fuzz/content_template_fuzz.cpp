@@ -1,5 +1,6 @@
 // One JSON document read as a template among the shipped content: it is refused with a
-// reason, or checked and then instantiated, which cannot fail once checked.
+// reason, or checked and then instantiated (which cannot fail once checked) and run for a
+// few frames.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -7,7 +8,9 @@
 
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
 #include "fuzz/fuzz_support.h"
+#include "game/levels/game_constants.h"
 #include "game/registry.h"
 
 namespace {
@@ -39,9 +42,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (error.empty()) std::abort();  // a refusal must say why
         return 0;
     }
-    engine::VirtualClock clock;
-    engine::World world(clock);
-    world.setTemplateProvider(&library);
-    if (!library.instantiate(world, "Fuzz/Input", nullptr, &error)) std::abort();
+    engine::prefs::PreferenceStore store;  // in memory, as the bot's games keep theirs
+    GameConstants::UseStore(&store);
+    {
+        engine::VirtualClock clock;
+        engine::World world(clock);
+        world.setTemplateProvider(&library);
+        if (!library.instantiate(world, "Fuzz/Input", nullptr, &error)) std::abort();
+        // A few frames: Start and the first updates read what the template set.
+        for (int frame = 0; frame < 3; ++frame) {
+            clock.advance(1.0 / 60.0);
+            world.tick();
+        }
+    }
+    GameConstants::UseStore(nullptr);
     return 0;
 }
