@@ -33,12 +33,14 @@ struct Attempt {
 
 Attempt unreadable(std::string reason) { return {Outcome::Unreadable, std::move(reason)}; }
 
-// Failures of the surroundings (locks, permissions, space, I/O, memory) are not the file's
-// fault and must leave it where it is. Anything else is damage to its content and calls for
-// setting it aside: besides NOTADB and CORRUPT, a header naming an unknown schema format reads
-// as a plain SQLITE_ERROR ("unsupported file format").
-bool surroundingsFailed(int primary) {
+// Failures of the surroundings (locks, permissions, space, I/O, memory) or of this program are
+// not the file's fault and must leave it where it is. Anything else is damage to its content
+// and calls for setting it aside: besides NOTADB and CORRUPT, a header naming an unknown schema
+// format reads as a plain SQLITE_ERROR ("unsupported file format").
+bool notTheFilesFault(int primary) {
     switch (primary) {
+        case SQLITE_INTERNAL:
+        case SQLITE_MISUSE:
         case SQLITE_BUSY:
         case SQLITE_LOCKED:
         case SQLITE_NOMEM:
@@ -55,7 +57,7 @@ bool surroundingsFailed(int primary) {
 }
 
 Attempt sqliteFailure(sqlite3* db, int rc, std::string_view what) {
-    const bool damaged = !surroundingsFailed(rc & 0xff);
+    const bool damaged = !notTheFilesFault(rc & 0xff);
     std::string reason{what};
     reason += ": ";
     reason += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
