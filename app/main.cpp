@@ -8,6 +8,7 @@
 #include "app/windowed.h"
 #include "engine/core/log.h"
 #include "tools/autoplay/autoplay.h"
+#include "tools/autoplay/bench_report.h"
 #include "tools/autoplay/fork_pool.h"
 
 int main(int argc, char** argv) {
@@ -31,6 +32,8 @@ int main(int argc, char** argv) {
         bot.recordFile = options.recordFile;
         bot.dataDir = options.dataDir;
         bot.parallel = autoplay::defaultParallelism();
+        autoplay::BenchReport bench;
+        if (options.bench) bot.bench = &bench;
         return autoplay::runAutoplay(bot, std::cout);
     }
     if (!options.headless) return app::runWindowed(options);

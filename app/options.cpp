@@ -34,6 +34,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             o.help = true;
         } else if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--bench") {
+            o.bench = true;
         } else if (a == "--verbose") {
             o.verbose = true;
         } else if (a == "--autoplay") {
@@ -101,6 +103,7 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     // Flags that would be silently ignored in the chosen mode are mistakes.
     if (!o.autoplay && levelsGiven) result.error = "--levels is for the bot (--autoplay); to start on one level use --level N";
     else if (!o.autoplay && !o.recordFile.empty()) result.error = "--record is for the bot (--autoplay)";
+    else if (!o.autoplay && o.bench) result.error = "--bench is for the bot (--autoplay)";
     else if (o.autoplay && levelGiven) result.error = "the bot plays --levels A-B, not --level";
     else if (levelGiven && sceneGiven) result.error = "--level starts the Gameplay scene: leave out --scene";
     if (levelGiven) {
@@ -132,6 +135,9 @@ A casual 3D mini-golf game.
   --levels A-B        levels the bot plays, 1-based (default 1-100); only with --autoplay
   --record DIR        the bot writes each course's winning shots to DIR/<course>.json;
                       only with --autoplay
+  --bench             the bot ends with a report: frames simulated, wall time, CPU time
+                      per frame (logic, physics), course load time, peak resident
+                      memory; only with --autoplay
   --level N           start straight in the Gameplay scene on level N (1-100), locked
                       or not; the progress is kept in memory unless --data-dir is given
   --data-dir DIR      where the save (prefs.db) lives

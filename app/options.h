@@ -20,6 +20,7 @@ struct Options {
     int frames = 120;        // --frames N
     std::string startScene = "Startup";
     std::string recordFile;  // --record FILE: the bot writes its winning shots there
+    bool bench = false;      // --bench: the bot ends with a report of frame, load and memory costs
     bool ephemeralSave = false;  // keep progress in memory only (the bot's trial runs)
     std::optional<int> levelToPlay;  // stored as the level to play before the first scene loads
     std::string startMenu;  // --menu STATE: the menu state opened once the menu scene is up

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <chrono>
 #include <functional>
 #include <unordered_set>
 
@@ -94,6 +95,8 @@ World::ConstructionScope::~ConstructionScope() {
 
 void World::tick() {
     makeCurrent();
+    using Stopwatch = std::chrono::steady_clock;
+    const Stopwatch::time_point frameStart = frameTimer_ ? Stopwatch::now() : Stopwatch::time_point{};
     time_.beginFrame(clock_.now());
     input_.beginFrame();
     dispatcher_.drain();
@@ -101,6 +104,7 @@ void World::tick() {
     for (std::size_t i = 0; i < systems_.size(); ++i) systems_[i].system->frameStart(*this);
     runPendingStarts();
 
+    const Stopwatch::time_point stepsStart = frameTimer_ ? Stopwatch::now() : Stopwatch::time_point{};
     int steps = time_.takeFixedSteps();
     for (int i = 0; i < steps; ++i) {
         time_.setInFixedStep(true);
@@ -109,6 +113,7 @@ void World::tick() {
         time_.setInFixedStep(false);
         runPendingStarts();
     }
+    const Stopwatch::time_point stepsEnd = frameTimer_ ? Stopwatch::now() : Stopwatch::time_point{};
 
     forEachLive(&Component::Update);
     runDelayedCalls();
@@ -121,6 +126,12 @@ void World::tick() {
     applySceneLoad();
     compactComponents();
     input_.endFrame();
+    if (frameTimer_) {
+        using Seconds = std::chrono::duration<double>;
+        const Stopwatch::time_point frameEnd = Stopwatch::now();
+        frameTimer_->frameTimed({Seconds((stepsStart - frameStart) + (frameEnd - stepsEnd)).count(),
+                                 Seconds(stepsEnd - stepsStart).count()});
+    }
 }
 
 void World::forEachLive(void (Component::*hook)()) {

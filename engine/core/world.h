@@ -10,6 +10,7 @@
 #include "engine/core/component.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/event.h"
+#include "engine/core/frame_timing.h"
 #include "engine/core/game_object.h"
 #include "engine/core/input.h"
 #include "engine/core/per_world.h"
@@ -62,6 +63,8 @@ public:
     // triggers), Update, delayed calls and routines, LateUpdate, systems, deferred
     // destruction, scene load.
     void tick();
+    // Receives the timing of every later frame; null (the default) times nothing.
+    void setFrameTimer(FrameTimer* timer) { frameTimer_ = timer; }
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -212,6 +215,7 @@ private:
     MainThreadDispatcher dispatcher_;
     std::mt19937 random_;
     TemplateProvider* templates_ = nullptr;
+    FrameTimer* frameTimer_ = nullptr;
 
     std::vector<std::unique_ptr<GameObject>> owned_;  // roots own their subtrees via this list
     std::vector<GameObject*> roots_;

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <ctime>
+#include <fstream>
 #include <optional>
 #include <system_error>
 
@@ -21,7 +22,9 @@ namespace fs = std::filesystem;
 // Another process (a second copy of the game, the sqlite3 shell) may hold the lock briefly.
 constexpr int kBusyTimeoutMs = 1000;
 
-enum class Outcome { Ok, Unreadable, CannotOpen };
+// ForeignWriteFormat: the rows loaded, but the file's header names a write format this SQLite
+// does not know, so it opens read-only however writable the file is.
+enum class Outcome { Ok, Unreadable, CannotOpen, ForeignWriteFormat };
 
 struct Attempt {
     Outcome outcome = Outcome::Ok;
@@ -30,11 +33,31 @@ struct Attempt {
 
 Attempt unreadable(std::string reason) { return {Outcome::Unreadable, std::move(reason)}; }
 
-// Damage to the file calls for setting it aside; anything else (locks, permissions, I/O) is
-// not the file's fault and must leave it where it is.
+// Failures of the surroundings (locks, permissions, space, I/O, memory) or of this program are
+// not the file's fault and must leave it where it is. Anything else is damage to its content
+// and calls for setting it aside: besides NOTADB and CORRUPT, a header naming an unknown schema
+// format reads as a plain SQLITE_ERROR ("unsupported file format").
+bool notTheFilesFault(int primary) {
+    switch (primary) {
+        case SQLITE_INTERNAL:
+        case SQLITE_MISUSE:
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOMEM:
+        case SQLITE_READONLY:
+        case SQLITE_INTERRUPT:
+        case SQLITE_IOERR:
+        case SQLITE_FULL:
+        case SQLITE_CANTOPEN:
+        case SQLITE_PROTOCOL:
+        case SQLITE_PERM:
+        case SQLITE_AUTH: return true;
+        default: return false;
+    }
+}
+
 Attempt sqliteFailure(sqlite3* db, int rc, std::string_view what) {
-    const int primary = rc & 0xff;
-    const bool damaged = primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT;
+    const bool damaged = !notTheFilesFault(rc & 0xff);
     std::string reason{what};
     reason += ": ";
     reason += db ? sqlite3_errmsg(db) : sqlite3_errstr(rc);
@@ -68,7 +91,9 @@ std::string columnText(sqlite3_stmt* stmt, int column) {
 
 Attempt checkIntegrity(sqlite3* db) {
     Statement check;
-    int rc = check.prepare(db, "PRAGMA quick_check(1)");
+    // The full check: the quick one skips the indexes, and a row missing from the key index
+    // reads fine but makes every later write fail as malformed.
+    int rc = check.prepare(db, "PRAGMA integrity_check(1)");
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "integrity check");
     rc = sqlite3_step(check.get());
     if (rc != SQLITE_ROW) return sqliteFailure(db, rc, "integrity check");
@@ -185,6 +210,15 @@ Attempt prepareForWriting(sqlite3* db) {
     return {};
 }
 
+// The header's write version (byte 18): 1 rollback journal, 2 WAL; anything above makes SQLite
+// treat the file as read-only.
+bool namesForeignWriteFormat(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    char header[20] = {};
+    if (!in.read(header, sizeof header)) return false;
+    return static_cast<unsigned char>(header[18]) > 2;
+}
+
 Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
     const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "open");
@@ -198,7 +232,10 @@ Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
     Attempt loaded = loadRows(db, file, loadedRows);
     if (loaded.outcome != Outcome::Ok) return loaded;
     rows = std::move(loadedRows);
-    return prepareForWriting(db);
+    Attempt prepared = prepareForWriting(db);
+    if (prepared.outcome == Outcome::CannotOpen && namesForeignWriteFormat(file))
+        return {Outcome::ForeignWriteFormat, prepared.reason};
+    return prepared;
 }
 
 std::string fileUri(const fs::path& file) {
@@ -309,6 +346,13 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
     }
     sqlite3* db = nullptr;
     Attempt attempt = openAndLoad(file, rows, db);
+    // Its values are read; set the file aside and carry them into a fresh save, or every later
+    // flush would fail on a file nothing is wrong with but its header.
+    Table carried;
+    if (attempt.outcome == Outcome::ForeignWriteFormat) {
+        carried = std::move(rows);
+        attempt = unreadable("its header names a write format this version does not know");
+    }
     if (attempt.outcome == Outcome::Unreadable) {
         closeDatabase(db);
         rows.clear();
@@ -317,6 +361,7 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
         if (!aside) {
             log::error("Preferences: the save " + file.string() + " cannot be read (" + attempt.reason +
                        ") and could not be moved aside (" + error + "); progress of this session will not be saved");
+            rows = std::move(carried);
             return nullptr;
         }
         log::error("Preferences: the save " + file.string() + " cannot be read (" + attempt.reason +
@@ -351,7 +396,22 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
     }
     save->upsert_ = upsert.release();
     save->erase_ = erase.release();
+    if (!carried.empty()) {
+        save->carry(carried, file);
+        rows = std::move(carried);
+    }
     return save;
+}
+
+void SaveFile::carry(const Table& rows, const fs::path& file) {
+    std::vector<Change> changes;
+    for (const auto& [key, value] : rows) changes.push_back({key, &value});
+    std::string error;
+    if (write(changes, error))
+        log::info("Preferences: " + std::to_string(changes.size()) + " values carried into the fresh save " +
+                  file.string());
+    else
+        log::error("Preferences: cannot carry the values into the fresh save " + file.string() + ": " + error);
 }
 
 SaveFile::~SaveFile() {

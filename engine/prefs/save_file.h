@@ -37,6 +37,8 @@ public:
 
 private:
     explicit SaveFile(sqlite3* db) : db_(db) {}
+    // Writes rows read from a save that had to be set aside into this fresh one (logged).
+    void carry(const Table& rows, const std::filesystem::path& file);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;

@@ -16,8 +16,9 @@ TEST(Options, LevelStartsTheGameplaySceneOnItsSlot) {
     EXPECT_EQ(given.options.levelToPlay, 0);
     EXPECT_FALSE(given.options.ephemeralSave);
 
-    auto bot = app::parseOptions({"--autoplay", "--levels", "3-7", "--record", "out"});
+    auto bot = app::parseOptions({"--autoplay", "--levels", "3-7", "--record", "out", "--bench"});
     ASSERT_EQ(bot.error, "");
+    EXPECT_TRUE(bot.options.bench);
     EXPECT_EQ(bot.options.levelFrom, 3);
     EXPECT_EQ(bot.options.levelTo, 7);
 }
@@ -31,6 +32,7 @@ TEST(Options, FlagsThatWouldBeIgnoredOrOutOfRangeAreRefused) {
     const Case cases[] = {
         {{"--levels", "1-3"}, "--levels is for the bot (--autoplay); to start on one level use --level N"},
         {{"--headless", "--record", "out"}, "--record is for the bot (--autoplay)"},
+        {{"--headless", "--bench"}, "--bench is for the bot (--autoplay)"},
         {{"--autoplay", "--level", "3"}, "the bot plays --levels A-B, not --level"},
         {{"--level", "3", "--scene", "MenuScene"}, "--level starts the Gameplay scene: leave out --scene"},
         {{"--level", "0"}, "--level needs a level number from 1 to 100, got \"0\""},

@@ -14,6 +14,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/levels/switch_level.h"
+#include "tools/autoplay/bench_report.h"
 #include "tools/autoplay/shot_driver.h"
 #include "tools/autoplay/solver.h"
 
@@ -28,9 +29,14 @@ struct FreshGame {
     std::unique_ptr<app::HeadlessSession> session;
     bool started = false;
 
-    FreshGame(const std::filesystem::path& contentDir, int slot) {
+    FreshGame(const std::filesystem::path& contentDir, int slot, BenchReport* bench = nullptr) {
         game = std::make_unique<app::GameApp>(app::gameplayOptions(contentDir, slot), clock);
+        const auto loadStart = std::chrono::steady_clock::now();
         started = game->start();
+        if (bench) {
+            bench->courseLoaded(std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count());
+            game->world().setFrameTimer(bench);
+        }
         session = std::make_unique<app::HeadlessSession>(*game, clock);
     }
     double simulatedSeconds() const { return game->world().time().unscaledTime(); }
@@ -109,7 +115,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out) {
     auto wallStart = std::chrono::steady_clock::now();
     for (int level = options.from; level <= options.to; ++level) {
         auto levelStart = std::chrono::steady_clock::now();
-        FreshGame fresh(options.contentDir, level - 1);
+        FreshGame fresh(options.contentDir, level - 1, options.bench);
         LevelReport r = play(fresh, level - 1, nullptr, &options);
         double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - levelStart).count();
         simulated += r.simulatedSeconds;
@@ -133,6 +139,7 @@ int runAutoplay(const AutoplayOptions& options, std::ostream& out) {
     double wallTotal = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     out << "summary: " << won << " won, " << lost << " lost of " << (won + lost) << " levels; simulated "
         << std::fixed << std::setprecision(1) << simulated << " s of play in " << wallTotal << " s wall\n";
+    if (options.bench) options.bench->print(out, wallTotal);
     return lost == 0 ? 0 : 1;
 }
 

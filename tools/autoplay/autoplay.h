@@ -11,6 +11,8 @@
 
 namespace autoplay {
 
+class BenchReport;
+
 struct LevelReport {
     int level = 0;  // 1-based, as the player sees it
     std::string course;
@@ -30,6 +32,7 @@ struct AutoplayOptions {
     // Each level's save, as its play left it, goes to DIR/level-N/prefs.db.
     std::optional<std::filesystem::path> dataDir;
     int parallel = 1;
+    BenchReport* bench = nullptr;  // --bench: times the played games and is printed at the end
 };
 
 // Returns the process exit status: 0 when every level was won.

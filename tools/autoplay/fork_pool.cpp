@@ -1,6 +1,7 @@
 #include "tools/autoplay/fork_pool.h"
 
 #include <poll.h>
+#include <sched.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -34,9 +35,13 @@ void writeAll(int fd, const std::string& text) {
 
 }  // namespace
 
+// The CPUs this process may run on (taskset narrows them), less one for the parent.
 int defaultParallelism() {
-    unsigned n = std::thread::hardware_concurrency();
-    return n > 1 ? static_cast<int>(n) - 1 : 1;
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    int n = sched_getaffinity(0, sizeof allowed, &allowed) == 0 ? CPU_COUNT(&allowed)
+                                                                 : static_cast<int>(std::thread::hardware_concurrency());
+    return n > 1 ? n - 1 : 1;
 }
 
 std::vector<std::optional<std::string>> runForked(const std::vector<std::function<std::string()>>& jobs, int parallel) {

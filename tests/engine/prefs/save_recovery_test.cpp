@@ -96,6 +96,16 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
          [](const fs::path& f) { execute(f, "CREATE TABLE scores(player TEXT, points INTEGER);"); }},
         {"prefs table with other columns",
          [](const fs::path& f) { execute(f, "CREATE TABLE prefs(name TEXT, value);"); }},
+        // Reads fine, but every write fails as malformed; the quick check does not see it.
+        {"row missing from the key index",
+         [](const fs::path& f) { fs::copy_file(MINIGOLF_FIXTURE_DIR "/saves/row_missing_from_key_index.db", f); }},
+        {"header naming an unknown schema format",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);");
+             std::string bytes = readBytes(f);
+             bytes.replace(44, 4, "\x84\x84\x84\x84");  // the schema format number
+             writeBytes(f, bytes);
+         }},
     };
     for (const DamagedSave& c : cases) {
         SCOPED_TRACE(c.name);
@@ -223,6 +233,34 @@ TEST(SaveRecovery, EverySetAsideGetsItsOwnName) {
     std::sort(kept.begin(), kept.end());
     EXPECT_EQ(kept, (std::vector<std::string>{"damaged save number 0", "damaged save number 1",
                                               "damaged save number 2"}));
+}
+
+// SQLite opens such a file read-only however writable it is: without this every flush of
+// every later session would fail.
+TEST(SaveRecovery, SaveWithAnUnknownWriteFormatIsSetAsideAndItsValuesCarriedIntoAFreshOne) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    saveWithRows(file, "('PlayerCoins', 'int', 150), ('name', 'string', 'kept')");
+    std::string bytes = readBytes(file);
+    bytes[18] = '\x21';  // the header's write version: 1 and 2 are the only known ones
+    writeBytes(file, bytes);
+
+    engine::log::Capture log;
+    {
+        PreferenceStore store(file);
+        EXPECT_EQ(store.getInt("PlayerCoins"), 150);
+        EXPECT_EQ(store.getString("name"), "kept");
+        store.setInt("Level_", 7);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_TRUE(log.contains("write format"));
+    const std::vector<fs::path> aside = asideFiles(dir);
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(readBytes(aside[0]), bytes);
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.getInt("PlayerCoins"), 150);
+    EXPECT_EQ(reopened.getString("name"), "kept");
+    EXPECT_EQ(reopened.getInt("Level_"), 7);
 }
 
 TEST(SaveRecovery, SavesThatAreNotDamagedStayInPlace) {

@@ -1,0 +1,126 @@
+// The busiest menu screen, LEVELS with its 100 level badges: laying out every UI object and
+// hit-testing presses (headless), and the frame rate drawing it off-screen at 540x960.
+#include <benchmark/benchmark.h>
+
+#include <GLES3/gl3.h>
+
+#include <chrono>
+#include <ctime>
+#include <memory>
+#include <vector>
+
+#include "app/game_app.h"
+#include "app/game_screen.h"
+#include "app/headless.h"
+#include "engine/ui/ui_elements.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/ui_system.h"
+
+namespace {
+
+// A game on the LEVELS screen, its opening animations over.
+struct LevelsScreen {
+    engine::VirtualClock clock;
+    std::unique_ptr<app::GameApp> game;
+    std::unique_ptr<app::HeadlessSession> session;
+
+    LevelsScreen() {
+        app::Options options;
+        options.headless = true;
+        options.contentDir = MINIGOLF_CONTENT_DIR;
+        options.ephemeralSave = true;
+        options.startScene = "MenuScene";
+        options.startMenu = "LEVELS";
+        game = std::make_unique<app::GameApp>(options, clock);
+        if (!game->start()) game.reset();
+        else {
+            session = std::make_unique<app::HeadlessSession>(*game, clock);
+            session->advanceFrames(180);
+        }
+    }
+};
+
+void collect(engine::GameObject& object, std::vector<const engine::GameObject*>& out) {
+    if (!object.activeSelf()) return;
+    out.push_back(&object);
+    for (auto* child : object.transform().children()) collect(*child, out);
+}
+
+// Every active object under the screen's canvases, as the painter walks them.
+std::vector<const engine::GameObject*> uiObjects(engine::World& world) {
+    std::vector<const engine::GameObject*> objects;
+    for (auto* canvas : engine::ui::UiSystem::canvasesInDrawOrder(world)) collect(canvas->gameObject(), objects);
+    return objects;
+}
+
+void BM_LevelsScreenLayout(benchmark::State& state) {
+    LevelsScreen screen;
+    if (!screen.game) {
+        state.SkipWithError("the LEVELS screen did not open");
+        return;
+    }
+    engine::World& world = screen.game->world();
+    const std::vector<const engine::GameObject*> objects = uiObjects(world);
+    const glm::vec2 screenSize = world.screenSize();
+    for (auto _ : state)
+        for (const auto* object : objects) benchmark::DoNotOptimize(engine::ui::rectOf(*object, screenSize));
+    state.counters["ui_objects"] = static_cast<double>(objects.size());
+}
+BENCHMARK(BM_LevelsScreenLayout)->Unit(benchmark::kMicrosecond);
+
+// One press, as a frame with the finger down makes it, at points spread over the screen.
+void BM_LevelsScreenHitTest(benchmark::State& state) {
+    LevelsScreen screen;
+    if (!screen.game) {
+        state.SkipWithError("the LEVELS screen did not open");
+        return;
+    }
+    engine::World& world = screen.game->world();
+    std::vector<glm::vec2> presses;
+    for (float y = 30.0f; y < 1920.0f; y += 60.0f)
+        for (float x = 30.0f; x < 1080.0f; x += 60.0f) presses.push_back({x, y});
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(engine::ui::UiSystem::buttonAt(world, presses[next]));
+        next = (next + 1) % presses.size();
+    }
+    state.counters["buttons"] = static_cast<double>(engine::ui::UiSystem::visibleButtons(world).size());
+}
+BENCHMARK(BM_LevelsScreenHitTest)->Unit(benchmark::kMicrosecond);
+
+double cpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+void BM_RenderLevelsScreen540x960(benchmark::State& state) {
+    LevelsScreen levels;
+    if (!levels.game) {
+        state.SkipWithError("the LEVELS screen did not open");
+        return;
+    }
+    auto screen = app::GameScreen::open(*levels.game);
+    if (!screen) {
+        state.SkipWithError("no GL context");
+        return;
+    }
+    for (int i = 0; i < 10; ++i) screen->draw(levels.game->world());  // atlases, first-use shaders
+    long long frames = 0;
+    const double cpuStart = cpuSeconds();
+    const auto wallStart = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        levels.session->advanceFrames(1);
+        screen->draw(levels.game->world());
+        glFinish();  // count the rasterizer threads' work in this frame
+        screen->window().swap();
+        ++frames;
+    }
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
+    state.counters["fps"] = static_cast<double>(frames) / wall;
+    state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
+    state.SetLabel("target: 144 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
+}
+BENCHMARK(BM_RenderLevelsScreen540x960)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+}  // namespace
