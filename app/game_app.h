@@ -35,6 +35,7 @@ public:
 
 private:
     bool openMenuOnArrival();
+    void configureAdNetwork();
 
     Options options_;
     engine::content::ComponentRegistry registry_;

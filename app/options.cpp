@@ -47,6 +47,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             if (auto* v = value("--scene")) o.startScene = *v;
         } else if (a == "--menu") {
             if (auto* v = value("--menu")) o.startMenu = *v;
+        } else if (a == "--ads-config") {
+            if (auto* v = value("--ads-config")) o.adsConfig = *v;
         } else if (a == "--screenshot") {
             if (auto* v = value("--screenshot")) o.screenshot = *v;
         } else if (a == "--record") {
@@ -118,6 +120,8 @@ A casual 3D mini-golf game.
   --scene NAME        the first scene to load (default Startup)
   --menu STATE        open this menu state (MAINMENU, LEVELS, SETTINGS, QUIT, ...)
                       once the menu scene has loaded, for screenshots
+  --ads-config FILE   how the simulated ad network behaves (default DIR/ads.json of
+                      --data-dir when present, else content/Settings/ads.json)
   --screenshot FILE   render --frames frames, write a PNG and exit
   --frames N          frames to render before the screenshot (default 120)
   --verbose           log debug lines too (standard error)

@@ -23,6 +23,7 @@ struct Options {
     bool ephemeralSave = false;  // keep progress in memory only (the bot's trial runs)
     std::optional<int> levelToPlay;  // stored as the level to play before the first scene loads
     std::string startMenu;  // --menu STATE: the menu state opened once the menu scene is up
+    std::string adsConfig;  // --ads-config FILE: how the simulated ad network behaves
 };
 
 struct ParseResult {

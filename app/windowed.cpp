@@ -58,6 +58,7 @@ void handleEvent(const SDL_Event& e, GameScreen& screen, engine::World& world) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.setApplicationPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.setApplicationPaused(false);
             break;
+        case SDL_APP_LOWMEMORY: world.lowMemory.raise(); break;
         default: break;
     }
 }

@@ -7,6 +7,7 @@
 #include "engine/graphics/graphics_registry.h"
 #include "engine/physics/physics_registry.h"
 #include "engine/ui/ui_registry.h"
+#include "game/ads/ads_registry.h"
 #include "game/golf/golf_registry.h"
 #include "game/golf/props/props_registry.h"
 #include "game/levels/levels_registry.h"
@@ -23,4 +24,5 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     registerGolfComponents(registry);
     registerCoursePropComponents(registry);
     registerMenuComponents(registry);
+    registerAdComponents(registry);
 }

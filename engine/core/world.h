@@ -102,6 +102,8 @@ public:
     bool loadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     Event<const std::string&> sceneLoaded;
+    // The system warns that memory is short (raised by the platform layer).
+    Event<> lowMemory;
 
     // While a construction scope is open, new components wait to be awoken together,
     // after all fields and references of a template are set.
