@@ -145,8 +145,8 @@ bool DeviceSettingsManager::CheckHardware(const std::string& text, const DeviceH
         found = true;
     }
     // An unknown level (-1) is no evidence of a low battery.
-    if (info.batteryLevel >= 0.0f &&
-        static_cast<double>(info.batteryLevel) <= hardware.threshold_BatteryLevel / 100.0) {
+    // Compared as the platform reports it, a single-precision fraction (10 % reads 0.1f).
+    if (info.batteryLevel >= 0.0f && info.batteryLevel <= static_cast<float>(hardware.threshold_BatteryLevel) / 100.0f) {
         engine::log::info("========== " + text + " Has low Battery than threshold =============");
         SetAdsControl(hardware.onLowBatterySettings);
         found = true;

@@ -36,6 +36,20 @@ struct Outcomes {
     }
 };
 
+// A controller with an ad unit per format, on the world's simulated network.
+inline AdController& addAdController(engine::World& world) {
+    auto& object = world.createObject("AdController");
+    engine::World::ConstructionScope scope(world);
+    auto& ads = object.addComponent<AdController>();
+    ads.ANDROID_Banner = "banner";
+    ads.ANDROID_NativeBanner = "native";
+    ads.ANDROID_Static = "static";
+    ads.ANDROID_Interstitial = "interstitial";
+    ads.ANDROID_Rewarded = "rewarded";
+    ads.ANDROID_Rewarded_Interstitial = "rewarded-interstitial";
+    return ads;
+}
+
 struct AdWorld {
     engine::prefs::PreferenceStore store;
     TestWorld t;
@@ -48,17 +62,7 @@ struct AdWorld {
         AdConstants::Reset();
         GameConstants::UseStore(&store);
         network.configure(settings);
-        auto& object = t.world.createObject("AdController");
-        {
-            engine::World::ConstructionScope scope(t.world);
-            ads = &object.addComponent<AdController>();
-            ads->ANDROID_Banner = "banner";
-            ads->ANDROID_NativeBanner = "native";
-            ads->ANDROID_Static = "static";
-            ads->ANDROID_Interstitial = "interstitial";
-            ads->ANDROID_Rewarded = "rewarded";
-            ads->ANDROID_Rewarded_Interstitial = "rewarded-interstitial";
-        }
+        ads = &addAdController(t.world);
         AdController::gaveRewardMethod.add(this, [this] { outcomes.note(outcomes.reward); });
         AdController::cancelRewardedAdMethod.add(this, [this] { outcomes.note(outcomes.cancel); });
         AdController::noRewardedVideoMethod.add(this, [this] { outcomes.note(outcomes.noAd); });

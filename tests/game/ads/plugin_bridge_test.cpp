@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include "game/ads/plugin_callbacks_manager.h"
+#include "game/menus/toast_menu_listener.h"
+#include "tests/game/ads/ad_world.h"
+#include "tests/game/menus/menu_world.h"
+
+namespace {
+
+struct BridgeWorld {
+    testing_support::MenuWorld menus{MINIGOLF_CONTENT_DIR};
+    engine::log::Capture log;
+    AdController* ads = nullptr;
+
+    BridgeWorld() {
+        AdConstants::Reset();
+        auto& network = menus.world().system<sdk::ads::AdNetwork>();
+        network.configure(testing_support::quickNetwork());
+        EXPECT_TRUE(menus.enter("MenuScene"));
+        ads = &testing_support::addAdController(menus.world());
+        addBridge();
+        menus.t.frames(2);
+        ads->OnInitializeAds();
+        menus.t.seconds(8.0);
+    }
+    ~BridgeWorld() { AdConstants::network.store(nullptr); }
+    void addBridge() {
+        auto& object = menus.world().createObject("PluginCallbacksManager");
+        engine::World::ConstructionScope scope(menus.world());
+        object.addComponent<PluginCallbacksManager>().isInstance = true;
+    }
+    sdk::ads::AdNetwork& network() { return menus.world().system<sdk::ads::AdNetwork>(); }
+    int toastsOpen() {
+        int n = 0;
+        for (auto* root : menus.world().roots())
+            if (root->name() == "TOAST" && !root->destroyRequested()) ++n;
+        return n;
+    }
+};
+
+TEST(AdBridge, OfflineARewardedRequestShowsTheNoAdToastAfterAQuarterSecond) {
+    BridgeWorld w;
+    w.network().setOnline(false);
+    w.ads->ShowAd(AdController::AdType::REWARDED);
+    w.menus.t.seconds(0.2);
+    EXPECT_EQ(w.toastsOpen(), 0);
+    w.menus.t.seconds(0.1);
+    EXPECT_EQ(w.toastsOpen(), 1);
+    EXPECT_EQ(ToastMenuListener::description, "No Ad Available");
+    EXPECT_EQ(w.menus.menus().currentState, MenuManager::MenuStates::MAINMENU);  // an overlay, not a screen
+}
+
+TEST(AdBridge, ASecondBridgeRemovesItselfSoEachToastComesOnce) {
+    BridgeWorld w;
+    w.addBridge();
+    w.menus.t.frames(1);
+    w.network().setOnline(false);
+    w.ads->ShowAd(AdController::AdType::REWARDED);
+    w.menus.t.seconds(0.5);
+    EXPECT_EQ(w.log.count("=========================================================== PLUGIN No Rewards"
+                          "==========================================================="),
+              1);
+    EXPECT_EQ(w.toastsOpen(), 1);
+}
+
+TEST(AdBridge, ABannerThatFailedToLoadIsDestroyedAndOnlyThatOne) {
+    BridgeWorld w;
+    w.ads->ShowBannerAd(AdController::BannerAdTypes::BANNER);
+    w.menus.t.seconds(1.0);
+    ASSERT_TRUE(w.ads->bannerView && w.ads->bannerView->IsVisible());
+    w.network().mutableSettings().format(sdk::ads::AdFormat::Banner).fillRate = 0.0;
+    w.ads->ShowBannerAd(AdController::BannerAdTypes::ADAPTIVE);
+    w.menus.t.seconds(1.0);
+    EXPECT_EQ(w.log.count("adaptive banner failed to load"), 1);
+    EXPECT_FALSE(w.ads->IsAdaptiveBannerAdAvailable());
+    EXPECT_TRUE(w.ads->bannerView && w.ads->bannerView->IsVisible());
+}
+
+TEST(AdBridge, ADisabledBridgeHearsNothing) {
+    BridgeWorld w;
+    PluginCallbacksManager::instance->setEnabled(false);
+    w.network().setOnline(false);
+    w.ads->ShowAd(AdController::AdType::REWARDED);
+    w.menus.t.seconds(0.5);
+    EXPECT_EQ(w.toastsOpen(), 0);
+    EXPECT_EQ(w.log.count("------ NO REWARDED AD AVAILABLE -------"), 1);
+}
+
+}  // namespace
