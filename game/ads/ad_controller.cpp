@@ -15,6 +15,8 @@ sdk::ads::AdNetwork& AdController::network() const { return world().system<sdk::
 double AdController::Now() const { return world().time().realtimeSinceStartup(); }
 
 void AdController::Awake() {
+    // A new controller is a new run of the ad subsystem: flags start from their initial values.
+    AdConstants::Reset();
     instance = this;
     AdConstants::network.store(&network());
     network().useMainThread(world().dispatcher());
@@ -22,6 +24,7 @@ void AdController::Awake() {
 
 void AdController::OnDestroy() {
     if (instance == this) instance = nullptr;
+    if (AdConstants::network.load() == &network()) AdConstants::network.store(nullptr);
     if (lowMemoryHooked_) world().lowMemory.remove(this);
 }
 
