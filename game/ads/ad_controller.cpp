@@ -3,6 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_constants.h"
+#include "game/ads/ad_overlay.h"
 #include "game/ads/device_settings_manager.h"
 #include "sdk/ads/ad_network.h"
 
@@ -35,6 +36,8 @@ void AdController::Start() {
     // screens; without them the fallbacks below announce no promotion.
     // InitAdsScript: a 1 ms task that does nothing.
     network().schedule(kStartTaskDelay, [] {});
+    // What the network puts on screen, drawn over the game; it lives with the controller.
+    world().createObject("Ad Overlay", &gameObject()).addComponent<AdOverlay>();
     CheckInternetWithSelectedMethod();
     if (initializeSdkAfter >= 0.0f) Invoke("InitializeAdsSdk", initializeSdkAfter);
 }

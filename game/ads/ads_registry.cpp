@@ -2,6 +2,7 @@
 
 #include "engine/content/registry.h"
 #include "game/ads/ad_controller.h"
+#include "game/ads/ad_overlay.h"
 #include "game/ads/banner_handler.h"
 #include "game/ads/device_settings_manager.h"
 #include "game/ads/plugin_callbacks_manager.h"
@@ -69,6 +70,7 @@ void registerAdComponents(engine::content::ComponentRegistry& registry) {
         .method("ShowBannerAd", static_cast<void (AdController::*)()>(&AdController::ShowBannerAd))
         .method("HideBannerAd", static_cast<void (AdController::*)()>(&AdController::HideBannerAd));
     registry.add<DeviceSettingsManager>();
+    registry.add<AdOverlay>();
     registry.add<PluginCallbacksManager>()
         .field("isInstance", &PluginCallbacksManager::isInstance)
         .method("ShowCrossPromotions", &PluginCallbacksManager::ShowCrossPromotions)

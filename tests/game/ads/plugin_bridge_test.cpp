@@ -87,3 +87,44 @@ TEST(AdBridge, ADisabledBridgeHearsNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(AdOverlayCard, AFullScreenAdTakesEveryPressUntilItCloses) {
+    BridgeWorld w;
+    w.menus.t.seconds(23.0);  // the static gate opens 30 s after the schedule's start
+    std::string why;
+    ASSERT_TRUE(engine::ui::UiSystem::tapPointOfText(w.menus.world(), "Play", &why)) << why;
+    w.network().automaticUser = false;
+    w.ads->ShowAd(AdController::AdType::STATIC);
+    w.menus.t.frames(2);
+    EXPECT_FALSE(engine::ui::UiSystem::tapPointOfText(w.menus.world(), "Play", &why));
+    EXPECT_NE(why.find("covered by"), std::string::npos) << why;
+    EXPECT_TRUE(w.menus.showing("AdController/Ad Overlay/Ad Card"));
+    w.menus.t.seconds(10.0);
+    EXPECT_TRUE(w.network().showing().has_value());  // in a window only the player closes it
+    w.menus.tap("AdController/Ad Overlay/Ad Card/Close");
+    w.menus.t.frames(2);
+    EXPECT_FALSE(w.network().showing().has_value());
+    EXPECT_EQ(w.log.count("(------ CLOSED STATIC AD ------"), 1);
+    EXPECT_TRUE(engine::ui::UiSystem::tapPointOfText(w.menus.world(), "Play", &why)) << why;
+}
+
+TEST(AdOverlayCard, BannersAreDrawnWhereTheyArePlacedAndGoWhenDestroyed) {
+    BridgeWorld w;
+    w.ads->banner_Position = sdk::ads::AdPosition::Bottom;
+    w.ads->ShowBannerAd(AdController::BannerAdTypes::BANNER);
+    w.menus.t.seconds(1.0);
+    engine::GameObject* banner = nullptr;
+    for (auto* child : w.menus.world().find("AdController/Ad Overlay")->transform().children())
+        if (child->name() == "Banner" && child->activeSelf()) banner = child;
+    ASSERT_NE(banner, nullptr);
+    auto rect = engine::ui::rectOf(*banner, w.menus.world().screenSize());
+    EXPECT_FLOAT_EQ(rect.max.y, 1920.0f);
+    EXPECT_FLOAT_EQ(rect.size().x, 960.0f);
+    w.ads->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
+    w.menus.t.frames(1);
+    EXPECT_FALSE(banner->activeSelf());
+}
+
+}  // namespace
