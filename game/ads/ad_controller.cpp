@@ -1,6 +1,10 @@
 #include "game/ads/ad_controller.h"
 
+#include <chrono>
+#include <future>
+
 #include "engine/core/log.h"
+#include "engine/platform/connectivity.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_constants.h"
 #include "game/ads/ad_overlay.h"
@@ -59,9 +63,21 @@ void AdController::OnInternetProcessComplete(int connectionResult) {
     AdConstants::shouldShowRateMenu.store(working && AdConstants::isInternetAvaialble.load());
 }
 
-void AdController::CheckPing() {
-    // The ping probe's address is a setting; without one the simulated network answers.
+void AdController::CheckPing() { StartCoroutine(PingRoutine()); }
+
+engine::Routine AdController::PingRoutine() {
+    // The probe address is a setting; without one the simulated network stands in for the echo.
+    std::string address = network().settings().pingAddress;
     bool working = AdConstants::isInternetReachable();
+    if (!address.empty()) {
+        auto echo = std::async(std::launch::async, [address] { return engine::platform::ping(address, 2.0); });
+        while (echo.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            co_await engine::WaitForSecondsRealtime(2.0f);
+        engine::platform::PingResult result = echo.get();
+        if (!result.available) engine::log::warning("Ping: " + result.error);
+        // An answered echo under 500 ms is a working network; a sub-millisecond one too.
+        working = result.answered && result.timeMs >= 0 && result.timeMs < 500;
+    }
     AdConstants::isInternetAvaialble.store(working);
     OnInternetProcessComplete(working ? 0 : 1);
 }

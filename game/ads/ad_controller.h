@@ -248,6 +248,7 @@ public:
 private:
     enum class RewardFlow { Idle, Showing, Deciding };
     engine::Routine LoadingAds(bool withBanner);
+    engine::Routine PingRoutine();
     engine::Routine RewardDecision();
     engine::Routine NoRewardAfterDelay();
     void StartRewardedShow(std::uint64_t ad);

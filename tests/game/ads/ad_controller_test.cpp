@@ -225,6 +225,29 @@ TEST(AdConnectivity, TheBeliefFollowsTheCheckAndANetworkThatComesBack) {
     EXPECT_TRUE(AdConstants::GetInternetStatus());
 }
 
+TEST(AdConnectivity, ThePingCheckFollowsItsProbeOrTheSimulatedNetwork) {
+    struct Case {
+        const char* address;
+        bool online;
+        bool working;
+    };
+    // An address that cannot be pinged fails at once, without waiting on the machine's network.
+    const Case cases[] = {{"", true, true}, {"", false, false}, {"not-an-address", true, false}};
+    for (const auto& c : cases) {
+        auto settings = quickNetwork();
+        settings.pingAddress = c.address;
+        AdWorld w(settings);
+        w.network.setOnline(c.online);
+        w.log.clear();
+        w.ads->CheckPing();
+        // The echo runs on a thread of its own, in real time: frames pass until it has answered.
+        for (int i = 0; i < 2000000 && w.log.lines().empty(); ++i) w.t.frames(1);
+        EXPECT_EQ(AdConstants::isInternetAvaialble.load(), c.working) << c.address << " " << c.online;
+        EXPECT_EQ(w.logged(c.working ? "------Internet Available------" : "------No Internet Available------"), 1)
+            << c.address << " " << c.online;
+    }
+}
+
 TEST(AdConnectivity, OfflineAtSdkStartThePathSkipsTheSdkButOpensTheGates) {
     auto settings = quickNetwork();
     settings.online = false;
