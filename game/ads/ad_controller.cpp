@@ -30,7 +30,7 @@ void AdController::Awake() {
 void AdController::OnDestroy() {
     if (instance == this) instance = nullptr;
     if (AdConstants::network.load() == &network()) AdConstants::network.store(nullptr);
-    if (lowMemoryHooked_) world().lowMemory.remove(this);
+    if (lowMemoryHooked_) world().lowMemory.remove(this, &AdController::OnLowMemory);
 }
 
 void AdController::Start() {
@@ -172,7 +172,7 @@ void AdController::OnLowMemory() {
     engine::log::info("---------Device is on Low Memory Settings---------");
     if (auto* manager = remoteDeviceSettings.get()) manager->ApplyLowMemorySettings();
     AdConstants::EnableGC();
-    world().lowMemory.remove(this);
+    world().lowMemory.remove(this, &AdController::OnLowMemory);
     lowMemoryHooked_ = false;
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ads/banner_handler.h"
 #include "game/ads/plugin_callbacks_manager.h"
 #include "game/menus/toast_menu_listener.h"
 #include "tests/game/ads/ad_world.h"
@@ -125,6 +126,73 @@ TEST(AdOverlayCard, BannersAreDrawnWhereTheyArePlacedAndGoWhenDestroyed) {
     w.ads->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
     w.menus.t.frames(1);
     EXPECT_FALSE(banner->activeSelf());
+}
+
+}  // namespace
+
+namespace {
+
+struct Backdrop {
+    engine::GameObject* standard = nullptr;
+    engine::GameObject* native = nullptr;
+    BannerBackgroundHandler* handler = nullptr;
+    explicit Backdrop(engine::World& world) {
+        auto& root = world.createObject("Banner Backdrop");
+        standard = &world.createObject("Standard", &root);
+        native = &world.createObject("Native", &root);
+        engine::World::ConstructionScope scope(world);
+        handler = &root.addComponent<BannerBackgroundHandler>();
+        handler->standardBannerUI = standard;
+        handler->NativeBannerUI = native;
+    }
+};
+
+TEST(BannerBackdrop, ScreensAskForTheirBannerAndSwitchItOff) {
+    BridgeWorld w;
+    Backdrop backdrop(w.menus.world());
+    w.menus.t.frames(1);
+    using B = BannerHandler::BannerType;
+    // The native banner is not shown over the menu scene.
+    BannerHandler::OnUpdateBannerBg.raise(B::Native);
+    EXPECT_TRUE(backdrop.native->activeSelf());
+    EXPECT_EQ(w.ads->nativeBannerView, nullptr);
+    BannerHandler::OnUpdateBannerBg.raise(B::Standard);
+    BannerHandler::OnUpdateBannerBg.raise(B::Adaptive);
+    w.menus.t.seconds(1.0);
+    EXPECT_FALSE(backdrop.standard->activeSelf());
+    EXPECT_FALSE(backdrop.native->activeSelf());
+    ASSERT_TRUE(w.ads->bannerView && w.ads->adaptiveBannerView);
+    EXPECT_TRUE(w.ads->adaptiveBannerView->IsVisible());
+    BannerHandler::OnDisableBanner.raise(B::Adaptive);
+    EXPECT_FALSE(w.ads->adaptiveBannerView->IsVisible());
+    EXPECT_TRUE(w.ads->bannerView->IsVisible());
+}
+
+TEST(AdLowMemory, TheFirstWarningInstallsTheLowMemorySetAndTheSecondDoesNothing) {
+    BridgeWorld w;
+    w.ads->InitializeAdsSdk();
+    ASSERT_TRUE(w.ads->remoteDeviceSettings);
+    w.menus.world().lowMemory.raise();
+    EXPECT_EQ(w.log.count("---------Device is on Low Memory Settings---------"), 1);
+    EXPECT_FALSE(AdConstants::showInterstitialAd.load());
+    AdConstants::showInterstitialAd = true;
+    w.menus.world().lowMemory.raise();
+    EXPECT_EQ(w.log.count("---------Device is on Low Memory Settings---------"), 1);
+    EXPECT_TRUE(AdConstants::showInterstitialAd.load());
+}
+
+TEST(AdRating, ThePromptAsksForTheRateScreenOnlyWhileTheKeyHoldsOne) {
+    for (int stored : {1, 2}) {
+        BridgeWorld w;
+        int prompts = 0;
+        AdController::reviewDialogMethod.add(&prompts, [&prompts] { ++prompts; });
+        GameConstants::Store().setInt("RATE_KEY", stored);
+        w.ads->PromptRateMenu(false);
+        AdController::reviewDialogMethod.remove(&prompts);
+        EXPECT_EQ(prompts, stored == 1 ? 1 : 0) << stored;
+        // The bridge asked the menus for the rate screen (which this build does not have yet).
+        EXPECT_EQ(w.log.contains("Menus/RATEUS"), stored == 1) << stored;
+    }
 }
 
 }  // namespace
