@@ -12,6 +12,7 @@
 #include "sdk/ads/ad_network.h"
 
 namespace {
+using Result = OrvuInternetAvailability::ConnectionResult;
 constexpr double kStartTaskDelay = 0.001;  // s: the start-up tasks' first wait
 }
 
@@ -52,12 +53,12 @@ void AdController::CheckInternetWithSelectedMethod() {
     // Runs on the network's worker thread, as the platform's task pool would run it.
     network().schedule(kStartTaskDelay, [] {
         AdConstants::isInternetAvaialble.store(true);
-        OnInternetProcessComplete(AdConstants::GetInternetStatus() ? 0 : 1);
+        OnInternetProcessComplete(AdConstants::GetInternetStatus() ? Result::Working : Result::NetorkCardDisabled);
     });
 }
 
-void AdController::OnInternetProcessComplete(int connectionResult) {
-    bool working = connectionResult == 0;
+void AdController::OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult) {
+    bool working = connectionResult == OrvuInternetAvailability::ConnectionResult::Working;
     engine::log::info(working ? "------Internet Available------" : "------No Internet Available------");
     // Only a check that found a working network allows the rating prompt.
     AdConstants::shouldShowRateMenu.store(working && AdConstants::isInternetAvaialble.load());
@@ -79,7 +80,7 @@ engine::Routine AdController::PingRoutine() {
         working = result.answered && result.timeMs >= 0 && result.timeMs < 500;
     }
     AdConstants::isInternetAvaialble.store(working);
-    OnInternetProcessComplete(working ? 0 : 1);
+    OnInternetProcessComplete(working ? Result::Working : Result::NetorkCardDisabled);
 }
 
 // ---- SDK start-up ----

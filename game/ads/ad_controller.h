@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/concurrent_event.h"
 #include "engine/core/game_object.h"
+#include "game/ads/internet_availability.h"
 #include "sdk/ads/mobile_ads.h"
 
 class DeviceSettingsManager;
@@ -124,7 +125,7 @@ public:
     void CheckInternetWithSelectedMethod();  // starts the check on the network's worker
     void CheckPing();
     // Any thread: it logs and writes atomics only.
-    static void OnInternetProcessComplete(int connectionResult);
+    static void OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult);
     void InitializeAdsSdk();
     void HandleInitCompleteAction(const sdk::ads::InitializationStatus& status);
     void OnInitializeAds();

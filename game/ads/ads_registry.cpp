@@ -5,6 +5,7 @@
 #include "game/ads/ad_overlay.h"
 #include "game/ads/banner_handler.h"
 #include "game/ads/device_settings_manager.h"
+#include "game/ads/internet_availability.h"
 #include "game/ads/plugin_callbacks_manager.h"
 
 namespace engine::content {
@@ -71,6 +72,7 @@ void registerAdComponents(engine::content::ComponentRegistry& registry) {
         .method("HideBannerAd", static_cast<void (AdController::*)()>(&AdController::HideBannerAd));
     registry.add<DeviceSettingsManager>();
     registry.add<AdOverlay>();
+    registry.add<OrvuInternetAvailability::ConnectionManager>();
     registry.add<PluginCallbacksManager>()
         .field("isInstance", &PluginCallbacksManager::isInstance)
         .method("ShowCrossPromotions", &PluginCallbacksManager::ShowCrossPromotions)
