@@ -16,13 +16,15 @@ using Result = OrvuInternetAvailability::ConnectionResult;
 constexpr double kStartTaskDelay = 0.001;  // s: the start-up tasks' first wait
 }
 
-sdk::ads::AdNetwork& AdController::network() const { return world().system<sdk::ads::AdNetwork>(); }
+// Kept from Awake: SDK threads may reach it without touching the world.
+sdk::ads::AdNetwork& AdController::network() const { return *network_; }
 
 double AdController::Now() const { return world().time().realtimeSinceStartup(); }
 
 void AdController::Awake() {
     // A new controller is a new run of the ad subsystem: flags start from their initial values.
     AdConstants::Reset();
+    network_ = &world().system<sdk::ads::AdNetwork>();
     instance = this;
     AdConstants::network.store(&network());
     network().useMainThread(world().dispatcher());

@@ -257,6 +257,7 @@ private:
     bool RewardedInterstitialPart() const;
     void RaiseAdsInitialized();
 
+    sdk::ads::AdNetwork* network_ = nullptr;
     RewardFlow rewardFlow_ = RewardFlow::Idle;
     std::uint64_t showingRewarded_ = 0;
     bool noRewardPending_ = false;
