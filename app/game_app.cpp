@@ -9,6 +9,7 @@
 #include "game/menus/menu_manager.h"
 #include "game/registry.h"
 #include "sdk/notify/desktop_notifier.h"
+#include "sdk/ads/ad_network.h"
 
 namespace app {
 
@@ -19,6 +20,20 @@ GameApp::GameApp(const Options& options, engine::Clock& clock) : options_(option
     world_->setTemplateProvider(content_.get());
     // Before any scene: presses reach the buttons through its hit-testing from the first frame.
     world_->system<engine::ui::UiSystem>();
+    configureAdNetwork();
+}
+
+// The player's own file in the data folder, or --ads-config, over the shipped default.
+void GameApp::configureAdNetwork() {
+    std::filesystem::path file = options_.contentDir / "Settings" / "ads.json";
+    std::error_code ec;
+    if (!options_.adsConfig.empty()) file = options_.adsConfig;
+    else if (options_.dataDir && std::filesystem::is_regular_file(*options_.dataDir / "ads.json", ec))
+        file = *options_.dataDir / "ads.json";
+    sdk::ads::SettingsParse parsed = sdk::ads::loadNetworkSettings(file.string());
+    if (!parsed.error.empty())
+        engine::log::error("Ad network settings: " + parsed.error + "; the built-in defaults are used");
+    world_->system<sdk::ads::AdNetwork>().configure(parsed.settings);
 }
 
 GameApp::~GameApp() {

@@ -41,6 +41,7 @@ public:
 private:
     bool openMenuOnArrival();
     void startNotifications();
+    void configureAdNetwork();
 
     Options options_;
     engine::content::ComponentRegistry registry_;

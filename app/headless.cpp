@@ -3,6 +3,7 @@
 #include <istream>
 #include <ostream>
 
+#include "app/ads_report.h"
 #include "app/game_app.h"
 #include "app/protocol_text.h"
 #include "app/state_report.h"
@@ -120,6 +121,7 @@ json HeadlessSession::execute(const std::string& line) {
         if (words.size() != 1) return error("state takes no arguments");
         return describeState(game_);
     }
+    if (command == "ads") return adsCommand(world, words);
     if (command == "prefs") {
         if (words.size() != 1) return error("prefs takes no arguments");
         return describePrefs(game_.prefs());

@@ -72,6 +72,8 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
                 if (*v != "Coins" && *v != "Customization")
                     result.error = "--shop-tab needs Coins or Customization, got \"" + *v + "\"";
             }
+        } else if (a == "--ads-config") {
+            if (auto* v = value("--ads-config")) o.adsConfig = *v;
         } else if (a == "--screenshot") {
             if (auto* v = value("--screenshot")) o.screenshot = *v;
         } else if (a == "--record") {
@@ -154,6 +156,8 @@ A casual 3D mini-golf game.
   --notification-permission allowed|denied|never
                       the answer the notification prompt gets (default allowed)
   --shop-tab TAB      the tab --menu SHOP opens with: Coins (default) or Customization
+  --ads-config FILE   how the simulated ad network behaves (default DIR/ads.json of
+                      --data-dir when present, else content/Settings/ads.json)
   --screenshot FILE   render --frames frames, write a PNG and exit
   --frames N          frames to render before the screenshot (default 120)
   --verbose           log debug lines too (standard error)

@@ -30,6 +30,7 @@ struct Options {
     // (0 not requested, 1 allowed, 2 denied, 3 denied and do not ask again).
     int notificationPermission = 1;
     std::string shopTab = "Coins";  // --shop-tab: the tab --menu SHOP opens with
+    std::string adsConfig;  // --ads-config FILE: how the simulated ad network behaves
 };
 
 struct ParseResult {

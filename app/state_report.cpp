@@ -1,5 +1,6 @@
 #include "app/state_report.h"
 
+#include "app/ads_report.h"
 #include "app/game_app.h"
 #include "engine/core/camera.h"
 #include "engine/prefs/preference_store.h"
@@ -153,6 +154,7 @@ json describeState(GameApp& game) {
     state["buttons"] = buttons;
     describeGolf(world, state);
     describeMenu(world, state);
+    state["ads"] = describeAds(world);
     return state;
 }
 

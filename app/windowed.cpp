@@ -16,6 +16,7 @@
 #include "engine/render/renderer.h"
 #include "engine/render/ui_painter.h"
 #include "engine/render/window.h"
+#include "sdk/ads/ad_network.h"
 
 namespace app {
 namespace {
@@ -58,6 +59,7 @@ void handleEvent(const SDL_Event& e, GameScreen& screen, engine::World& world) {
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) world.setApplicationPaused(true);
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) world.setApplicationPaused(false);
             break;
+        case SDL_APP_LOWMEMORY: world.lowMemory.raise(); break;
         default: break;
     }
 }
@@ -103,6 +105,8 @@ int runWindowed(const Options& options) {
     if (!screen) return 1;
     game.world().system<engine::audio::AudioSystem>().openDevice();
     auto& world = game.world();
+    // In a window the player closes an ad with the card's button.
+    world.system<sdk::ads::AdNetwork>().automaticUser = false;
     while (!world.quitRequested()) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e, *screen, world);

@@ -9,6 +9,7 @@
 #include "engine/ui/ui_registry.h"
 #include "game/economy/economy_registry.h"
 #include "game/flow/flow_registry.h"
+#include "game/ads/ads_registry.h"
 #include "game/golf/golf_registry.h"
 #include "game/golf/props/props_registry.h"
 #include "game/levels/levels_registry.h"
@@ -31,4 +32,5 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     registerFlowComponents(registry);
     registerServiceComponents(registry);
     LevelSequence::RegisterRemoteReceivers();
+    registerAdComponents(registry);
 }

@@ -54,6 +54,13 @@ public:
         return false;
     }
 
+    std::size_t listenerCount() const {
+        auto list = subs_.load();
+        std::size_t n = 0;
+        for (auto& s : *list) n += !s.tracksLife || !s.life.expired() ? 1 : 0;
+        return n;
+    }
+
     void raise(Args... args) const {
         auto list = subs_.load();
         for (auto& s : *list)

@@ -78,6 +78,10 @@ public:
     float randomRange(float minInclusive, float maxInclusive);
 
     void requestQuit() { quitRequested_ = true; }
+    // Whether the screen may dim and sleep while the game runs. A desktop has no screen to keep
+    // awake, so the wish is only kept; a phone build hands it to the platform.
+    void setScreenSleepAllowed(bool allowed) { screenSleepAllowed_ = allowed; }
+    bool screenSleepAllowed() const { return screenSleepAllowed_; }
     bool quitRequested() const { return quitRequested_; }
     void setApplicationPaused(bool paused);
 
@@ -126,6 +130,8 @@ public:
     bool loadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
     LocalEvent<const std::string&> sceneLoaded;
+    // The system warns that memory is short (raised by the platform layer).
+    LocalEvent<> lowMemory;
 
     // While a construction scope is open, new components wait to be awoken together,
     // after all fields and references of a template are set.
@@ -231,6 +237,7 @@ private:
     std::vector<DelayedCall> delayedCalls_;
     std::vector<SystemEntry> systems_;
 
+    bool screenSleepAllowed_ = true;
     std::string activeScene_;
     std::string pendingScene_;
     bool scenePending_ = false;

@@ -1,44 +1,277 @@
 #pragma once
-// The face of the ad controller that the screens use: show an ad, ask whether a rewarded one
-// is ready, ask for the rating prompt, and the events that announce a rewarded request's
-// outcome. The ads themselves come later; until a controller registers as `instance`, callers
-// skip their ad step, and a missing controller counts as no rewarded ad available.
+// The game's ad framework: owns every ad object of the mobile-ads SDK, decides when an ad may
+// be requested and shown, and announces every step through static events. Every SDK callback
+// is handed to the main thread before it touches this state.
 #include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
 
+#include "engine/content/content_event.h"
 #include "engine/core/component.h"
-#include "engine/core/event.h"
+#include "engine/core/concurrent_event.h"
+#include "engine/core/game_object.h"
+#include "game/ads/ad_constants.h"
+#include "game/ads/internet_availability.h"
+#include "sdk/ads/mobile_ads.h"
+
+class DeviceSettingsManager;
 
 class AdController : public engine::Component {
+    MINIGOLF_COMPONENT(AdController)
 public:
     enum class AdType : std::int32_t { STATIC = 0, INTERSTITIAL = 1, REWARDED = 2, REWARDED_INTERSTITIAL = 3, OPEN_AD = 4 };
+    enum class BannerAdTypes : std::int32_t { BANNER = 0, ADAPTIVE = 1, NATIVE = 2 };
+    enum class InternetType : std::int32_t { WebRequest = 0, EngineReachability = 1, Ping = 2 };
+    using AdPosition = sdk::ads::AdPosition;
+    // "The minimum date-time": a format never shown is due at once.
+    static constexpr double kNever = std::numeric_limits<double>::lowest();
 
     static inline engine::PerWorld<AdController*> instance{nullptr};
+    static inline engine::PerWorld<std::string> androidID{""};
+    static inline engine::PerWorld<std::string> iosId{""};
 
-    // Exactly one of reward, cancel or no ad follows every rewarded request.
-    static inline engine::Event<> gaveRewardMethod;
-    static inline engine::Event<> cancelRewardedAdMethod;
-    static inline engine::Event<> noRewardedVideoMethod;
-    // A rewarded ad is on screen, or could not be shown after it was accepted.
-    static inline engine::Event<> rewardedAdShowingMethod;
-    static inline engine::Event<> rewardedInterstitialAdShowingMethod;
-    static inline engine::Event<> rewardedAdShowingFailedMethod;
+    // ---- the 29 events; any thread may subscribe ----
+    static inline engine::ConcurrentEvent<> bannerLoadingFailedMethod;
+    static inline engine::ConcurrentEvent<> bannerLoadingSuccessfulMethod;
+    static inline engine::ConcurrentEvent<> adaptiveBannerLoadingFailedMethod;
+    static inline engine::ConcurrentEvent<> adaptiveBannerLoadingSuccessfulMethod;
+    static inline engine::ConcurrentEvent<> nativeBannerLoadingFailedMethod;
+    static inline engine::ConcurrentEvent<> nativeBannerShowMethod;
+    static inline engine::ConcurrentEvent<> staticAdLoadMethod;
+    static inline engine::ConcurrentEvent<> staticAdLoadFailedMethod;
+    static inline engine::ConcurrentEvent<> staticAdShowingMethod;
+    static inline engine::ConcurrentEvent<> staticAdShowingFailedMethod;
+    static inline engine::ConcurrentEvent<> staticAdClosedMethod;
+    static inline engine::ConcurrentEvent<> videoAdLoadMethod;
+    static inline engine::ConcurrentEvent<> videoAdLoadFailedMethod;
+    static inline engine::ConcurrentEvent<> videoAdShowingMethod;
+    static inline engine::ConcurrentEvent<> videoAdShowingFailedMethod;
+    static inline engine::ConcurrentEvent<> videoAdClosedMethod;
+    static inline engine::ConcurrentEvent<> gaveRewardMethod;
+    static inline engine::ConcurrentEvent<> rewardedAdLoadMethod;
+    static inline engine::ConcurrentEvent<> rewardedAdLoadFailedMethod;
+    static inline engine::ConcurrentEvent<> rewardedAdShowingMethod;
+    static inline engine::ConcurrentEvent<> rewardedAdShowingFailedMethod;
+    static inline engine::ConcurrentEvent<> noRewardedVideoMethod;
+    static inline engine::ConcurrentEvent<> cancelRewardedAdMethod;
+    static inline engine::ConcurrentEvent<> rewardedInterstitialAdLoadMethod;
+    static inline engine::ConcurrentEvent<> rewardedInterstitialAdLoadFailedMethod;
+    static inline engine::ConcurrentEvent<> rewardedInterstitialAdShowingMethod;
+    static inline engine::ConcurrentEvent<> rewardedInterstitialAdShowingFailedMethod;
+    static inline engine::ConcurrentEvent<> reviewDialogMethod;
+    static inline engine::ConcurrentEvent<> crossPromotiongMethod;  // never raised
 
-    virtual void ShowAd(AdType type) = 0;
-    virtual bool IsRewardedAdAvailable() = 0;
-    virtual bool IsRewardedInterstitialAdAvailable() = 0;
-    virtual void PromptRateMenu(bool ratePopUp) = 0;
+    // ---- settings (content) ----
+    bool sendAdPaidEvents = false;
+    bool showAdsOnBecomeActive = true;
+    bool Active_DontdestroyOnLoad = true;
+    float delayForGaveReward = 0.25f;  // s of real time from the close to the reward decision
+    float delayForNoReward = 0.25f;    // s of real time before the no-ad outcome
+    int showAdDelay = 30;              // s between two shows of one full-screen format
+    bool enableAdsAnalysis = true;
+    InternetType selectedInternetMethod = InternetType::WebRequest;
+    std::string ANDROID_AppID, ANDROID_Banner, ANDROID_NativeBanner, ANDROID_Static, ANDROID_Interstitial,
+        ANDROID_Rewarded, ANDROID_Rewarded_Interstitial;
+    std::string IOS_AppID, IOS_Banner, IOS_NativeBanner, IOS_Static, IOS_Interstitial, IOS_Rewarded,
+        IOS_Rewarded_Interstitial;
+    std::string android_TestingDeviceId, ios_TestingDeviceId;
+    bool showBannerAdOnInitialization = false;
+    BannerAdTypes bannerToShowOnInit = BannerAdTypes::BANNER;
+    AdPosition banner_Position = AdPosition::Top;
+    AdPosition adaptiveBannerPosition = AdPosition::Top;
+    AdPosition nativebannerPosition = AdPosition::Top;
+    bool HasSmartbanner = false;
+    bool showBannerBackground = false;
+    bool showCrossPromotions = false;
+    std::string jsonDefaultValue;
+    std::string lowEndDevicesDefaultJson;
+    engine::content::ContentEvent OnAdsInitialize;
+    engine::content::ContentEvent OnRemoteConfigInitialize;
+    // s of game time after the first frame at which the content starts the SDK; below 0 never.
+    float initializeSdkAfter = -1.0f;
 
-    // A rewarded ad (of either format) could be shown now.
+    // ---- run-time state ----
+    bool canShowAds = false;
+    bool canShowBanner = false;
+    bool isBannerAdBeingRequested = false;
+    bool isAdaptiveBannerBeingRequested = false;
+    bool isNativeBannerAdBeingRequested = false;
+    bool isStaticAdBeingRequested = false;
+    bool isInterstitialAdBeingRequested = false;
+    bool isRewardedAdBeingRequested = false;
+    bool isRewardedInterstitialAdBeingRequested = false;
+    bool isOpenAdBeingRequested = false;
+    double currentTime_Static = kNever;  // s of the clock the gates read
+    double currentTime_Interstitial = kNever;
+    double currentTime_Rewarded = kNever;
+    double currentTime_RewardedInterstitial = kNever;
+    int staticAdCount = 1;
+    AdType cur_AdType = AdType::STATIC;
+    std::shared_ptr<sdk::ads::BannerView> bannerView, adaptiveBannerView, nativeBannerView;
+    std::shared_ptr<sdk::ads::InterstitialAd> interstitialAd, staticAd;
+    std::shared_ptr<sdk::ads::RewardedAd> rewardedAd;
+    std::shared_ptr<sdk::ads::RewardedInterstitialAd> rewardedInterstitialAd;
+    static constexpr double APPOPEN_TIMEOUT = 4 * 3600.0;  // s
+    double appOpenExpireTime = kNever;
+    engine::Ref<DeviceSettingsManager> remoteDeviceSettings;
+
+    // ---- lifecycle ----
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnApplicationPause(bool paused) override;
+
+    // ---- set-up and connectivity ----
+    void CheckInternetWithSelectedMethod();  // starts the check on the network's worker
+    void CheckPing();
+    // Any thread: it logs and writes atomics only.
+    static void OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult);
+    void InitializeAdsSdk();
+    void HandleInitCompleteAction(const sdk::ads::InitializationStatus& status);
+    void OnInitializeAds();
+    void LoadAds();
+    void OnLowMemory();
+    void FetchRemoteConfig();
+    std::string getJsonRemoteConfigValue() const { return {}; }
+    static std::string GetAndroidAppId() { return androidID; }
+    static std::string GetIOSAppId() { return iosId; }
+
+    // ---- what the screens call ----
+    // A rewarded ad (of either format) could be shown now; no controller means none.
     static bool RewardedAdReady() {
         return instance && (instance->IsRewardedInterstitialAdAvailable() || instance->IsRewardedAdAvailable());
     }
     static void Show(AdType type) {
         if (instance) instance->ShowAd(type);
     }
-};
 
-// The ad switches the rest of the game reads.
-struct AdConstants {
-    // The rating prompt may be offered (the device was online at the last check).
-    static inline engine::PerWorld<bool> shouldShowRateMenu{false};
+    // ---- show policy and reward flow ----
+    // Virtual so a test can stand in for the ad network behind the screens.
+    virtual void ShowAd(AdType type);
+    void ShowStaticAd(bool isShowLoading = false);
+    void ShowInterstitialAd(bool isShowLoading = false);
+    void ShowRewardedAd();
+    void ShowRewardedInterstitialAd();
+    bool IsStaticAdAvailable() const;
+    bool IsStaticAdIsAvailable() const { return IsStaticAdAvailable(); }
+    bool IsInterstitialAdAvailable() const;
+    bool IsInterstitialAdIsAvailable() const { return IsInterstitialAdAvailable(); }
+    virtual bool IsRewardedAdAvailable() const;
+    virtual bool IsRewardedInterstitialAdAvailable() const;
+    bool isSdkRWAdAvailable() const { return rewardedAd && rewardedAd->IsLoaded(); }
+    bool isSdkRWInterstitialAdAvailable() const { return rewardedInterstitialAd != nullptr; }
+    void ResetStaticTime() { currentTime_Static = Now(); }
+    void ResetInterstitialTime() { currentTime_Interstitial = Now(); }
+    void ResetRewardedTime() { currentTime_Rewarded = Now(); }
+    void ResetRewardedInterstitialTime() { currentTime_RewardedInterstitial = Now(); }
+    bool CanShowCrossPromotions() const;
+    // True when a promotion opened (none is built in: house ads arrive with their own screen).
+    bool ShowCrossPromo(bool isRewarded);
+    void showNoRewardedAdDialog();
+    void NoRewardedAdAvailable();
+    void ChangeState();
+    virtual void PromptRateMenu(bool ratePopUp);
+    // A rewarded request is being served: shown, closing, or waiting for its no-ad outcome.
+    bool RewardedRequestPending() const { return rewardFlow_ != RewardFlow::Idle || noRewardPending_; }
+
+    // ---- requests and banners ----
+    void RequestBannerAd();
+    void RequestAdaptiveBannerAd();
+    void RequestNativeBannerAd(int width = 0);
+    void RequestAndLoadStaticlAd();
+    void RequestAndLoadInterstitialAd();
+    void RequestAndLoadRewardedAd();
+    void RequestAndLoadRewardedInterstitialAd();
+    void LoadAd(AdType type);
+    void ShowBannerAd(BannerAdTypes type);
+    void ShowBannerAd() { ShowBannerAd(BannerAdTypes::BANNER); }
+    void ShowAdaptiveBannerAd() { ShowBannerAd(BannerAdTypes::ADAPTIVE); }
+    void showNativeBannerAd() { ShowBannerAd(BannerAdTypes::NATIVE); }
+    void HideBannerAd(BannerAdTypes type);
+    void HideBannerAd() { HideBannerAd(BannerAdTypes::BANNER); }
+    void HideAdaptiveBannerAd() { HideBannerAd(BannerAdTypes::ADAPTIVE); }
+    void hideNativeBannerAd() { HideBannerAd(BannerAdTypes::NATIVE); }
+    void HideSdkBannerAd() { HideBannerAd(BannerAdTypes::BANNER); }
+    void HideSdkAdaptiveBannerAd() { HideBannerAd(BannerAdTypes::ADAPTIVE); }
+    void HideSdkNativeAd() { HideBannerAd(BannerAdTypes::NATIVE); }
+    void DestroyBannerAd(BannerAdTypes type);
+    void DestroySdkBannerAd() { DestroyBannerAd(BannerAdTypes::BANNER); }
+    void DestroySdkAdaptiveAd() { DestroyBannerAd(BannerAdTypes::ADAPTIVE); }
+    void DestroySdkNativeAd() { DestroyBannerAd(BannerAdTypes::NATIVE); }
+    bool IsBannerAdAvailable() const { return bannerView != nullptr; }
+    bool IsAdaptiveBannerAdAvailable() const { return adaptiveBannerView != nullptr; }
+    bool IsNativeBannerAdAvailable() const { return nativeBannerView != nullptr; }
+    bool IsSdkBannerAvailable() const { return IsBannerAdAvailable(); }
+    bool IsSdkAdaptiveBannerAvailable() const { return IsAdaptiveBannerAdAvailable(); }
+    bool IsSdkNativeBannerAvailable() const { return IsNativeBannerAdAvailable(); }
+    void DestroyInterstitialAd();
+
+    // ---- raise operations ----
+    void BannerAdLoadingSuccessful() { bannerLoadingSuccessfulMethod.raise(); }
+    void BannerLoadingFailed() { bannerLoadingFailedMethod.raise(); }
+    void AdaptiveBannerAdLoadingSuccessful() { adaptiveBannerLoadingSuccessfulMethod.raise(); }
+    void AdaptiveBannerLoadingFailed() { adaptiveBannerLoadingFailedMethod.raise(); }
+    void NativeBannerShow() { nativeBannerShowMethod.raise(); }
+    void NativeBannerLoadingFailed() { nativeBannerLoadingFailedMethod.raise(); }
+    void StaticAdLoaded() { staticAdLoadMethod.raise(); }
+    void StaticAdLoadFailed() { staticAdLoadFailedMethod.raise(); }
+    void StaticAdShowing() { staticAdShowingMethod.raise(); }
+    void StaticAdShowingFailed() { staticAdShowingFailedMethod.raise(); }
+    void StaticAdClosed() { staticAdClosedMethod.raise(); }
+    void VideoAdLoaded() { videoAdLoadMethod.raise(); }
+    void VideoAdLoadFailed() { videoAdLoadFailedMethod.raise(); }
+    void VideoAdShowing() { videoAdShowingMethod.raise(); }
+    void VideoAdShowingFailed() { videoAdShowingFailedMethod.raise(); }
+    void VideoAdClosed() { videoAdClosedMethod.raise(); }
+    void GaveReward() { gaveRewardMethod.raise(); }
+    void NoReward() { noRewardedVideoMethod.raise(); }
+    void CancelRewardedAd() { cancelRewardedAdMethod.raise(); }
+    void RewardedAdLoaded() { rewardedAdLoadMethod.raise(); }
+    void RewardedAdLoadFailed() { rewardedAdLoadFailedMethod.raise(); }
+    void RewardedAdShowing() { rewardedAdShowingMethod.raise(); }
+    void RewardedAdShowingFailed() { rewardedAdShowingFailedMethod.raise(); }
+    void RewardedInterstitialAdLoaded() { rewardedInterstitialAdLoadMethod.raise(); }
+    void RewardedInterstitialAdLoadFailed() { rewardedInterstitialAdLoadFailedMethod.raise(); }
+    void RewardedInterstitialAdShowing() { rewardedInterstitialAdShowingMethod.raise(); }
+    void RewardedInterstitialAdShowingFailed() { rewardedInterstitialAdShowingFailedMethod.raise(); }
+
+    // Properties.
+    bool EnableAdsAnalysis() const { return enableAdsAnalysis; }
+    bool SendAdPaidEvents() const { return sendAdPaidEvents; }
+    int ShowAdDelay() const { return showAdDelay; }
+    bool CanShowAds() const { return canShowAds; }
+
+    sdk::ads::AdNetwork& network() const;
+    // The clock the time gates read, in seconds.
+    double Now() const;
+    bool Due(double stamp) const { return Now() > stamp + showAdDelay; }
+
+    // Wraps an SDK callback: it runs later on the main thread, and only while this controller
+    // lives (game/ads/ad_callbacks.h).
+    template <class... A, class F>
+    std::function<void(A...)> onMain(F handler);
+    // Rewarded callbacks by ad id; a duplicate or a late one of an old ad changes nothing.
+    void RewardedClosed(std::uint64_t ad);
+    void RewardedEarned(std::uint64_t ad);
+    void RewardedShowFailed(std::uint64_t ad);
+    void PaidEvent(const char* adString, const char* logLine);
+
+private:
+    enum class RewardFlow { Idle, Showing, Deciding };
+    engine::Routine LoadingAds(bool withBanner);
+    engine::Routine PingRoutine();
+    engine::Routine RewardDecision();
+    engine::Routine NoRewardAfterDelay();
+    void StartRewardedShow(std::uint64_t ad);
+    bool RewardedPart() const;
+    bool RewardedInterstitialPart() const;
+    void RaiseAdsInitialized();
+
+    sdk::ads::AdNetwork* network_ = nullptr;
+    RewardFlow rewardFlow_ = RewardFlow::Idle;
+    std::uint64_t showingRewarded_ = 0;
+    bool noRewardPending_ = false;
+    engine::RoutineId noRewardRoutine_ = 0;
+    bool lowMemoryHooked_ = false;
 };

@@ -63,7 +63,10 @@ struct LevelRoad : testing_support::HeadlessRoad {
     }
 };
 
+// The ad network fills nothing here, so no ad comes between the screens (the ads' own road
+// tests cover them).
 TEST_F(LevelRoad, FromAFreshInstallThroughAWonLevelPauseAndAFailedOne) {
+    ASSERT_EQ(run("ads fill 0")["ok"], true);
     run("seconds 3.5");
     ASSERT_EQ(menu()["currentState"], "MAINMENU");
 

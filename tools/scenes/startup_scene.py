@@ -46,6 +46,8 @@ scene = {
         {"template": "Shared/Level Order"},
         # Remote configuration, analytics, notifications, the rating prompt and house ads.
         {"template": "Shared/Remote Services"},
+        # Spawns the ad controller once per run (it survives every scene load).
+        {"name": "Ads Loader", "components": [{"type": "LoadAdsController", "AdsPrefab": "Ads/AdController"}]},
         {"name": "Scene Loader", "components": [{"type": "LoadSceneManager", "delay": DELAY, "sceneName": "MenuScene"}]},
         loading,
     ],

@@ -14,9 +14,14 @@ using S = MenuManager::MenuStates;
 class QuietAds : public AdController {
     MINIGOLF_COMPONENT(QuietAds)
 public:
+    void Awake() override {}
+    void Start() override {}
+    void OnDestroy() override {}
+    void OnApplicationPause(bool) override {}
+
     void ShowAd(AdType /*type*/) override {}
-    bool IsRewardedAdAvailable() override { return true; }
-    bool IsRewardedInterstitialAdAvailable() override { return true; }
+    bool IsRewardedAdAvailable() const override { return true; }
+    bool IsRewardedInterstitialAdAvailable() const override { return true; }
     void PromptRateMenu(bool /*ratePopUp*/) override {}
 };
 

@@ -22,9 +22,15 @@ public:
     int ratePrompts = 0;
     bool rewardedReady = true;
 
+    // No network behind it: none of the controller's own start-up runs.
+    void Awake() override {}
+    void Start() override {}
+    void OnDestroy() override {}
+    void OnApplicationPause(bool) override {}
+
     void ShowAd(AdType type) override { shown.push_back(type); }
-    bool IsRewardedAdAvailable() override { return rewardedReady; }
-    bool IsRewardedInterstitialAdAvailable() override { return rewardedReady; }
+    bool IsRewardedAdAvailable() const override { return rewardedReady; }
+    bool IsRewardedInterstitialAdAvailable() const override { return rewardedReady; }
     void PromptRateMenu(bool) override { ++ratePrompts; }
     int count(AdType type) const { return static_cast<int>(std::count(shown.begin(), shown.end(), type)); }
 };

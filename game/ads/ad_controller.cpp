@@ -1,0 +1,188 @@
+#include "game/ads/ad_controller.h"
+
+#include <chrono>
+#include <future>
+
+#include "engine/core/log.h"
+#include "engine/platform/connectivity.h"
+#include "engine/core/world.h"
+#include "game/ads/ad_constants.h"
+#include "game/ads/ad_overlay.h"
+#include "game/ads/device_settings_manager.h"
+#include "sdk/ads/ad_network.h"
+
+namespace {
+using Result = OrvuInternetAvailability::ConnectionResult;
+constexpr double kStartTaskDelay = 0.001;  // s: the start-up tasks' first wait
+}
+
+// Kept from Awake: SDK threads may reach it without touching the world.
+sdk::ads::AdNetwork& AdController::network() const { return *network_; }
+
+double AdController::Now() const { return world().time().realtimeSinceStartup(); }
+
+void AdController::Awake() {
+    // A new controller is a new run of the ad subsystem: flags start from their initial values.
+    AdConstants::Reset();
+    network_ = &world().system<sdk::ads::AdNetwork>();
+    instance = this;
+    AdConstants::network.store(&network());
+    network().useMainThread(world().dispatcher());
+}
+
+void AdController::OnDestroy() {
+    if (instance == this) instance = nullptr;
+    if (AdConstants::network.load() == &network()) AdConstants::network.store(nullptr);
+    if (lowMemoryHooked_) world().lowMemory.remove(this, &AdController::OnLowMemory);
+}
+
+void AdController::Start() {
+    world().setScreenSleepAllowed(false);
+    if (Active_DontdestroyOnLoad) world().keepAcrossScenes(gameObject());
+    // The cross-promotion, banner backdrop and store-review companions arrive with their own
+    // screens; without them the fallbacks below announce no promotion.
+    // InitAdsScript: a 1 ms task that does nothing.
+    network().schedule(kStartTaskDelay, [] {});
+    // What the network puts on screen, drawn over the game; it lives with the controller.
+    world().createObject("Ad Overlay", &gameObject()).addComponent<AdOverlay>();
+    CheckInternetWithSelectedMethod();
+    if (initializeSdkAfter >= 0.0f) Invoke("InitializeAdsSdk", initializeSdkAfter);
+}
+
+// ---- connectivity ----
+
+void AdController::CheckInternetWithSelectedMethod() {
+    // Runs on the network's worker thread, as the platform's task pool would run it.
+    network().schedule(kStartTaskDelay, [] {
+        AdConstants::isInternetAvaialble.store(true);
+        OnInternetProcessComplete(AdConstants::GetInternetStatus() ? Result::Working : Result::NetorkCardDisabled);
+    });
+}
+
+void AdController::OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult) {
+    bool working = connectionResult == OrvuInternetAvailability::ConnectionResult::Working;
+    engine::log::info(working ? "------Internet Available------" : "------No Internet Available------");
+    // Only a check that found a working network allows the rating prompt.
+    AdConstants::shouldShowRateMenu.store(working && AdConstants::isInternetAvaialble.load());
+}
+
+void AdController::CheckPing() { StartCoroutine(PingRoutine()); }
+
+engine::Routine AdController::PingRoutine() {
+    // The probe address is a setting; without one the simulated network stands in for the echo.
+    std::string address = network().settings().pingAddress;
+    bool working = AdConstants::isInternetReachable();
+    if (!address.empty()) {
+        auto echo = std::async(std::launch::async, [address] { return engine::platform::ping(address, 2.0); });
+        while (echo.wait_for(std::chrono::seconds(0)) != std::future_status::ready)
+            co_await engine::WaitForSecondsRealtime(2.0f);
+        engine::platform::PingResult result = echo.get();
+        if (!result.available) engine::log::warning("Ping: " + result.error);
+        // An answered echo under 500 ms is a working network; a sub-millisecond one too.
+        working = result.answered && result.timeMs >= 0 && result.timeMs < 500;
+    }
+    AdConstants::isInternetAvaialble.store(working);
+    OnInternetProcessComplete(working ? Result::Working : Result::NetorkCardDisabled);
+}
+
+// ---- SDK start-up ----
+
+void AdController::RaiseAdsInitialized() { OnAdsInitialize.Invoke(); }
+
+void AdController::InitializeAdsSdk() {
+    if (engine::GameObject* settings = world().instantiate("RemoteDeviceSettings", &gameObject())) {
+        remoteDeviceSettings = settings->getComponent<DeviceSettingsManager>();
+        if (auto* manager = remoteDeviceSettings.get()) {
+            if (jsonDefaultValue.empty()) jsonDefaultValue = AdConstants::deviceSettingsdefaultJson;
+            if (lowEndDevicesDefaultJson.empty()) lowEndDevicesDefaultJson = AdConstants::lowEnddevicesDefaulJson;
+            manager->ApplyDeviceSettings(jsonDefaultValue);
+            manager->ApplyDeviceModelSettings(lowEndDevicesDefaultJson);
+            if (!lowMemoryHooked_) {
+                world().lowMemory.add(this, &AdController::OnLowMemory);
+                lowMemoryHooked_ = true;
+            }
+        }
+    }
+    if (!AdConstants::GetInternetStatus()) {
+        engine::log::info("------ ADS INITIALIZING FAILED -------");
+        canShowAds = true;
+        canShowBanner = true;
+        RaiseAdsInitialized();
+        return;
+    }
+    sdk::ads::MobileAds::SetRequestConfiguration(network(), {{"SIMULATOR", android_TestingDeviceId}, std::nullopt});
+    if (AdConstants::limitAds.load() || AdConstants::isLowEndDevice.load()) {
+        engine::log::info("------ NOT INITIALIZING ADS -------");
+        canShowAds = true;
+        canShowBanner = true;
+        RaiseAdsInitialized();
+        return;
+    }
+    engine::Ref<AdController> self(this);
+    sdk::ads::MobileAds::Initialize(network(), [self](const sdk::ads::InitializationStatus& status) {
+        if (auto* c = self.get()) c->HandleInitCompleteAction(status);
+    });
+}
+
+void AdController::HandleInitCompleteAction(const sdk::ads::InitializationStatus& status) {
+    // May run on the SDK's thread: only log here, then post the rest.
+    for (const auto& [name, adapter] : status) {
+        if (adapter.initializationState == sdk::ads::AdapterState::NotReady)
+            engine::log::info("------ Adapter: " + name + " not ready. ------");
+        else
+            engine::log::info("------ Adapter: " + name + " is initialized. ------");
+    }
+    engine::Ref<AdController> self(this);
+    sdk::ads::MobileAds::ExecuteInUpdate(network(), [self] {
+        auto* c = self.get();
+        if (!c) return;
+        engine::log::info("------ ADS INITIALIZING COMPLETED SUCCESSFULLY -------");
+        c->RaiseAdsInitialized();
+    });
+}
+
+void AdController::OnInitializeAds() {
+    canShowBanner = true;
+    if (showBannerAdOnInitialization) ShowBannerAd(bannerToShowOnInit);
+    StartCoroutine(LoadingAds(true));
+}
+
+void AdController::LoadAds() { StartCoroutine(LoadingAds(false)); }
+
+engine::Routine AdController::LoadingAds(bool /*withBanner*/) {
+    bool limited = AdConstants::isLowEndDevice.load() || AdConstants::limitAds.load();
+    ResetStaticTime();
+    ResetInterstitialTime();
+    RequestAndLoadRewardedAd();
+    if (limited) {
+        co_await engine::WaitForSecondsRealtime(10.0f);
+        RequestAndLoadInterstitialAd();
+        co_await engine::WaitForSecondsRealtime(10.0f);
+        canShowAds = true;
+        RequestAndLoadRewardedInterstitialAd();
+        co_return;
+    }
+    co_await engine::WaitForSecondsRealtime(2.0f);
+    canShowAds = true;
+    RequestAndLoadInterstitialAd();
+    co_await engine::WaitForSecondsRealtime(2.0f);
+    co_await engine::WaitForSecondsRealtime(2.0f);
+    RequestAndLoadStaticlAd();
+    RequestAndLoadRewardedInterstitialAd();
+}
+
+void AdController::OnLowMemory() {
+    engine::log::info("---------Device is on Low Memory Settings---------");
+    if (auto* manager = remoteDeviceSettings.get()) manager->ApplyLowMemorySettings();
+    AdConstants::EnableGC();
+    world().lowMemory.remove(this, &AdController::OnLowMemory);
+    lowMemoryHooked_ = false;
+}
+
+void AdController::FetchRemoteConfig() {
+    if (!OnRemoteConfigInitialize.empty()) OnRemoteConfigInitialize.Invoke();
+}
+
+void AdController::OnApplicationPause(bool paused) {
+    engine::log::info(paused ? "=============== GAME PAUSED ===================" : "=============== GAME UNPAUSED ===================");
+}

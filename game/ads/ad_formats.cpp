@@ -1,0 +1,219 @@
+// The requests of every full-screen format and the handlers of their SDK callbacks.
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/ads/ad_callbacks.h"
+#include "game/ads/ad_constants.h"
+#include "game/ads/ad_controller.h"
+
+namespace {
+
+using sdk::ads::AdError;
+using sdk::ads::AdValue;
+
+// The two interstitial-format units differ only in these.
+struct InterstitialUnit {
+    bool AdController::*inFlight;
+    void (AdController::*resetTime)();
+    void (AdController::*request)();
+    void (AdController::*loaded)();
+    void (AdController::*loadFailed)();
+    void (AdController::*showing)();
+    void (AdController::*showFailed)();
+    void (AdController::*closed)();
+    const char* paidName;
+    const char* logLoaded;
+    const char* logLoadFailed;
+    const char* logShowing;
+    const char* logShowFailed;
+    const char* logClosed;
+    const char* logPaid;
+};
+
+const InterstitialUnit kStatic{
+    &AdController::isStaticAdBeingRequested, &AdController::ResetStaticTime, &AdController::RequestAndLoadStaticlAd,
+    &AdController::StaticAdLoaded, &AdController::StaticAdLoadFailed, &AdController::StaticAdShowing,
+    &AdController::StaticAdShowingFailed, &AdController::StaticAdClosed, "STATIC",
+    "------ STATIC AD LOADED -------", "(------  LOAD FAILED STATIC AD ------", "(------ SHOWING STATIC AD ------",
+    "(------ SHOWING FAILED STATIC AD ------", "(------ CLOSED STATIC AD ------", "(------ PAID EVENT STATIC AD ------"};
+
+const InterstitialUnit kInterstitial{
+    &AdController::isInterstitialAdBeingRequested, &AdController::ResetInterstitialTime,
+    &AdController::RequestAndLoadInterstitialAd, &AdController::VideoAdLoaded, &AdController::VideoAdLoadFailed,
+    &AdController::VideoAdShowing, &AdController::VideoAdShowingFailed, &AdController::VideoAdClosed, "INTERSTITIAL",
+    "(------ INTERSTITIAL AD LOADED ------", "(------ LOAD FAILED INTERSTITIAL AD ------",
+    "(------ SHOWING INTERSTITIAL AD ------", "(------ SHOWING FAILED INTERSTITIAL AD ------",
+    "(------ CLOSED INTERSTITIAL AD ------", "(------ PAID EVENT INTERSTITIAL AD ------"};
+
+void log(const char* line) { engine::log::info(line); }
+
+void wireInterstitial(AdController& controller, sdk::ads::FullScreenAd& ad, const InterstitialUnit& u) {
+    ad.OnAdLoaded = controller.onMain<>([&u](AdController& c) {
+        log(u.logLoaded);
+        c.*u.inFlight = false;
+        (c.*u.loaded)();
+    });
+    ad.OnAdFailedToLoad = controller.onMain<const AdError&>([&u](AdController& c, const AdError&) {
+        log(u.logLoadFailed);
+        c.*u.inFlight = false;
+        (c.*u.loadFailed)();
+    });
+    ad.OnAdOpening = controller.onMain<>([&u](AdController& c) {
+        log(u.logShowing);
+        c.*u.inFlight = false;
+        (c.*u.showing)();
+    });
+    ad.OnAdFailedToShow = controller.onMain<const AdError&>([&u](AdController& c, const AdError&) {
+        log(u.logShowFailed);
+        c.*u.inFlight = false;
+        (c.*u.showFailed)();
+    });
+    ad.OnAdClosed = controller.onMain<>([&u](AdController& c) {
+        log(u.logClosed);
+        c.*u.inFlight = false;
+        (c.*u.resetTime)();
+        (c.*u.request)();
+        (c.*u.closed)();
+    });
+    if (controller.sendAdPaidEvents)
+        ad.OnPaidEvent = controller.onMain<const AdValue&>(
+            [&u](AdController& c, const AdValue&) { c.PaidEvent(u.paidName, u.logPaid); });
+}
+
+}  // namespace
+
+void AdController::PaidEvent(const char* /*adString*/, const char* logLine) {
+    // Revenue is reported once the analytics manager exists; the log line is written in any case.
+    log(logLine);
+}
+
+void AdController::RequestAndLoadStaticlAd() {
+    // No in-flight guard: a request while one loads replaces it.
+    if (ANDROID_Static.empty() || !AdConstants::GetInternetStatus() || !AdConstants::showStaticAd.load()) return;
+    log("------ REQUESTING STATIC AD -------");
+    if (staticAd) staticAd->Destroy();
+    staticAd = std::make_shared<sdk::ads::InterstitialAd>(network(), ANDROID_Static);
+    wireInterstitial(*this, *staticAd, kStatic);
+    isStaticAdBeingRequested = true;
+    staticAd->LoadAd({});
+}
+
+void AdController::RequestAndLoadInterstitialAd() {
+    if (ANDROID_Interstitial.empty() || !AdConstants::GetInternetStatus() || isInterstitialAdBeingRequested ||
+        !AdConstants::showInterstitialAd.load())
+        return;
+    log("------ REQUESTING INTERSITIAL AD -------");
+    if (interstitialAd) interstitialAd->Destroy();
+    interstitialAd = std::make_shared<sdk::ads::InterstitialAd>(network(), ANDROID_Interstitial);
+    wireInterstitial(*this, *interstitialAd, kInterstitial);
+    isInterstitialAdBeingRequested = true;
+    interstitialAd->LoadAd({});
+}
+
+void AdController::DestroyInterstitialAd() {
+    if (interstitialAd) interstitialAd->Destroy();
+}
+
+void AdController::RequestAndLoadRewardedAd() {
+    if (ANDROID_Rewarded.empty() || !AdConstants::GetInternetStatus() || isRewardedAdBeingRequested ||
+        !AdConstants::showRewardedAd.load())
+        return;
+    log("------ REQUESTING REWARDED AD -------");
+    rewardedAd = std::make_shared<sdk::ads::RewardedAd>(network(), ANDROID_Rewarded);
+    std::uint64_t id = rewardedAd->id();
+    rewardedAd->OnAdLoaded = onMain<>([](AdController& c) {
+        log("(------ REWARDED AD LOADED ------");
+        c.isRewardedAdBeingRequested = false;
+        c.RewardedAdLoaded();
+    });
+    rewardedAd->OnAdFailedToLoad = onMain<const AdError&>([](AdController& c, const AdError&) {
+        log("(------ LOAD FAILED REWARDED AD ------");
+        c.isRewardedAdBeingRequested = false;
+        c.RewardedAdLoadFailed();
+    });
+    rewardedAd->OnAdOpening = onMain<>([](AdController& c) {
+        log("(------ SHOWING REWARDED AD ------");
+        c.isRewardedAdBeingRequested = false;
+        c.RewardedAdShowing();
+    });
+    rewardedAd->OnAdFailedToShow = onMain<const AdError&>([id](AdController& c, const AdError&) {
+        log("(------ SHOWING FAILED REWARDED AD ------");
+        c.isRewardedAdBeingRequested = false;
+        c.RewardedAdShowingFailed();
+        c.RewardedShowFailed(id);
+    });
+    rewardedAd->OnAdClosed = onMain<>([id](AdController& c) {
+        log("(------ CLOSED REWARDED AD ------");
+        c.isRewardedAdBeingRequested = false;
+        c.RequestAndLoadRewardedAd();
+        c.ResetRewardedTime();
+        c.RewardedClosed(id);
+    });
+    rewardedAd->OnUserEarnedReward = onMain<const sdk::ads::Reward&>([id](AdController& c, const sdk::ads::Reward&) {
+        log("------ WATCHED REWARDED AD ------");
+        c.RewardedEarned(id);
+    });
+    if (sendAdPaidEvents)
+        rewardedAd->OnPaidEvent = onMain<const AdValue&>(
+            [](AdController& c, const AdValue&) { c.PaidEvent("REWARDED", "(------ PAID EVENT REWARDED AD ------"); });
+    isRewardedAdBeingRequested = true;
+    rewardedAd->LoadAd({});
+}
+
+void AdController::RequestAndLoadRewardedInterstitialAd() {
+    if (ANDROID_Rewarded_Interstitial.empty() || !AdConstants::GetInternetStatus() ||
+        isRewardedInterstitialAdBeingRequested || !AdConstants::showRewardedInterstitialAd.load())
+        return;
+    log("------ REQUESTING REWARDED INTERSTITIAL AD -------");
+    isRewardedInterstitialAdBeingRequested = true;
+    using Ad = sdk::ads::RewardedInterstitialAd;
+    // The completion arrives on the worker; the ad is handed to the main thread with it.
+    auto done = onMain<std::shared_ptr<Ad>, std::optional<AdError>>(
+        [](AdController& c, std::shared_ptr<Ad> ad, std::optional<AdError> error) {
+            if (error || !ad) {
+                log("(------ LOAD FAILED REWARDED INTERSTITIAL AD ------");
+                c.isRewardedInterstitialAdBeingRequested = false;
+                c.RewardedInterstitialAdLoadFailed();
+                return;
+            }
+            c.rewardedInterstitialAd = ad;
+            log("(------ REWARDED INTERSTITIAL AD LOADED ------");
+            c.isRewardedInterstitialAdBeingRequested = false;
+            c.RewardedInterstitialAdLoaded();
+            std::uint64_t id = ad->id();
+            ad->OnAdOpening = c.onMain<>([](AdController& c2) {
+                log("(------ SHOWING REWARDED INTERSTITIAL AD ------");
+                c2.isRewardedInterstitialAdBeingRequested = false;
+                c2.RewardedInterstitialAdShowing();
+            });
+            ad->OnAdFailedToShow = c.onMain<const AdError&>([id](AdController& c2, const AdError&) {
+                log("(------ SHOWING FAILED REWARDED INTERSTITIAL AD ------");
+                c2.isRewardedInterstitialAdBeingRequested = false;
+                c2.RewardedInterstitialAdShowingFailed();
+                if (c2.rewardedInterstitialAd && c2.rewardedInterstitialAd->id() == id) c2.rewardedInterstitialAd.reset();
+                c2.RewardedShowFailed(id);
+            });
+            ad->OnAdClosed = c.onMain<>([id](AdController& c2) {
+                log("(------ CLOSED REWARDED INTERSTITIAL AD ------");
+                c2.RewardedClosed(id);
+                c2.ResetRewardedInterstitialTime();
+                c2.RequestAndLoadRewardedInterstitialAd();
+                if (c2.rewardedInterstitialAd && c2.rewardedInterstitialAd->id() == id) c2.rewardedInterstitialAd.reset();
+            });
+            if (c.sendAdPaidEvents)
+                ad->OnPaidEvent = c.onMain<const AdValue&>([](AdController& c2, const AdValue&) {
+                    c2.PaidEvent("REWARDED_INTERSTITIAL", "(------ PAID EVENT REWARDED INTERSTITIAL AD ------");
+                });
+        });
+    Ad::LoadAd(network(), ANDROID_Rewarded_Interstitial, {},
+               [done](std::shared_ptr<Ad> ad, const std::optional<AdError>& error) { done(std::move(ad), error); });
+}
+
+void AdController::LoadAd(AdType type) {
+    switch (type) {
+        case AdType::STATIC: RequestAndLoadStaticlAd(); break;
+        case AdType::INTERSTITIAL: RequestAndLoadInterstitialAd(); break;
+        case AdType::REWARDED: RequestAndLoadRewardedAd(); break;
+        case AdType::REWARDED_INTERSTITIAL: RequestAndLoadRewardedInterstitialAd(); break;
+        case AdType::OPEN_AD: break;
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// An HTTP server on 127.0.0.1 that answers one request with the given status, then stops.
+#include <arpa/inet.h>
+#include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <string>
+#include <thread>
+
+namespace testing_support {
+
+class OneShotServer {
+public:
+    explicit OneShotServer(int status) {
+        fd_ = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        socklen_t len = sizeof addr;
+        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
+        port_ = ntohs(addr.sin_port);
+        EXPECT_EQ(listen(fd_, 1), 0);
+        thread_ = std::thread([this, status] {
+            int client = accept(fd_, nullptr, nullptr);
+            if (client < 0) return;
+            char request[2048];
+            (void)!recv(client, request, sizeof request, 0);
+            std::string answer = "HTTP/1.1 " + std::to_string(status) + " X\r\nContent-Length: 2\r\nConnection: close\r\n\r\nok";
+            (void)!send(client, answer.data(), answer.size(), 0);
+            close(client);
+        });
+    }
+    ~OneShotServer() { stop(); }
+    void stop() {
+        if (thread_.joinable()) thread_.join();
+        if (fd_ >= 0) close(fd_);
+        fd_ = -1;
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(port_) + "/"; }
+
+private:
+    int fd_ = -1;
+    int port_ = 0;
+    std::thread thread_;
+};
+
+}  // namespace testing_support
