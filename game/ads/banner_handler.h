@@ -13,7 +13,7 @@ class BannerBackgroundHandler : public engine::Component {
 public:
     enum class BannerType : std::int32_t { Standard = 0, Native = 1, Adaptive = 2 };
 
-    static inline BannerBackgroundHandler* instance = nullptr;
+    static inline engine::PerWorld<BannerBackgroundHandler*> instance{nullptr};
     engine::Ref<engine::GameObject> standardBannerUI;
     engine::Ref<engine::GameObject> NativeBannerUI;
     bool staticallyInstanced = false;
@@ -42,7 +42,7 @@ public:
 class LoadAdsController : public engine::Component {
     MINIGOLF_COMPONENT(LoadAdsController)
 public:
-    static inline bool isSpawned = false;
+    static inline engine::PerWorld<bool> isSpawned{false};
     engine::content::TemplateRef AdsPrefab;
 
     void Awake() override;

@@ -6,7 +6,7 @@
 class PluginCallbacksManager : public engine::Component {
     MINIGOLF_COMPONENT(PluginCallbacksManager)
 public:
-    static inline PluginCallbacksManager* instance = nullptr;
+    static inline engine::PerWorld<PluginCallbacksManager*> instance{nullptr};
     bool isInstance = false;
 
     void Awake() override;
