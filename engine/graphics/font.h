@@ -71,7 +71,9 @@ public:
     bool valid() const { return width_ > 0; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Empty once released: the renderer keeps its own copy on the GPU.
     const std::vector<std::uint8_t>& coverage() const { return coverage_; }
+    void releaseCoverage() { std::vector<std::uint8_t>().swap(coverage_); }
     float pixelSize() const { return pixelSize_; }
     const FontFace& face() const { return face_; }
 

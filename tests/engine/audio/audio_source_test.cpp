@@ -27,8 +27,8 @@ struct Sources : ::testing::Test {
     AudioSystem& audio = t.world.system<AudioSystem>();
 
     void SetUp() override {
-        audio.library().add(levelClip("tone", 0.1f, 24000));  // 0.5 s
-        audio.library().add(levelClip("blip", 0.2f, 4800));   // 0.1 s
+        audio.library().add(levelClip("tone", 0.125f, 24000));  // 0.5 s; levels exact in PCM
+        audio.library().add(levelClip("blip", 0.25f, 4800));    // 0.1 s
     }
 
     AudioSource& source(const std::string& clip, bool loop = false, bool playOnAwake = false) {
@@ -65,11 +65,11 @@ TEST_F(Sources, OneShotsOverlapEachOtherAndTheMainClip) {
     s.PlayOneShot("blip", 0.5f);
     t.frames(1);
     EXPECT_EQ(s.oneShotsPlaying(), 2);
-    EXPECT_FLOAT_EQ(level(), 0.1f + 0.2f + 0.1f);
+    EXPECT_FLOAT_EQ(level(), 0.125f + 0.25f + 0.125f);
     t.frames(6);  // 0.117 s: both blips are over
     EXPECT_EQ(s.oneShotsPlaying(), 0);
     EXPECT_TRUE(s.isPlaying());
-    EXPECT_FLOAT_EQ(level(), 0.1f);
+    EXPECT_FLOAT_EQ(level(), 0.125f);
 }
 
 TEST_F(Sources, PauseKeepsThePlaceAndStopSilencesEverything) {
@@ -128,10 +128,10 @@ TEST_F(Sources, MuteAndVolumeChangeTheLevelButNotTheTime) {
     s.mute = false;
     s.volume = 0.5f;
     t.frames(2);
-    EXPECT_FLOAT_EQ(level(), 0.05f);
+    EXPECT_FLOAT_EQ(level(), 0.0625f);
     s.volume = 7.0f;  // out of range: full volume, never louder
     t.frames(2);
-    EXPECT_FLOAT_EQ(level(), 0.1f);
+    EXPECT_FLOAT_EQ(level(), 0.125f);
 }
 
 TEST_F(Sources, DisablingStopsAndEnablingPlaysOnAwakeAgain) {
