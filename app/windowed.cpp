@@ -98,12 +98,13 @@ int runWindowed(const Options& options) {
     auto& world = game.world();
     // In a window the player closes an ad with the card's button.
     world.system<sdk::ads::AdNetwork>().automaticUser = false;
-    while (!world.quitRequested()) {
+    for (bool first = true; !world.quitRequested(); first = false) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e, *screen, world);
         game.frame();
         screen->draw(world);
         screen->window().swap();
+        if (first) screen->renderer().warmUp();  // the start-up screen is up: now what play needs
     }
     game.shutdown();
     return 0;

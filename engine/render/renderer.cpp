@@ -15,9 +15,9 @@ Renderer::Renderer(const graphics::MaterialLibrary& materials)
 
 Renderer::~Renderer() = default;
 
-bool Renderer::init(std::string* error) {
+bool Renderer::init(const graphics::SurfaceTextures& surfaces, std::string* error) {
     std::string reason;
-    textures_.init();
+    textures_.init(surfaces);
     if (!scene_.init(&reason) || !edges_.init(&reason) || !canvas_.init(&reason, textures_.white())) {
         log::error("renderer not ready: " + reason);
         if (error) *error = reason;
@@ -26,6 +26,10 @@ bool Renderer::init(std::string* error) {
     ready_ = checkGl("renderer init");
     if (!ready_ && error) *error = "GL errors during set-up";
     return ready_;
+}
+
+void Renderer::warmUp() {
+    if (ready_) scene_.warmUp();
 }
 
 void Renderer::beginFrame(glm::ivec2 drawableSize) {

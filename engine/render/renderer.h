@@ -48,8 +48,13 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Compiles the shaders and generates the pattern textures. False with the reason.
-    bool init(std::string* error = nullptr);
+    // Compiles the shaders the first frame needs and uploads the surface textures (made here,
+    // or beforehand elsewhere). False with the reason.
+    bool init(std::string* error = nullptr) { return init(graphics::makeSurfaceTextures(), error); }
+    bool init(const graphics::SurfaceTextures& surfaces, std::string* error = nullptr);
+    // Compiles the shader variants most courses use, so the first frames of play do not wait
+    // for them; a windowed game calls it once its first frame is on screen.
+    void warmUp();
     bool ready() const { return ready_; }
 
     void beginFrame(glm::ivec2 drawableSize);

@@ -96,20 +96,24 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
 }
 
 bool ScenePass::init(std::string* error) {
-    // The common variants up front, so the first frames do not stall on compiles.
-    for (int variant : {variantOf(Surface::Plain, 0), variantOf(Surface::Checker, 0), variantOf(Surface::Checker, 1),
-                        variantOf(Surface::Pattern, 0), variantOf(Surface::Water, 0),
-                        variantOf(Surface::Water, 0, true)})
-        if (!program(variant)) {
-            if (error) *error = "lit shader did not build (see the log)";
-            return false;
-        }
+    // One variant proves the lit shader builds; the rest wait for warmUp() or their first use.
+    if (!program(variantOf(Surface::Plain, 0))) {
+        if (error) *error = "lit shader did not build (see the log)";
+        return false;
+    }
     if (!particles_.init(error)) return false;
     if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, "", error)) return false;
     skyTop_ = sky_.uniform("uTop");
     skyHorizon_ = sky_.uniform("uHorizon");
     glGenVertexArrays(1, &skyVao_);
     return true;
+}
+
+void ScenePass::warmUp() {
+    // The common variants, so the first frames of play do not stall on compiles.
+    for (int variant : {variantOf(Surface::Checker, 0), variantOf(Surface::Checker, 1), variantOf(Surface::Pattern, 0),
+                        variantOf(Surface::Water, 0), variantOf(Surface::Water, 0, true)})
+        program(variant);
 }
 
 ScenePass::Surface ScenePass::surfaceOf(graphics::TextureKind kind) {

@@ -44,6 +44,7 @@ public:
         : materials_(materials), meshes_(meshes), textures_(textures) {}
 
     bool init(std::string* error);
+    void warmUp();  // compiles the common lit variants ahead of their first use
     // Into the window's view rectangle, or into an off-screen target the size of the view.
     void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, bool offscreen = false);
     // After draw: whether the world had a camera to draw through, its view-projection, and the
