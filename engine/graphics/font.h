@@ -43,12 +43,13 @@ public:
     // Widest line and total height of the lines ('\n' breaks a line).
     glm::vec2 measure(std::string_view text, float size) const;
 
-    const std::vector<unsigned char>& data() const { return data_; }
+    const unsigned char* bytes() const { return bytes_; }  // the font file, mapped read-only
     const stbtt_fontinfo& info() const { return *info_; }
 
 private:
     FontFace() = default;
-    std::vector<unsigned char> data_;
+    const unsigned char* bytes_ = nullptr;
+    std::size_t size_ = 0;
     std::unique_ptr<stbtt_fontinfo> info_;
     int ascent_ = 0;
     int descent_ = 0;
