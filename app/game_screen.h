@@ -32,6 +32,7 @@ private:
     engine::graphics::MaterialLibrary materials_;
     std::unique_ptr<engine::render::Renderer> renderer_;
     engine::render::UiPainter painter_;
+    bool hadMeshes_ = false;  // once true, every frame is smoothed as the renderer is set
 };
 
 }  // namespace app
