@@ -42,9 +42,11 @@ struct FreshGame {
     FreshGame(const std::filesystem::path& contentDir, int slot, BenchReport* bench = nullptr) {
         game = std::make_unique<app::GameApp>(app::gameplayOptions(contentDir, slot), clock, contentOf(contentDir));
         const auto loadStart = std::chrono::steady_clock::now();
+        const double loadCpuStart = threadCpuSeconds();
         started = game->start();
         if (bench) {
-            bench->courseLoaded(std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count());
+            bench->courseLoaded(std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count(),
+                                threadCpuSeconds() - loadCpuStart);
             game->world().setFrameTimer(bench);
         }
         session = std::make_unique<app::HeadlessSession>(*game, clock);
