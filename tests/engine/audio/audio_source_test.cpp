@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_registry.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/synth_library.h"
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -56,6 +57,26 @@ TEST_F(Sources, MutedRunPlaysForTheClipLengthOnRealFrameTime) {
     EXPECT_TRUE(looped.isPlaying());
     EXPECT_LT(looped.playbackTime(), 0.5);
     EXPECT_NEAR(looped.playbackTime(), 35 * kFrame - 0.5, 1e-3);
+}
+
+// Muted, the game clips are silent stand-ins; the synthesized ones (made once a device opens)
+// take their place, and a loop already playing carries on from where it was, now audible.
+TEST_F(Sources, GameClipsPlaySilentUntilTheRealOnesTakeOverWhereTheyAre) {
+    ASSERT_NE(audio.library().find("music1"), nullptr);
+    EXPECT_FALSE(audio.library().find("music1")->audible());
+    auto& music = source("music1", true, true);
+    t.frames(30);
+    EXPECT_FLOAT_EQ(level(), 0.0f);
+    const double at = music.playbackTime();
+    EXPECT_NEAR(at, 30 * kFrame, 1e-3);
+
+    audio.useClips(engine::audio::gameClips());
+    EXPECT_TRUE(audio.library().find("music1")->audible());
+    EXPECT_EQ(audio.library().find("tone")->samples.size(), 24000u) << "a clip of the game's own stays";
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_NEAR(music.playbackTime(), at, 1e-6);
+    const auto heard = mixLeft(audio.mixer(), 4800);
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](float v) { return v != 0.0f; }));
 }
 
 TEST_F(Sources, OneShotsOverlapEachOtherAndTheMainClip) {
