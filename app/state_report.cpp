@@ -9,7 +9,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/hole_preview.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/levels/switch_level.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/level_handler.h"

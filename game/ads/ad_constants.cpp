@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "game/ads/ad_controller.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "sdk/ads/ad_network.h"
 
 namespace {

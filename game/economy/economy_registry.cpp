@@ -1,6 +1,7 @@
 #include "game/economy/economy_registry.h"
 
 #include "engine/content/registry.h"
+#include "game/economy/ball_selection.h"
 #include "game/economy/gift_handler.h"
 #include "game/economy/give_gift.h"
 #include "game/economy/player_customization.h"
@@ -196,4 +197,8 @@ void registerEconomyComponents(engine::content::ComponentRegistry& registry) {
     registerCatalogue(registry);
     registerShop(registry);
     registerGifts(registry);
+    registry.add<BallSelection>()
+        .field("balls", &BallSelection::balls)
+        .field("curTex", &BallSelection::curTex)
+        .method("UpdateBall", &BallSelection::UpdateBall);
 }

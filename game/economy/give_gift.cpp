@@ -6,7 +6,7 @@
 #include "game/economy/gift_handler.h"
 #include "game/economy/player_manager.h"
 #include "game/golf/golf_camera.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 
 namespace {

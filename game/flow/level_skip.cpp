@@ -2,9 +2,9 @@
 
 #include "engine/core/log.h"
 #include "game/flow/win_cutscene.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 int HighestUnlockedLevel() {
     for (int level = GameConstants::totalLevels - 1; level > 0; --level)

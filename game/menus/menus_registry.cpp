@@ -15,7 +15,6 @@
 #include "game/menus/menu_manager.h"
 #include "game/menus/quit_game_handler.h"
 #include "game/menus/loading_bar.h"
-#include "game/menus/sound_manager.h"
 #include "game/menus/sounds_handler.h"
 #include "game/menus/toast_menu_listener.h"
 
@@ -109,17 +108,6 @@ void registerLevelList(engine::content::ComponentRegistry& registry) {
 }
 
 void registerSound(engine::content::ComponentRegistry& registry) {
-    registry.add<SoundManager>()
-        .field("fxSource", &SoundManager::fxSource)
-        .field("gameOver", &SoundManager::gameOver)
-        .field("gameComplete1", &SoundManager::gameComplete1)
-        .field("gameComplete2", &SoundManager::gameComplete2)
-        .field("shoot", &SoundManager::shoot)
-        .field("Buttons", &SoundManager::Buttons)
-        .field("ballHoleSound", &SoundManager::ballHoleSound)
-        .field("GameplaySource", &SoundManager::GameplaySource)
-        .field("gameplaySounds", &SoundManager::gameplaySounds)
-        .method("PlayFx", &SoundManager::PlayFxNumber);
     registry.add<SoundsHandler>()
         .field("soundOn", &SoundsHandler::soundOn)
         .field("soundOff", &SoundsHandler::soundOff)

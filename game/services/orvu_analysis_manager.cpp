@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/services/revenue_text.h"
 #include "sdk/cloud/analytics.h"
 

@@ -1,8 +1,22 @@
 #pragma once
 // Which look a level index gets: the ground by band of ten, the water and sky by theme.
 #include <optional>
+#include <string>
+#include <vector>
+
+namespace engine {
+class GameObject;
+}
 
 namespace golf_props {
+
+// The level index the save holds (the level the player is on).
+int storedLevel();
+
+// Sets the object's mesh material to materials[index]; nothing for an empty index, and a
+// warning naming the owner for an index past the list.
+void applyMaterial(engine::GameObject* object, const std::vector<std::string>& materials, std::optional<int> index,
+                   const char* owner);
 
 // Index into a ground material list; nullopt keeps the course's own look (0-9 or out of range).
 inline std::optional<int> groundMaterialIndex(int level) {

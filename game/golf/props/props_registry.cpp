@@ -4,8 +4,10 @@
 #include "engine/content/registry.h"
 #include "game/golf/props/celebration.h"
 #include "game/golf/props/change_materail.h"
+#include "game/golf/props/ground_material.h"
 #include "game/golf/props/funnel.h"
 #include "game/golf/props/small_props.h"
+#include "game/golf/props/theme_manager.h"
 
 void registerCoursePropComponents(engine::content::ComponentRegistry& registry) {
     registry.add<RotateAround>()
@@ -34,9 +36,5 @@ void registerCoursePropComponents(engine::content::ComponentRegistry& registry) 
         .field("Sky", &ThemeManager::Sky)
         .field("waterMat", &ThemeManager::waterMat)
         .field("skyMat", &ThemeManager::skyMat);
-    registry.add<BallSelection>()
-        .field("balls", &BallSelection::balls)
-        .field("curTex", &BallSelection::curTex)
-        .method("UpdateBall", &BallSelection::UpdateBall);
     registry.add<TimeScaleHandler>().field("timeScaleValue", &TimeScaleHandler::timeScaleValue);
 }
