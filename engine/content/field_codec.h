@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "engine/content/content_event.h"
+#include "engine/content/enum_names.h"
 #include "engine/content/template_ref.h"
 #include "engine/core/game_object.h"
 
@@ -27,10 +28,6 @@ namespace engine::content {
 
 struct TypeInfo;
 class ComponentRegistry;
-
-// Names for an enum's values: specialise with a static `values` array of {name, value}.
-template <class E>
-struct EnumNames;
 
 class CompileContext {
 public:
