@@ -5,14 +5,14 @@
 
 void registerSoundComponents(engine::content::ComponentRegistry& registry) {
     registry.add<SoundManager>()
-        .field("fxSource", &SoundManager::fxSource)
-        .field("gameOver", &SoundManager::gameOver)
-        .field("gameComplete1", &SoundManager::gameComplete1)
-        .field("gameComplete2", &SoundManager::gameComplete2)
-        .field("shoot", &SoundManager::shoot)
-        .field("Buttons", &SoundManager::Buttons)
-        .field("ballHoleSound", &SoundManager::ballHoleSound)
-        .field("GameplaySource", &SoundManager::GameplaySource)
-        .field("gameplaySounds", &SoundManager::gameplaySounds)
+        .MINIGOLF_FIELD(SoundManager, fxSource)
+        .MINIGOLF_FIELD(SoundManager, gameOver)
+        .MINIGOLF_FIELD(SoundManager, gameComplete1)
+        .MINIGOLF_FIELD(SoundManager, gameComplete2)
+        .MINIGOLF_FIELD(SoundManager, shoot)
+        .MINIGOLF_FIELD(SoundManager, Buttons)
+        .MINIGOLF_FIELD(SoundManager, ballHoleSound)
+        .MINIGOLF_FIELD(SoundManager, GameplaySource)
+        .MINIGOLF_FIELD(SoundManager, gameplaySounds)
         .method("PlayFx", &SoundManager::PlayFxNumber);
 }
