@@ -8,13 +8,11 @@
 #include "game/progress/game_constants.h"
 #include "sdk/store/store.h"
 
-namespace rating {
-void userHasRatedApp() {
+void RecordAppRated() {
     GameConstants::Store().setInt(kRateKey, 0);
     GameConstants::Store().flush();
 }
-bool shouldDisplayRateMenu() { return GameConstants::Store().getInt(kRateKey, 1) == 1; }
-}  // namespace rating
+bool RateMenuAllowed() { return GameConstants::Store().getInt(kRateKey, 1) == 1; }
 
 void InappReviewManager::Awake() { instance = this; }
 
@@ -56,7 +54,7 @@ void NativeAndroidRateDialogListener::starsClicked(const std::string& starName) 
 void NativeAndroidRateDialogListener::rateInStoreClicked() {
     if (index >= 3) {
         if (InappReviewManager::instance) InappReviewManager::instance->requireRate();
-        rating::userHasRatedApp();
+        RecordAppRated();
     }
     laterBtnClicked();
 }

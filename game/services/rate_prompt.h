@@ -11,11 +11,9 @@
 
 // "RATE_KEY": 1 (default) while the player has not rated, 0 once they have. The ad
 // framework's AdConstants owns the key; this is the write the rating screen makes.
-namespace rating {
 inline const std::string kRateKey = "RATE_KEY";
-void userHasRatedApp();
-bool shouldDisplayRateMenu();
-}  // namespace rating
+void RecordAppRated();
+bool RateMenuAllowed();
 
 // Runs the store's in-app review; a companion of the ad controller.
 class InappReviewManager : public engine::Component {

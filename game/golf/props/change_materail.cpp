@@ -8,6 +8,5 @@ void ChangeMaterail::OnDisable() { GroundMaterial::MatHandle.remove(this, &Chang
 void ChangeMaterail::Start() { MaterialChange(0); }
 
 void ChangeMaterail::MaterialChange(int) {
-    golf_props::applyMaterial(&gameObject(), Materials, golf_props::groundMaterialIndex(golf_props::storedLevel()),
-                              "ChangeMaterail");
+    ApplyLevelMaterial(&gameObject(), Materials, GroundMaterialIndex(StoredLevelIndex()), "ChangeMaterail");
 }

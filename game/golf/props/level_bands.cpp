@@ -6,12 +6,10 @@
 #include "engine/prefs/preference_store.h"
 #include "game/progress/game_constants.h"
 
-namespace golf_props {
+int StoredLevelIndex() { return GameConstants::Store().getInt(GameConstants::levelString, 0); }
 
-int storedLevel() { return GameConstants::Store().getInt(GameConstants::levelString, 0); }
-
-void applyMaterial(engine::GameObject* object, const std::vector<std::string>& materials, std::optional<int> index,
-                   const char* owner) {
+void ApplyLevelMaterial(engine::GameObject* object, const std::vector<std::string>& materials, std::optional<int> index,
+                        const char* owner) {
     if (!object || !index) return;
     auto* renderer = object->getComponent<engine::MeshRenderer>();
     if (!renderer) return;
@@ -21,5 +19,3 @@ void applyMaterial(engine::GameObject* object, const std::vector<std::string>& m
     }
     renderer->setMaterial(materials[static_cast<std::size_t>(*index)]);
 }
-
-}  // namespace golf_props

@@ -3,7 +3,7 @@
 #include "game/golf/props/level_bands.h"
 
 void ThemeManager::Start() {
-    auto index = golf_props::themeIndex(golf_props::storedLevel());
-    golf_props::applyMaterial(Water.get(), waterMat, index, "ThemeManager");
-    golf_props::applyMaterial(Sky.get(), skyMat, index, "ThemeManager");
+    auto index = ThemeIndex(StoredLevelIndex());
+    ApplyLevelMaterial(Water.get(), waterMat, index, "ThemeManager");
+    ApplyLevelMaterial(Sky.get(), skyMat, index, "ThemeManager");
 }
