@@ -25,7 +25,9 @@ TEST(CourseLooks, TheFloorOfAShippedCourseTakesTheCarpetOfTheStoredLevelsBand) {
             auto* renderer = looks->gameObject().getComponent<engine::MeshRenderer>();
             ASSERT_NE(renderer, nullptr) << looks->gameObject().path();
             ++floors;
-            if (c.carpet) EXPECT_EQ(renderer->material(), c.carpet) << looks->gameObject().path();
+            if (c.carpet) {
+                EXPECT_EQ(renderer->material(), c.carpet) << looks->gameObject().path();
+            }
         }
         EXPECT_GT(floors, 0) << "the course's floor pieces carry the ground looks";
     }
