@@ -75,7 +75,7 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     auto& game = course.game;
     const bool smoothEdges = state.range(0) != 0;
     screen->renderer().setSmoothEdges(smoothEdges);
-    screen->renderer().setRenderScale(static_cast<float>(state.range(1)) / 100.0f);
+    screen->setRenderScales(static_cast<float>(state.range(1)) / 100.0f, app::GameScreen::kMenuRenderScale);
     long long frames = 0;
     double cpuStart = cpuSeconds();
     auto wallStart = std::chrono::steady_clock::now();
@@ -109,8 +109,8 @@ BENCHMARK(BM_RenderHeaviestCourse)
 // Two renderer settings drawn frame by frame on the same frames, so both see the same machine
 // load (a shared machine's load swings more than the difference itself). The second draw of a
 // pair runs about 0.3 ms faster (warm caches), so the settings take turns going first.
-// `apply(renderer, 0 or 1)` picks the setting; counters: a_ms, b_ms and b_minus_a_ms.
-void alternate(benchmark::State& state, const std::function<void(engine::render::Renderer&, int)>& apply) {
+// `apply(screen, 0 or 1)` picks the setting; counters: a_ms, b_ms and b_minus_a_ms.
+void alternate(benchmark::State& state, const std::function<void(app::GameScreen&, int)>& apply) {
     RollingCourse course;
     if (!course.open(state)) return;
     auto& screen = course.screen;
@@ -119,7 +119,7 @@ void alternate(benchmark::State& state, const std::function<void(engine::render:
     for (auto _ : state) {
         for (int turn = 0; turn < 2; ++turn) {
             const int which = (turn + static_cast<int>(frames % 2)) % 2;
-            apply(screen->renderer(), which);
+            apply(*screen, which);
             auto start = std::chrono::steady_clock::now();
             screen->draw(course.game.world());
             glFinish();
@@ -138,14 +138,15 @@ void alternate(benchmark::State& state, const std::function<void(engine::render:
 
 // What the edge smoothing costs at the game's render scale: a without it, b with it.
 void BM_EdgeSmoothingCost(benchmark::State& state) {
-    alternate(state, [](engine::render::Renderer& r, int which) { r.setSmoothEdges(which == 1); });
+    alternate(state, [](app::GameScreen& s, int which) { s.renderer().setSmoothEdges(which == 1); });
 }
 BENCHMARK(BM_EdgeSmoothingCost)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 // What the render scale saves, edges smoothed: a at the game's scale, b at the full resolution.
 void BM_RenderScaleSaving(benchmark::State& state) {
-    alternate(state, [](engine::render::Renderer& r, int which) {
-        r.setRenderScale(which == 1 ? 1.0f : engine::render::Renderer::kDefaultRenderScale);
+    alternate(state, [](app::GameScreen& s, int which) {
+        s.setRenderScales(which == 1 ? 1.0f : engine::render::Renderer::kDefaultRenderScale,
+                          app::GameScreen::kMenuRenderScale);
     });
 }
 BENCHMARK(BM_RenderScaleSaving)->Iterations(240)->Unit(benchmark::kMillisecond);

@@ -69,7 +69,8 @@ void Renderer::drawWorld(World& world) {
     scene_.draw(world, layout_, stats_, scene);
     edgeLines_.clear();
     if (smoothEdges_ && scene_.drewThroughCamera()) {
-        scene_.appendEdges(edgeLines_, glm::vec2(scene), kMinEdgePixels);
+        // The length counts on screen: in a smaller picture an edge's steps show larger.
+        scene_.appendEdges(edgeLines_, glm::vec2(scene), kMinEdgePixels * renderScale_);
         joinCollinearLines(edgeLines_);
     }
     edges_.finish(windowViewOrigin(layout_), view, edgeLines_, scene_.viewProj());
