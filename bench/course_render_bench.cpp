@@ -98,7 +98,8 @@ BENCHMARK(BM_RenderHeaviestCourse)->Arg(1)->Arg(0)->Iterations(240)->Unit(benchm
 
 // What the edge smoothing costs, frame by frame: each frame is drawn twice, without and with
 // it, so both halves see the same machine load (a shared machine's load swings more than the
-// cost itself).
+// cost itself). The second draw of a pair runs about 0.3 ms faster (warm caches), so the halves
+// take turns going first.
 void BM_EdgeSmoothingCost(benchmark::State& state) {
     RollingCourse course;
     if (!course.open(state)) return;
@@ -106,7 +107,8 @@ void BM_EdgeSmoothingCost(benchmark::State& state) {
     double milliseconds[2] = {0.0, 0.0};
     long long frames = 0;
     for (auto _ : state) {
-        for (int on = 0; on < 2; ++on) {
+        for (int turn = 0; turn < 2; ++turn) {
+            const int on = (turn + static_cast<int>(frames % 2)) % 2;
             screen->renderer().setSmoothEdges(on == 1);
             auto start = std::chrono::steady_clock::now();
             screen->draw(course.game.world());

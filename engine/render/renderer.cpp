@@ -34,15 +34,28 @@ void Renderer::beginFrame(glm::ivec2 drawableSize) {
     canvas_.begin(layout_);
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glDisable(GL_SCISSOR_TEST);
+    windowCleared_ = false;
+}
+
+void Renderer::clearWindow(bool colour, bool depth) {
+    if (windowCleared_) return;
+    windowCleared_ = true;
+    if (!colour && !depth) return;
+    glViewport(0, 0, layout_.drawableSize().x, layout_.drawableSize().y);
     glDepthMask(GL_TRUE);
     glClearColor(letterbox_.r, letterbox_.g, letterbox_.b, 1.0f);
     glClearDepthf(1.0f);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    glClear((colour ? GL_COLOR_BUFFER_BIT : 0u) | (depth ? GL_DEPTH_BUFFER_BIT : 0u));
 }
 
 void Renderer::drawWorld(World& world) {
     if (!ready_) return;
+    // Smoothed, the copy of the picture covers the view and the window's depth goes unused: only
+    // a letterbox around the view needs clearing (each full clear costs the rasterizer a pass).
+    if (smoothEdges_) clearWindow(layout_.viewportSize() != layout_.drawableSize(), false);
     if (!smoothEdges_ || !edges_.begin(layout_.viewportSize())) {
+        windowCleared_ = false;  // drawn into the window after all: it needs its depth
+        clearWindow(true, true);
         scene_.draw(world, layout_, stats_);
         return;
     }
@@ -74,6 +87,7 @@ void Renderer::pushClip(const Rect& rect) { canvas_.pushClip(rect); }
 void Renderer::popClip() { canvas_.popClip(); }
 
 void Renderer::endFrame() {
+    clearWindow(true, true);  // a frame without the 3D scene
     if (ready_) stats_.drawCalls += canvas_.flush();
 }
 

@@ -84,6 +84,9 @@ public:
     bool smoothEdges() const { return smoothEdges_; }
 
 private:
+    // Once a frame, at the first draw that needs it.
+    void clearWindow(bool colour, bool depth);
+
     const graphics::MaterialLibrary& materials_;
     TextureStore textures_;
     MeshCache meshes_;
@@ -96,6 +99,7 @@ private:
     FrameStats stats_;
     glm::vec4 letterbox_{0.06f, 0.08f, 0.12f, 1.0f};
     bool smoothEdges_ = true;
+    bool windowCleared_ = false;  // this frame's clear of the window is done (or not needed)
     bool ready_ = false;
 };
 
