@@ -1,6 +1,7 @@
 // The rating prompt and the house ads on the shipped content.
 #include <gtest/gtest.h>
 
+#include "game/ads/ad_constants.h"
 #include "game/services/ad_widget.h"
 #include "game/services/cross_promotion.h"
 #include "game/services/rate_prompt.h"
@@ -37,7 +38,7 @@ TEST_F(RateAndPromotion, FiveStarsGoToTheStoreReviewAndTheRatingIsRemembered) {
     m.t.seconds(0.2);  // the review waits a tenth of a second of real time
     EXPECT_EQ(sdk::store::Store::reviewsLaunched, 1);
     EXPECT_EQ(m.store->getInt("RATE_KEY", 1), 0);
-    EXPECT_FALSE(rating::shouldDisplayRateMenu());
+    EXPECT_FALSE(AdConstants::shouldDisplayRateMenu());
     EXPECT_FALSE(m.showing("RATEUS"));
     EXPECT_EQ(m.world().time().timeScale(), 1.0f);
 }
@@ -51,7 +52,7 @@ TEST_F(RateAndPromotion, ThreeStarsCloseThePromptAndItComesBack) {
     m.t.seconds(0.2);
     EXPECT_EQ(sdk::store::Store::reviewsLaunched, 0);
     EXPECT_EQ(m.store->getInt("RATE_KEY", 1), 1);
-    EXPECT_TRUE(rating::shouldDisplayRateMenu());
+    EXPECT_TRUE(AdConstants::shouldDisplayRateMenu());
     EXPECT_FALSE(m.showing("RATEUS"));
 }
 
