@@ -10,10 +10,13 @@
 
 namespace rating {
 void userHasRatedApp() {
+    if (onRated) {
+        onRated();
+        return;
+    }
     GameConstants::Store().setInt(kRateKey, 0);
     GameConstants::Store().flush();
 }
-bool shouldDisplayRateMenu() { return GameConstants::Store().getInt(kRateKey, 1) == 1; }
 }  // namespace rating
 
 void InappReviewManager::Awake() { instance = this; }
