@@ -79,6 +79,7 @@ void EdgeSmoothingPass::release(Target& target) {
 void EdgeSmoothingPass::release() {
     release(scene_);
     release(smoothed_);
+    smoothedFailed_ = false;
     size_ = {0, 0};
 }
 
@@ -111,8 +112,11 @@ void EdgeSmoothingPass::finish(glm::ivec2 origin, glm::ivec2 viewSize, const std
     glDisable(GL_CULL_FACE);
     const bool stretched = viewSize != size_;
     // Stretched, the lines smooth a copy of the picture at its own size, which is then stretched.
-    if (stretched && !lines.empty() && !smoothed_.framebuffer && !make(smoothed_, size_, false, bgra_))
+    if (stretched && !lines.empty() && !smoothed_.framebuffer && !smoothedFailed_ &&
+        !make(smoothed_, size_, false, bgra_)) {
+        smoothedFailed_ = true;  // tried again when the size changes
         log::warning("edge smoothing off: the smoothed copy cannot be made");
+    }
     const bool smoothFirst = stretched && !lines.empty() && smoothed_.framebuffer;
     GLuint picture = scene_.framebuffer;
     if (smoothFirst) {

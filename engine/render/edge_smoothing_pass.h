@@ -67,6 +67,7 @@ private:
     Target smoothed_;  // when the picture is stretched: the picture with its edges smoothed
     glm::ivec2 size_{0, 0};
     bool bgra_ = false;  // the pictures are kept in blue-green-red-alpha order
+    bool smoothedFailed_ = false;  // the smoothed copy could not be made at this size
 };
 
 }  // namespace engine::render
