@@ -24,6 +24,7 @@ std::unique_ptr<GameScreen> GameScreen::open(GameApp& game) {
 
 void GameScreen::draw(engine::World& world) {
     auto& r = *renderer_;
+    r.setRenderScale(world.activeSceneName() == "MenuScene" ? menuScale_ : playScale_);
     r.beginFrame(window_->drawableSize());
     r.drawWorld(world);
     painter_.paint(r, world);

@@ -6,10 +6,10 @@
 #include "engine/prefs/preference_store.h"
 #include "game/ads/ad_controller.h"
 #include "game/progress/game_constants.h"
+#include "game/services/rate_prompt.h"
 #include "sdk/ads/ad_network.h"
 
 namespace {
-const std::string kRateKey = "RATE_KEY";
 const std::string kCrossPromoKey = "CP_Menu";
 }  // namespace
 

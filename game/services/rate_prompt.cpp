@@ -9,10 +9,13 @@
 #include "sdk/store/store.h"
 
 void RecordAppRated() {
+    if (onAppRated) {
+        onAppRated();
+        return;
+    }
     GameConstants::Store().setInt(kRateKey, 0);
     GameConstants::Store().flush();
 }
-bool RateMenuAllowed() { return GameConstants::Store().getInt(kRateKey, 1) == 1; }
 
 void InappReviewManager::Awake() { instance = this; }
 

@@ -75,6 +75,7 @@ Course buildCourse(engine::World& world) {
 void RenderTest::SetUp() {
     if (!shared().renderer) GTEST_SKIP() << "render tests skipped, " << shared().whyNot;
     renderer().setSmoothEdges(true);  // as the game draws; a test may turn it off
+    renderer().setRenderScale(1.0f);  // pixels checked where they are drawn; a test may lower it
     course = buildCourse(t.world);
 }
 
