@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
 #include "game/economy/shop_menu_listener.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/registry.h"
 #include "sdk/notify/desktop_notifier.h"

@@ -4,8 +4,6 @@
 
 #include "app/game_app.h"
 #include "engine/core/log.h"
-#include "engine/core/world.h"
-#include "engine/graphics/render_list.h"
 #include "engine/graphics/texture_synth.h"
 
 namespace app {
@@ -31,20 +29,11 @@ std::unique_ptr<GameScreen> GameScreen::open(GameApp& game) {
 
 void GameScreen::draw(engine::World& world) {
     auto& r = *renderer_;
-    // Until the world first has meshes (the start-up screen is sky and text) there is no edge
-    // to smooth, and the smoothing pass's first copy costs the software rasterizer tens of ms
-    // to set up: the first frames draw without it instead of waiting for it.
-    if (!hadMeshes_) {
-        const auto* list = world.findSystem<engine::graphics::RenderList>();
-        hadMeshes_ = list && !list->renderers().empty();
-    }
-    const bool smooth = r.smoothEdges();
-    if (!hadMeshes_) r.setSmoothEdges(false);
+    r.setRenderScale(world.activeSceneName() == "MenuScene" ? menuScale_ : playScale_);
     r.beginFrame(window_->drawableSize());
     r.drawWorld(world);
     painter_.paint(r, world);
     r.endFrame();
-    r.setSmoothEdges(smooth);
 }
 
 }  // namespace app

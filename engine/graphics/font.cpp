@@ -196,20 +196,22 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(char32_t codepoint) const {
     return it == glyphs_.end() ? nullptr : &it->second;
 }
 
-float GlyphAtlas::lineWidth(std::string_view line, float size) const {
+template <class Visit>
+float GlyphAtlas::walkLine(std::string_view line, float size, Visit&& visit) const {
     const float k = size / pixelSize_;
-    float width = 0.0f;
+    float x = 0.0f;
     char32_t previous = 0;
     for (std::size_t i = 0; i < line.size();) {
         char32_t cp = nextCodepoint(line, i);
         const Glyph* g = glyph(cp);
         if (!g) continue;
         if (!glyphs_.count(cp)) cp = U'?';
-        if (previous) width += face_.kerning(previous, cp, size);
-        width += g->advance * k;
+        if (previous) x += face_.kerning(previous, cp, size);
         previous = cp;
+        visit(*g, x);
+        x += g->advance * k;
     }
-    return width;
+    return x;
 }
 
 glm::vec2 GlyphAtlas::layout(std::string_view text, float size, glm::vec2 anchor, HAlign h, VAlign v,
@@ -234,30 +236,22 @@ glm::vec2 GlyphAtlas::layout(std::string_view text, float size, glm::vec2 anchor
         std::size_t lineEnd = text.find('\n', lineStart);
         if (lineEnd == std::string_view::npos) lineEnd = text.size();
         std::string_view line = text.substr(lineStart, lineEnd - lineStart);
-        float width = lineWidth(line, size);
+        float width = walkLine(line, size, [](const Glyph&, float) {});
         widest = std::max(widest, width);
-        float x = anchor.x;
-        if (h == HAlign::Center) x -= width * 0.5f;
-        else if (h == HAlign::Right) x -= width;
+        float left = anchor.x;
+        if (h == HAlign::Center) left -= width * 0.5f;
+        else if (h == HAlign::Right) left -= width;
 
-        char32_t previous = 0;
-        for (std::size_t i = 0; i < line.size();) {
-            char32_t cp = nextCodepoint(line, i);
-            const Glyph* g = glyph(cp);
-            if (!g) continue;
-            if (!glyphs_.count(cp)) cp = U'?';
-            if (previous) x += face_.kerning(previous, cp, size);
-            previous = cp;
-            if (g->x1 > g->x0 && g->y1 > g->y0) {
-                PlacedGlyph placed;
-                placed.min = {x + g->xoff * k, baseline + g->yoff * k};
-                placed.max = {x + g->xoff2 * k, baseline + g->yoff2 * k};
-                placed.uvMin = glm::vec2(g->x0, g->y0) * invSize;
-                placed.uvMax = glm::vec2(g->x1, g->y1) * invSize;
-                out.push_back(placed);
-            }
-            x += g->advance * k;
-        }
+        walkLine(line, size, [&](const Glyph& g, float pen) {
+            if (g.x1 <= g.x0 || g.y1 <= g.y0) return;  // a space: nothing to draw
+            const float x = left + pen;
+            PlacedGlyph placed;
+            placed.min = {x + g.xoff * k, baseline + g.yoff * k};
+            placed.max = {x + g.xoff2 * k, baseline + g.yoff2 * k};
+            placed.uvMin = glm::vec2(g.x0, g.y0) * invSize;
+            placed.uvMax = glm::vec2(g.x1, g.y1) * invSize;
+            out.push_back(placed);
+        });
         baseline += lineHeight;
         lineStart = lineEnd + 1;
     }

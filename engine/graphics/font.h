@@ -92,7 +92,10 @@ private:
         float advance = 0;
     };
     const Glyph* glyph(char32_t codepoint) const;
-    float lineWidth(std::string_view line, float size) const;
+    // Walks one line's glyphs drawn at `size`, kerned pair by pair: calls visit(glyph, penX)
+    // for each and returns the line's width.
+    template <class Visit>
+    float walkLine(std::string_view line, float size, Visit&& visit) const;
 
     const FontFace& face_;
     float pixelSize_ = 0.0f;

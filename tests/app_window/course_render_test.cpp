@@ -66,28 +66,4 @@ TEST(CourseRender, TheFirstCourseLooksLikeMiniGolf) {
     EXPECT_LT(under.g, open.g * 0.9f) << "the ball's shadow";
 }
 
-// The start-up screen (sky and text) is drawn without edge smoothing, which it has no use for;
-// the renderer's own setting is left as it was, so the first course is smoothed.
-TEST(CourseRender, FramesBeforeAnyMeshSkipSmoothingAndTheFirstCourseHasIt) {
-    engine::VirtualClock clock;
-    auto options = app::gameplayOptions(MINIGOLF_CONTENT_DIR, 0);
-    options.startScene = "Startup";
-    app::GameApp game(options, clock);
-    ASSERT_TRUE(game.start());
-    auto screen = app::GameScreen::open(game);
-    if (!screen) GTEST_SKIP() << "no GL ES 3.0 context here";
-    testing_support::keepLoadedLibrariesLoaded();
-    screen->draw(game.world());
-    EXPECT_TRUE(screen->renderer().smoothEdges());
-    EXPECT_EQ(screen->renderer().stats().smoothedEdges, 0);
-
-    ASSERT_TRUE(game.world().loadSceneNow("Gameplay"));
-    for (int i = 0; i < 150; ++i) {
-        clock.advance(1.0 / 60.0);
-        game.frame();
-    }
-    screen->draw(game.world());
-    EXPECT_GT(screen->renderer().stats().smoothedEdges, 0);
-}
-
 }  // namespace
