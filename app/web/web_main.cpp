@@ -49,8 +49,9 @@ void start() {
     w.game = std::make_unique<app::GameApp>(w.options, w.clock);
     w.game->saveFlushed = [](bool written) {
         if (!written) showSaveProblem(true);
-        // Even a failed write may have left a journal behind: the page copies what is there.
-        EM_ASM({ if (Module.persistSave) Module.persistSave(); });
+        // Even a failed write may have left a journal behind: the page copies what is there,
+        // and keeps the notice up while the last write failed.
+        EM_ASM({ if (Module.persistSave) Module.persistSave(!!$0); }, written ? 1 : 0);
     };
     if (!w.game->start()) {
         w.failed = true;
@@ -86,8 +87,8 @@ void frame() {
     while (SDL_PollEvent(&e)) {
         // A browser lets a page make sound only after the player has touched it.
         if (!w.audioOpen && startsAudio(e)) {
-            world.system<engine::audio::AudioSystem>().openDevice();
             w.audioOpen = true;
+            world.system<engine::audio::AudioSystem>().openDevice();
         }
         app::handleWindowEvent(e, *w.screen, world);
     }
@@ -113,6 +114,9 @@ nlohmann::json toPage(glm::vec2 logical) {
 }  // namespace
 
 extern "C" {
+
+// Declared in web_library.js; calling it keeps the runtime helpers SDL2 needs in the page.
+void minigolf_keep_sdl_runtime();
 
 // IndexedDB has been read into the save folder (or could not be: the game starts without it).
 EMSCRIPTEN_KEEPALIVE void minigolf_save_loaded(int ok) {
@@ -143,6 +147,12 @@ EMSCRIPTEN_KEEPALIVE const char* minigolf_shot_drag(double angleDegrees, double 
     return hand({{"press", toPage(drag->press)}, {"drag", toPage(drag->drag)}});
 }
 
+// A point in logical screen pixels (the state's rects and ball) in page pixels.
+EMSCRIPTEN_KEEPALIVE const char* minigolf_to_page(double x, double y) {
+    if (!web->screen) return hand(nullptr);
+    return hand(toPage({static_cast<float>(x), static_cast<float>(y)}));
+}
+
 }  // extern "C"
 
 int main(int argc, char** argv) {
@@ -152,6 +162,7 @@ int main(int argc, char** argv) {
         std::cerr << "minigolf: " << parsed.error << "\n";
         return 2;
     }
+    minigolf_keep_sdl_runtime();
     web = new WebGame();
     web->options = parsed.options;
     if (web->options.contentDir == MINIGOLF_CONTENT_DIR) web->options.contentDir = kContentFolder;
