@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include <future>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "app/state_report.h"
 #include "app/window_events.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/synth_library.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "sdk/ads/ad_network.h"
@@ -34,7 +36,9 @@ struct WebGame {
     bool failed = false;
     bool audioOpen = false;
     long long framesDrawn = 0;
+    double frameMilliseconds = 0.0;  // the main thread's time in frames, summed
     std::string answer;  // the last text handed to the page
+    std::future<void> sound;
 };
 
 WebGame* web = nullptr;
@@ -82,6 +86,7 @@ void frame() {
             return;
         }
     }
+    const double began = emscripten_get_now();
     auto& world = w.game->world();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
@@ -94,6 +99,7 @@ void frame() {
     }
     w.game->frame();
     w.screen->draw(world);
+    w.frameMilliseconds += emscripten_get_now() - began;
     if (++w.framesDrawn == 1) EM_ASM({ if (Module.firstFrameDrawn) Module.firstFrameDrawn(); });
 }
 
@@ -129,7 +135,9 @@ EMSCRIPTEN_KEEPALIVE void minigolf_back() {
     if (web->game) web->game->world().input().pressBack();
 }
 
-EMSCRIPTEN_KEEPALIVE long long minigolf_frames() { return web->framesDrawn; }
+EMSCRIPTEN_KEEPALIVE int minigolf_frames() { return static_cast<int>(web->framesDrawn); }
+// The main thread's time spent in frames so far (game, then drawing), in milliseconds.
+EMSCRIPTEN_KEEPALIVE double minigolf_frame_milliseconds() { return web->frameMilliseconds; }
 
 // The headless protocol's `state` answer, as JSON text; "null" before the game has started.
 EMSCRIPTEN_KEEPALIVE const char* minigolf_state() {
@@ -168,6 +176,9 @@ int main(int argc, char** argv) {
     if (web->options.contentDir == MINIGOLF_CONTENT_DIR) web->options.contentDir = kContentFolder;
     if (!web->options.dataDir && !web->options.ephemeralSave) web->options.dataDir = kSaveFolder;
     engine::log::setMinimumLevel(web->options.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
+    // The clips take a moment to synthesize: a worker makes them while the save loads and the
+    // first scene comes up.
+    web->sound = std::async(std::launch::async, [] { engine::audio::gameClips(); });
     EM_ASM(
         {
             var folder = UTF8ToString($0);

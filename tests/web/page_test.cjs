@@ -45,13 +45,11 @@ async function tapButton(page, label) {
   await page.touchscreen.touchEnd();
 }
 
-async function openPage(page, consoleErrors) {
-  const started = Date.now();
+async function openPage(page) {
   await page.goto(url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.Module && Module.firstFrameAt, { timeout: 30000 });
   const firstFrame = await page.evaluate(() => Module.firstFrameAt);
-  console.log(`first frame ${Math.round(firstFrame)} ms after the page started (${Date.now() - started} ms after navigation)`);
-  return firstFrame;
+  console.log(`first frame ${Math.round(firstFrame)} ms after the navigation started`);
 }
 
 async function main() {
@@ -75,7 +73,7 @@ async function main() {
     page.on('pageerror', (e) => consoleErrors.push(`page error: ${e.message}`));
     page.on('requestfailed', (r) => consoleErrors.push(`request failed: ${r.url()}`));
 
-    await openPage(page, consoleErrors);
+    await openPage(page);
     check(await page.evaluate(() => self.crossOriginIsolated), 'the page is cross-origin isolated (threads)');
     const frames = await page.evaluate(() => Module.framesDrawn());
     check(frames >= 1, `the first frame is drawn (${frames} so far)`);
@@ -118,11 +116,9 @@ async function main() {
                               (s) => (s.level && s.level.state === 'BallIsInHole') || s.lost, 30000);
     check(won.level && won.level.state === 'BallIsInHole' && !won.lost, 'level 1 is won by the touch drag');
     await page.waitForFunction((n) => (Module.savesWritten || 0) > n, { timeout: 15000 }, savesBefore);
-    await new Promise((r) => setTimeout(r, 500));
-    await page.waitForFunction(() => true);
 
     // A new visit: the save comes back from IndexedDB.
-    await openPage(page, consoleErrors);
+    await openPage(page);
     await waitFor(page, 'the main menu after the reload', (s) => s.menu && s.menu.currentState === 'MAINMENU' && s.menu.screen === 'MAINMENU', 20000);
     await new Promise((r) => setTimeout(r, 700));
     await tapButton(page, 'Levels');
