@@ -164,12 +164,8 @@ EMSCRIPTEN_KEEPALIVE const char* minigolf_to_page(double x, double y) {
 }  // extern "C"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    app::ParseResult parsed = app::parseOptions(args);
-    if (!parsed.error.empty()) {
-        std::cerr << "minigolf: " << parsed.error << "\n";
-        return 2;
-    }
+    app::ParseResult parsed = app::parseCommandLine(argc, argv);
+    if (!parsed.error.empty()) return 2;
     minigolf_keep_sdl_runtime();
     web = new WebGame();
     web->options = parsed.options;

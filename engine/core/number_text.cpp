@@ -7,15 +7,7 @@
 
 namespace engine {
 
-#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
-
-std::from_chars_result parseDouble(const char* first, const char* last, double& value) {
-    return std::from_chars(first, last, value);
-}
-
-#else
-
-std::from_chars_result parseDouble(const char* first, const char* last, double& value) {
+std::from_chars_result parseDoubleByStrtod(const char* first, const char* last, double& value) {
     const char* p = first;
     if (p != last && *p == '-') ++p;
     // strtod also takes blanks, a '+' and hexadecimal; from_chars takes none of them.
@@ -33,6 +25,12 @@ std::from_chars_result parseDouble(const char* first, const char* last, double& 
     return {end, std::errc()};
 }
 
+std::from_chars_result parseDouble(const char* first, const char* last, double& value) {
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+    return std::from_chars(first, last, value);
+#else
+    return parseDoubleByStrtod(first, last, value);
 #endif
+}
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 namespace engine {
 
 std::from_chars_result parseDouble(const char* first, const char* last, double& value);
+// The strtod way, with the same rules: what parseDouble is where from_chars cannot do it.
+std::from_chars_result parseDoubleByStrtod(const char* first, const char* last, double& value);
 
 // The bits of a value as another type of the same size (std::bit_cast where the library has it).
 template <class To, class From>

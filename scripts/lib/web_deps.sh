@@ -51,16 +51,23 @@ web_source() {
   find "$dir" -mindepth 1 -maxdepth 1 -type d | head -n1
 }
 
+# emcmake's configure of a CMake source package into build/NAME, to install into the prefix;
+# further arguments are the package's own options.
+web_cmake() {
+  local src="$1" name="$2"
+  shift 2
+  emcmake cmake -S "$src" -B "$WEB_DEPS/build/$name" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_INSTALL_PREFIX="$WEB_DEPS/prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
+    -DCMAKE_C_FLAGS="$WEB_THREADS" -DCMAKE_CXX_FLAGS="$WEB_THREADS" "$@" >/dev/null
+}
+
 web_build_bullet() {
   [ -f "$WEB_DEPS/bullet.stamp" ] && return 0
   local src
   src=$(web_source bullet)
-  emcmake cmake -S "$src" -B "$WEB_DEPS/build/bullet" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$WEB_DEPS/prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
-    -DCMAKE_C_FLAGS="$WEB_THREADS" -DCMAKE_CXX_FLAGS="$WEB_THREADS" -DUSE_DOUBLE_PRECISION=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
+  web_cmake "$src" bullet -DUSE_DOUBLE_PRECISION=OFF -DBUILD_CPU_DEMOS=OFF -DBUILD_OPENGL3_DEMOS=OFF \
     -DBUILD_BULLET2_DEMOS=OFF -DBUILD_EXTRAS=OFF -DBUILD_UNIT_TESTS=OFF -DBUILD_BULLET3=OFF \
-    -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DBUILD_SHARED_LIBS=OFF \
-    -DINSTALL_LIBS=ON >/dev/null
+    -DBUILD_PYBULLET=OFF -DBUILD_ENET=OFF -DBUILD_CLSOCKET=OFF -DBUILD_SHARED_LIBS=OFF -DINSTALL_LIBS=ON
   cmake --build "$WEB_DEPS/build/bullet" -j "$WEB_JOBS" --target LinearMath BulletCollision BulletDynamics
   mkdir -p "$WEB_DEPS/prefix/lib" "$WEB_DEPS/prefix/include/bullet"
   find "$WEB_DEPS/build/bullet" -name 'lib*.a' -exec cp {} "$WEB_DEPS/prefix/lib/" \;
@@ -86,9 +93,7 @@ web_build_sdl2() {
   [ -f "$WEB_DEPS/sdl2.stamp" ] && return 0
   local src
   src=$(web_source libsdl2)
-  emcmake cmake -S "$src" -B "$WEB_DEPS/build/sdl2" -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_INSTALL_PREFIX="$WEB_DEPS/prefix" -DCMAKE_CROSSCOMPILING_EMULATOR=node \
-    -DCMAKE_C_FLAGS="$WEB_THREADS" -DSDL_PTHREADS=ON -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF >/dev/null
+  web_cmake "$src" sdl2 -DSDL_PTHREADS=ON -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
   cmake --build "$WEB_DEPS/build/sdl2" -j "$WEB_JOBS"
   cmake --install "$WEB_DEPS/build/sdl2" >/dev/null
   touch "$WEB_DEPS/sdl2.stamp"
