@@ -53,3 +53,6 @@ set(STB_LIBRARY web_stb)
 # The game throws and catches (JSON, the protocol); emcc leaves catching out unless asked.
 add_compile_options(-fexceptions)
 add_link_options(-fexceptions)
+# libc++ 14 keeps coroutines under std::experimental (engine/core/coroutine.h) and says so at
+# every co_await.
+add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-deprecated-experimental-coroutine>)

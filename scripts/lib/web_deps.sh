@@ -1,6 +1,7 @@
 # Bullet, SQLite and SDL2 for WebAssembly, built from Debian's own source packages.
 # Sourced by scripts/web. Everything lives under $WEB_DEPS (inside the build folder, never
-# committed); each library is built once and reused while its stamp file exists.
+# committed); each library is built once and reused while its stamp file exists and this
+# file is unchanged.
 set -euo pipefail
 
 # What the web build needs from Debian: dpkg-dev unpacks the source packages, tcl makes
@@ -99,8 +100,28 @@ web_build_sdl2() {
   touch "$WEB_DEPS/sdl2.stamp"
 }
 
+# The libraries are also kept outside the tree, one folder per version of this file, so a
+# fresh clone on the same machine (CI's) copies them in instead of building them again.
+WEB_DEPS_CACHE="${MINIGOLF_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/minigolf/web-deps}"
+
 web_build_deps() {
   mkdir -p "$WEB_DEPS"
+  local recipe
+  recipe=$(sha256sum "${BASH_SOURCE[0]}" | cut -c1-16)
+  local cached="$WEB_DEPS_CACHE/$recipe"
+  # Libraries built by another version of this file are built again.
+  if [ "$(cat "$WEB_DEPS/recipe" 2>/dev/null)" != "$recipe" ]; then
+    rm -rf "$WEB_DEPS/prefix" "$WEB_DEPS/build" "$WEB_DEPS"/*.stamp
+    if [ -f "$cached/complete" ]; then
+      cp -a "$cached/prefix" "$WEB_DEPS/prefix"
+      touch "$WEB_DEPS/bullet.stamp" "$WEB_DEPS/sqlite.stamp" "$WEB_DEPS/sdl2.stamp"
+      echo "web: dependencies copied from $cached"
+    fi
+    echo "$recipe" >"$WEB_DEPS/recipe"
+  fi
+  if [ -f "$WEB_DEPS/bullet.stamp" ] && [ -f "$WEB_DEPS/sqlite.stamp" ] && [ -f "$WEB_DEPS/sdl2.stamp" ]; then
+    return 0
+  fi
   web_apt_setup
   local start=$SECONDS
   web_build_bullet & local bullet=$!
@@ -108,4 +129,7 @@ web_build_deps() {
   web_build_sdl2 & local sdl2=$!
   wait "$bullet" && wait "$sqlite" && wait "$sdl2"
   echo "web: dependencies ready in $((SECONDS - start)) s"
+  if [ ! -f "$cached/complete" ] && mkdir -p "$cached" 2>/dev/null; then
+    rm -rf "$cached/prefix" && cp -a "$WEB_DEPS/prefix" "$cached/prefix" && touch "$cached/complete"
+  fi
 }
