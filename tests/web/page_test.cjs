@@ -85,6 +85,10 @@ async function main() {
           'no save problem is shown');
 
     await tapButton(page, 'Play');
+    const audio = await page.waitForFunction(
+      () => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running', { timeout: 5000 })
+      .then(() => true, () => false);
+    check(audio, 'sound starts with the first touch');
     await waitFor(page, 'level 1 ready for a shot', (s) => s.scene === 'Gameplay' && s.ball && s.ball.state === 'Idle' &&
                   s.level && !s.level.preview && s.ball.screen, 30000);
     await new Promise((r) => setTimeout(r, 1000));  // the camera settles on the ball
@@ -124,6 +128,12 @@ async function main() {
     await tapButton(page, 'Levels');
     const list = await waitFor(page, 'the level list', (s) => s.menu && s.menu.levelList, 10000);
     check(list.menu.levelList.unlocked.includes(1), `level 2 is still unlocked after the reload (unlocked: ${JSON.stringify(list.menu.levelList.unlocked)})`);
+
+    // The browser's back gesture is the game's back key: the level list does not stay.
+    await page.evaluate(() => history.back());
+    const back = await waitFor(page, 'the back key', (s) => s.menu && s.menu.currentState !== 'LEVELS', 10000)
+      .catch(() => null);
+    check(back !== null, `the browser's back gesture works as the back key (${back && back.menu.currentState})`);
 
     check(consoleErrors.length === 0, `no console errors${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
   } finally {
