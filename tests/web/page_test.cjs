@@ -135,6 +135,20 @@ async function main() {
       .catch(() => null);
     check(back !== null, `the browser's back gesture works as the back key (${back && back.menu.currentState})`);
 
+    // A browser that refuses storage (IndexedDB throws, as some private modes do): the notice
+    // shows and the game plays on without a save.
+    const refusing = await browser.createBrowserContext();
+    const refused = await refusing.newPage();
+    await refused.setViewport(VIEWPORT);
+    await refused.evaluateOnNewDocument(() => {
+      IDBFactory.prototype.open = () => { throw new DOMException('storage refused for the test', 'SecurityError'); };
+    });
+    await openPage(refused);
+    await waitFor(refused, 'the main menu without storage', (s) => s.menu && s.menu.currentState === 'MAINMENU', 20000);
+    check(await refused.evaluate(() => document.getElementById('save-problem').style.display === 'block'),
+          'a refused save is reported on screen while the game goes on');
+    await refusing.close();
+
     check(consoleErrors.length === 0, `no console errors${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
   } finally {
     await browser.close();
