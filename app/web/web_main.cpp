@@ -48,6 +48,17 @@ void showSaveProblem(bool problem) {
     EM_ASM({ if (Module.showSaveProblem) Module.showSaveProblem($0); }, problem ? 1 : 0);
 }
 
+// Whether the browser's GL draws in software (SwiftShader, llvmpipe); the page logs its name.
+bool softwareRasterizer() {
+    return EM_ASM_INT({
+        var info = GLctx.getExtension('WEBGL_debug_renderer_info');
+        var renderer = info ? String(GLctx.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+        if (!/SwiftShader|llvmpipe|softpipe|software/i.test(renderer)) return 0;
+        console.log('The browser draws in software: ' + renderer);
+        return 1;
+    }) != 0;
+}
+
 void start() {
     auto& w = *web;
     w.game = std::make_unique<app::GameApp>(w.options, w.clock);
@@ -65,6 +76,12 @@ void start() {
     if (!w.screen) {
         w.failed = true;
         return;
+    }
+    if (softwareRasterizer()) {
+        // The edge-smoothing pass's full-screen copy costs a software rasterizer more than
+        // the rest of the frame (23-41 fps against 60 on the heaviest course); a GPU keeps it.
+        w.screen->renderer().setSmoothEdges(false);
+        engine::log::info("Software GL in the browser: edges drawn without smoothing");
     }
     // As in a window, the player closes an ad with the card's button.
     w.game->world().system<sdk::ads::AdNetwork>().automaticUser = false;
