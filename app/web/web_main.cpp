@@ -52,7 +52,7 @@ void showSaveProblem(bool problem) {
 bool softwareRasterizer() {
     return EM_ASM_INT({
         var info = GLctx.getExtension('WEBGL_debug_renderer_info');
-        var renderer = info ? String(GLctx.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
+        var renderer = info ? String(GLctx.getParameter(info.UNMASKED_RENDERER_WEBGL)) : String();
         if (!/SwiftShader|llvmpipe|softpipe|software/i.test(renderer)) return 0;
         console.log('The browser draws in software: ' + renderer);
         return 1;

@@ -54,6 +54,7 @@ SourceResult HttpSource::read() {
         return failed(url_ + " is not an http(s) address");
 #ifdef __EMSCRIPTEN__
     // The browser build has no HTTP client; the file in the data folder still works.
+    (void)timeout_;
     return failed(url_ + ": remote config over HTTP is not available in the browser build");
 #else
     static std::once_flag curlReady;
