@@ -102,7 +102,7 @@ web_build_sdl2() {
 
 # The libraries are also kept outside the tree, one folder per version of this file, so a
 # fresh clone on the same machine (CI's) copies them in instead of building them again.
-WEB_DEPS_CACHE="${MINIGOLF_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/minigolf/web-deps}"
+WEB_DEPS_CACHE="${MINIGOLF_WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-${HOME:-/tmp}/.cache}/minigolf/web-deps}"
 
 web_build_deps() {
   mkdir -p "$WEB_DEPS"
