@@ -9,6 +9,7 @@
 #include "game/ads/ad_controller.h"
 #include "sdk/ads/ad_network.h"
 #include "sdk/ads/mobile_ads.h"
+#include "engine/core/number_text.h"
 
 namespace app {
 
@@ -19,7 +20,7 @@ namespace {
 json error(const std::string& message) { return json{{"error", message}}; }
 
 bool parseNumber(const std::string& text, double lo, double hi, double& out) {
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, ec] = engine::parseDouble(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= lo && out <= hi;
 }
 

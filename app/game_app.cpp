@@ -58,6 +58,7 @@ bool GameApp::start() {
     engine::World::Scope scope(*world_);  // the save belongs to this game's world
     prefs_ = options_.ephemeralSave ? std::make_unique<engine::prefs::PreferenceStore>()
                                     : std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
+    prefs_->flushed = saveFlushed;
     GameConstants::UseStore(prefs_.get());
     // A game that keeps no save (the bot, --level without --data-dir) writes no analytics file.
     if (!options_.ephemeralSave) analytics_ = std::make_unique<sdk::cloud::JsonLinesSink>(dataDir() / "analytics.jsonl");

@@ -2,6 +2,7 @@
 // The game as a whole: the component registry, the content, the save and the world, booted
 // in the order they depend on each other and shut down with a final flush.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -48,6 +49,9 @@ public:
     sdk::notify::NotificationService* notifications() { return notifications_.get(); }
     const Options& options() const { return options_; }
     std::filesystem::path dataDir() const;
+
+    // Handed to the save when start() opens it: told after each flush whether it was written.
+    std::function<void(bool written)> saveFlushed;
 
 private:
     bool openMenuOnArrival();

@@ -8,12 +8,12 @@
 
 namespace app {
 
-std::unique_ptr<GameScreen> GameScreen::open(GameApp& game) {
+std::unique_ptr<GameScreen> GameScreen::open(GameApp& game, const engine::render::WindowOptions& options) {
     std::unique_ptr<GameScreen> screen(new GameScreen());
     std::string error;
     // The surface textures are CPU work: made beside the window's start instead of after it.
     auto surfaces = std::async(std::launch::async, engine::graphics::makeSurfaceTextures);
-    screen->window_ = engine::render::Window::create({}, &error);
+    screen->window_ = engine::render::Window::create(options, &error);
     if (!screen->window_) {
         engine::log::error("The window cannot open: " + error);
         return nullptr;

@@ -19,7 +19,7 @@ class GameApp;
 class GameScreen {
 public:
     // Null (and the reason logged) when the window or the renderer cannot start.
-    static std::unique_ptr<GameScreen> open(GameApp& game);
+    static std::unique_ptr<GameScreen> open(GameApp& game, const engine::render::WindowOptions& options = {});
 
     // The scene through the main camera, then the UI over it.
     void draw(engine::World& world);

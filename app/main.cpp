@@ -10,12 +10,8 @@
 #include "engine/core/log.h"
 
 int main(int argc, char** argv) {
-    std::vector<std::string> args(argv + 1, argv + argc);
-    app::ParseResult parsed = app::parseOptions(args);
-    if (!parsed.error.empty()) {
-        std::cerr << "minigolf: " << parsed.error << "\n";
-        return 2;
-    }
+    app::ParseResult parsed = app::parseCommandLine(argc, argv);
+    if (!parsed.error.empty()) return 2;
     const app::Options& options = parsed.options;
     engine::log::setMinimumLevel(options.verbose ? engine::log::Level::Debug : engine::log::Level::Info);
     if (options.help) {

@@ -1,6 +1,7 @@
 #include "app/options.h"
 
 #include <charconv>
+#include <iostream>
 
 namespace app {
 namespace {
@@ -163,6 +164,12 @@ A casual 3D mini-golf game.
   --verbose           log debug lines too (standard error)
   --help              this text
 )";
+}
+
+ParseResult parseCommandLine(int argc, char** argv) {
+    ParseResult parsed = parseOptions(std::vector<std::string>(argv + 1, argv + argc));
+    if (!parsed.error.empty()) std::cerr << "minigolf: " << parsed.error << "\n";
+    return parsed;
 }
 
 }  // namespace app

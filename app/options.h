@@ -39,6 +39,8 @@ struct ParseResult {
 };
 
 ParseResult parseOptions(const std::vector<std::string>& args);
+// A program's command line; the error goes to standard error, prefixed with the program's name.
+ParseResult parseCommandLine(int argc, char** argv);
 // A headless game that starts straight in the gameplay scene on a level slot, with its
 // progress kept in memory: the bot's, the benchmarks' and the tests' game.
 Options gameplayOptions(const std::filesystem::path& contentDir, int slot);

@@ -1,4 +1,5 @@
 #include "app/protocol_text.h"
+#include "engine/core/number_text.h"
 
 #include <charconv>
 #include <cmath>
@@ -35,7 +36,7 @@ std::string quoted(std::string_view word) {
 
 NumberStatus parseNumber(std::string_view word, double& out) {
     double value = 0.0;
-    auto [end, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    auto [end, ec] = engine::parseDouble(word.data(), word.data() + word.size(), value);
     if (end != word.data() + word.size()) return NumberStatus::NotANumber;
     if (ec == std::errc::invalid_argument) return NumberStatus::NotANumber;
     if (ec == std::errc::result_out_of_range) {

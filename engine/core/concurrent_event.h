@@ -1,11 +1,11 @@
 #pragma once
 // An event that any thread may subscribe to or raise: the subscriber list is an immutable
 // snapshot swapped in with a compare-and-swap, so a raise never blocks an add.
-#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/core/atomic_shared_ptr.h"
 #include "engine/core/event.h"
 
 namespace engine {
@@ -88,7 +88,7 @@ private:
         }
     }
 
-    std::atomic<std::shared_ptr<const List>> subs_;
+    AtomicSharedPtr<const List> subs_;
 };
 
 }  // namespace engine

@@ -8,7 +8,7 @@
 //       co_await engine::WaitUntil([this] { return ready; });
 //       co_await engine::NextFrame();
 //   }
-#include <coroutine>
+#include "engine/core/coroutine.h"
 #include <cstdint>
 #include <exception>
 #include <functional>

@@ -1,7 +1,9 @@
 #include "engine/platform/connectivity.h"
 
 #include <arpa/inet.h>
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
@@ -37,6 +39,18 @@ NetworkReachability interfaceReachability() {
     freeifaddrs(list);
     return best;
 }
+
+#ifdef __EMSCRIPTEN__
+
+// The page makes no requests of its own: every probe over the web reports no connection.
+WebResult webGet(const std::string&, double) {
+    WebResult result;
+    result.connectionError = true;
+    result.error = "web requests are not made from the browser build";
+    return result;
+}
+
+#else
 
 namespace {
 
@@ -84,6 +98,19 @@ WebResult webGet(const std::string& url, double timeoutSeconds) {
     return result;
 }
 
+#endif
+
+#ifdef __EMSCRIPTEN__
+
+// A page cannot send ICMP: the probe says ping is not available, as on a host that forbids it.
+PingResult ping(const std::string&, double) {
+    PingResult result;
+    result.error = "ping is not available in the browser build";
+    return result;
+}
+
+#else
+
 PingResult ping(const std::string& ipv4Address, double timeoutSeconds) {
     PingResult result;
     sockaddr_in to{};
@@ -124,5 +151,7 @@ PingResult ping(const std::string& ipv4Address, double timeoutSeconds) {
     close(fd);
     return result;
 }
+
+#endif
 
 }  // namespace engine::platform

@@ -3,7 +3,6 @@
 #include <pwd.h>
 #include <unistd.h>
 
-#include <bit>
 #include <cstdlib>
 #include <sstream>
 #include <system_error>
@@ -11,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/save_file.h"
 #include "engine/prefs/value_conversion.h"
+#include "engine/core/number_text.h"
 
 namespace engine::prefs {
 
@@ -31,7 +31,7 @@ namespace {
 bool sameValue(const Value& a, const Value& b) {
     const auto* fa = std::get_if<float>(&a);
     const auto* fb = std::get_if<float>(&b);
-    if (fa && fb) return std::bit_cast<std::uint32_t>(*fa) == std::bit_cast<std::uint32_t>(*fb);
+    if (fa && fb) return bitCast<std::uint32_t>(*fa) == bitCast<std::uint32_t>(*fb);
     return a == b;
 }
 
@@ -154,6 +154,12 @@ void PreferenceStore::deleteKey(std::string_view key) {
 
 bool PreferenceStore::flush() {
     if (dirty_.empty()) return true;
+    bool written = writeChanges();
+    if (flushed && !file_.empty()) flushed(written);
+    return written;
+}
+
+bool PreferenceStore::writeChanges() {
     if (file_.empty()) {
         dirty_.clear();
         return true;

@@ -2,6 +2,7 @@
 // The player's save: a key -> value table kept in memory and written to SQLite on flush().
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -63,12 +64,17 @@ public:
     // error is logged, the file keeps its last flushed state and the changes stay pending.
     bool flush();
     bool hasPendingChanges() const { return !dirty_.empty(); }
+    // Told after each flush of a save file that had changes to write, with whether they were
+    // written: where the file itself is not yet durable (a browser's file system) the platform
+    // layer persists it from here.
+    std::function<void(bool written)> flushed;
 
     std::vector<Entry> entries() const;  // sorted by key
     // Empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
 
 private:
+    bool writeChanges();
     void set(std::string_view key, Value value);
     void warnUnreadable(std::string_view key, const Value& value, const char* wanted) const;
 

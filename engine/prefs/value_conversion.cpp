@@ -1,4 +1,5 @@
 #include "engine/prefs/value_conversion.h"
+#include "engine/core/number_text.h"
 
 #include <cfloat>
 #include <charconv>
@@ -11,7 +12,7 @@ namespace {
 std::optional<double> doubleFromText(std::string_view text) {
     double value = 0.0;
     const char* end = text.data() + text.size();
-    auto [stop, error] = std::from_chars(text.data(), end, value);
+    auto [stop, error] = engine::parseDouble(text.data(), end, value);
     if (error != std::errc() || stop != end || !std::isfinite(value)) return std::nullopt;
     return value;
 }

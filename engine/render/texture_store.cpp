@@ -1,6 +1,7 @@
 #include "engine/render/texture_store.h"
 
 #include <algorithm>
+#include <vector>
 
 
 namespace engine::render {
@@ -95,7 +96,14 @@ TextureId TextureStore::adopt(GLuint texture) {
 
 TextureId TextureStore::createCoverage(int width, int height, const std::uint8_t* coverage) {
     if (width <= 0 || height <= 0 || !coverage) return 0;
+#ifdef __EMSCRIPTEN__
+    // WebGL 2 has no texture swizzle: the coverage goes up as the alpha of white texels.
+    std::vector<std::uint8_t> texels(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 255);
+    for (std::size_t i = 0; i < texels.size() / 4; ++i) texels[i * 4 + 3] = coverage[i];
+    return adopt(makeTexture(width, height, GL_RGBA, texels.data(), true, false, false));
+#else
     return adopt(makeTexture(width, height, GL_RED, coverage, true, false, false));
+#endif
 }
 
 bool TextureStore::update(TextureId id, const graphics::Image& image) {

@@ -1,6 +1,8 @@
 #include "sdk/cloud/remote_config_source.h"
 
+#ifndef __EMSCRIPTEN__
 #include <curl/curl.h>
+#endif
 
 #include <fstream>
 #include <mutex>
@@ -12,6 +14,7 @@ namespace {
 
 SourceResult failed(std::string why) { return {SourceResult::Kind::Failed, {}, std::move(why)}; }
 
+#ifndef __EMSCRIPTEN__
 std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* user) {
     auto* body = static_cast<std::string*>(user);
     std::size_t bytes = size * count;
@@ -19,6 +22,7 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* us
     body->append(data, bytes);
     return bytes;
 }
+#endif
 
 }  // namespace
 
@@ -48,6 +52,11 @@ SourceResult FileSource::read() {
 SourceResult HttpSource::read() {
     if (url_.rfind("http://", 0) != 0 && url_.rfind("https://", 0) != 0)
         return failed(url_ + " is not an http(s) address");
+#ifdef __EMSCRIPTEN__
+    // The browser build has no HTTP client; the file in the data folder still works.
+    (void)timeout_;
+    return failed(url_ + ": remote config over HTTP is not available in the browser build");
+#else
     static std::once_flag curlReady;
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     CURL* curl = curl_easy_init();
@@ -67,6 +76,7 @@ SourceResult HttpSource::read() {
     curl_easy_cleanup(curl);
     if (code != CURLE_OK) return failed(url_ + ": " + curl_easy_strerror(code));
     return parseDocument(body, url_);
+#endif
 }
 
 std::unique_ptr<RemoteConfigSource> makeSource(const std::string& url, const std::filesystem::path& dataDir,

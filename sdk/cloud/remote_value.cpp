@@ -1,4 +1,5 @@
 #include "sdk/cloud/remote_value.h"
+#include "engine/core/number_text.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,7 +14,7 @@ std::optional<double> RemoteValue::asDouble() const {
     if (!value_.is_string()) return std::nullopt;
     const auto& text = value_.get_ref<const std::string&>();
     double out = 0.0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    auto [end, ec] = engine::parseDouble(text.data(), text.data() + text.size(), out);
     if (ec != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
     return out;
 }

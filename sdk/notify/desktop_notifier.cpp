@@ -1,5 +1,15 @@
 #include "sdk/notify/desktop_notifier.h"
 
+#ifdef __EMSCRIPTEN__
+
+// A page has no desktop to notify: nothing is found, so nothing is shown.
+namespace sdk::notify {
+std::string findNotifySend() { return {}; }
+bool showOnDesktop(const std::string&, const std::string&, const std::string&) { return false; }
+}  // namespace sdk::notify
+
+#else
+
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -43,3 +53,5 @@ bool showOnDesktop(const std::string& program, const std::string& title, const s
 }
 
 }  // namespace sdk::notify
+
+#endif

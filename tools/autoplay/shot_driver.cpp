@@ -77,11 +77,11 @@ Settled ShotDriver::settle(long long maxFrames) {
     return s;
 }
 
-bool ShotDriver::play(const Shot& shot, std::string* error) {
-    GolfBall* ball = GolfGameManager::ball.in(session_.game().world()).get();
+std::optional<ShotDrag> dragForShot(engine::World& world, const Shot& shot, std::string* error) {
+    GolfBall* ball = GolfGameManager::ball.in(world).get();
     if (!ball || !ball->_camera) {
         if (error) *error = "no ball or camera";
-        return false;
+        return std::nullopt;
     }
     const engine::Camera& camera = *ball->_camera;
     float span = ball->maxForceDistance - ball->minForceDistance;
@@ -92,20 +92,25 @@ bool ShotDriver::play(const Shot& shot, std::string* error) {
     glm::vec3 direction{static_cast<float>(std::sin(radians)), 0.0f, static_cast<float>(std::cos(radians))};
     glm::vec3 b = ball->Position();
     glm::vec3 finger = b - direction * pull;
-    glm::vec2 press = camera.worldToScreenPoint(b);
-    glm::vec2 drag = camera.worldToScreenPoint(finger);
-    glm::vec2 screen = session_.game().world().screenSize();
+    ShotDrag drag{camera.worldToScreenPoint(b), camera.worldToScreenPoint(finger)};
+    glm::vec2 screen = world.screenSize();
     auto onScreen = [&](glm::vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y; };
-    if (!onScreen(press) || !onScreen(drag)) {
+    if (!onScreen(drag.press) || !onScreen(drag.drag)) {
         if (error) *error = "the drag would leave the screen";
-        return false;
+        return std::nullopt;
     }
+    return drag;
+}
+
+bool ShotDriver::play(const Shot& shot, std::string* error) {
+    auto drag = dragForShot(session_.game().world(), shot, error);
+    if (!drag) return false;
     auto* manager = session_.game().world().findObjectOfType<GolfGameManager>();
     int shotsBefore = manager ? manager->PlayerShoots() : 0;
     auto& input = session_.game().world().input();
-    input.pressPointer(press);
+    input.pressPointer(drag->press);
     session_.advanceFrames(1);
-    input.movePointer(drag);
+    input.movePointer(drag->drag);
     session_.advanceFrames(kHoldFrames);
     input.releasePointer();
     session_.advanceFrames(2);  // the release, then the controller counting the shot

@@ -3,6 +3,7 @@
 // the point that gives the wanted direction and charge, a release, and then frames until the
 // shot has played out.
 #include <glm/glm.hpp>
+#include <optional>
 #include <string>
 
 #include "tools/autoplay/shot.h"
@@ -11,6 +12,10 @@ namespace app {
 class GameApp;
 class HeadlessSession;
 }  // namespace app
+
+namespace engine {
+class World;
+}
 
 namespace autoplay {
 
@@ -23,6 +28,16 @@ struct Settled {
     int shotsLeft = 0;
     long long frames = 0;  // frames the shot took
 };
+
+// The press on the ball and the point the finger is dragged to, in logical screen pixels.
+struct ShotDrag {
+    glm::vec2 press{0.0f};
+    glm::vec2 drag{0.0f};
+};
+
+// The drag that plays `shot` from where the ball is now; empty (with the reason) when there
+// is no ball or the drag would leave the screen.
+std::optional<ShotDrag> dragForShot(engine::World& world, const Shot& shot, std::string* error);
 
 class ShotDriver {
 public:

@@ -308,8 +308,12 @@ TEST(SaveRecovery, FailedFlushWritesNothingAndKeepsChangesForTheNextFlush) {
     TempDir dir;
     const auto file = dir / "prefs.db";
     PreferenceStore store(file);
+    // The platform is told each outcome (the browser copies the file on, or says it could not).
+    std::vector<bool> told;
+    store.flushed = [&](bool written) { told.push_back(written); };
     store.setInt("PlayerCoins", 50);
     ASSERT_TRUE(store.flush());
+    ASSERT_TRUE(store.flush());  // nothing to write: nothing to tell
 
     const std::string big(4096, 'b');
     for (int i = 0; i < 200; ++i) store.setString("big" + std::to_string(i), big);
@@ -329,6 +333,7 @@ TEST(SaveRecovery, FailedFlushWritesNothingAndKeepsChangesForTheNextFlush) {
     EXPECT_TRUE(store.flush());
     EXPECT_FALSE(store.hasPendingChanges());
     EXPECT_EQ(query(file, "SELECT count(*) FROM prefs"), (Rows{{"201"}}));
+    EXPECT_EQ(told, (std::vector<bool>{true, false, true}));
 }
 
 // A folder or a FIFO where the save (or its journal) belongs: reading a FIFO would wait forever.
