@@ -63,6 +63,8 @@ public:
     // error is logged, the file keeps its last flushed state and the changes stay pending.
     bool flush();
     bool hasPendingChanges() const { return !dirty_.empty(); }
+    // The keys set or deleted since the last successful flush, sorted.
+    std::vector<std::string> pendingKeys() const { return {dirty_.begin(), dirty_.end()}; }
 
     std::vector<Entry> entries() const;  // sorted by key
     // Empty for an in-memory store.
