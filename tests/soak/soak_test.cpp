@@ -13,6 +13,7 @@
 #include "app/headless.h"
 #include "game/ads/ad_controller.h"
 #include "game/flow/game_end_menu_listener.h"
+#include "tests/soak/recorded_wins.h"
 #include "tests/soak/soak_settings.h"
 #include "tests/support/temp_dir.h"
 #include "tools/autoplay/autoplay.h"
@@ -316,22 +317,12 @@ private:
     }
 };
 
-std::map<int, std::vector<autoplay::Shot>> recordedWins() {
-    std::string error;
-    auto recordings = autoplay::readRecordings(MINIGOLF_SOURCE_DIR "/tools/autoplay/solutions", &error);
-    EXPECT_TRUE(recordings) << error;
-    std::map<int, std::vector<autoplay::Shot>> wins;
-    if (recordings)
-        for (const auto& [course, recording] : *recordings) wins[recording.slot] = recording.shots;
-    return wins;
-}
-
 // Levels won through the menus while the ad network fails to fill, loads slowly, fails to
 // show, closes early and calls back twice: the balance is what the events paid, every
 // rewarded request had one outcome, the save holds the unlocks the wins earned.
 // MINIGOLF_SOAK=long plays all 100 levels three times.
 TEST(Soak, LevelsThroughTheMenusWithAnUnreliableAdNetwork) {
-    auto wins = recordedWins();
+    auto wins = soak::recordedWins();
     std::mt19937 random(soak::seed());
     Figures figures;
     for (int pass = 0; pass < soak::passes(); ++pass) {
