@@ -58,7 +58,7 @@ int GameConstants::GetLevelToPlay() { return Store().getInt(levelString, 0); }
 // Winning (or skipping) the last level unlocks "the next one": there is none, and no key for
 // it is written.
 void GameConstants::SetLevelUnlocked(int levelNo) {
-    if (levelNo < 0 || levelNo >= totalLevels) return;
+    if (levelNo >= totalLevels) return;
     setAndFlush(LevelUnlockedKey(levelNo), 1);
 }
 bool GameConstants::GetCurrentLevelUnlocked(int levelNo) { return isOne(LevelUnlockedKey(levelNo)); }

@@ -22,7 +22,7 @@ inline long long fromEnvironment(const char* name, long long fallback) {
 
 inline int levelsPerPass() { return static_cast<int>(fromEnvironment("MINIGOLF_SOAK_LEVELS", longForm() ? 100 : 6)); }
 inline int passes() { return static_cast<int>(fromEnvironment("MINIGOLF_SOAK_PASSES", longForm() ? 3 : 1)); }
-inline int kills() { return static_cast<int>(fromEnvironment("MINIGOLF_SOAK_KILLS", longForm() ? 200 : 20)); }
+inline int kills() { return static_cast<int>(fromEnvironment("MINIGOLF_SOAK_KILLS", longForm() ? 300 : 20)); }
 inline std::uint32_t seed() { return static_cast<std::uint32_t>(fromEnvironment("MINIGOLF_SOAK_SEED", 16)); }
 
 }  // namespace soak

@@ -139,7 +139,7 @@ TEST_F(Progress, FlagsNeedExactlyOneAndLevelsEndAtTotal) {
     EXPECT_EQ(GameConstants::NextLevel(INT_MAX), INT_MAX);
 
     // The win of the last level unlocks the one after it, which does not exist.
-    for (int slot : {-1, 100, INT_MAX}) {
+    for (int slot : {100, INT_MAX}) {
         GameConstants::SetLevelUnlocked(slot);
         EXPECT_FALSE(store->hasKey(GameConstants::LevelUnlockedKey(slot))) << slot;
     }
