@@ -138,6 +138,8 @@ struct KillFigures {
     int kills = 0;
     int killsMidCommand = 0;  // killed while it ran frames for a command not yet answered
     int levelsWon = 0;
+    int levelsSkipped = 0;
+    int highestLevel = 0;  // the furthest level played, 1-based
     long long lines = 0;
 };
 
@@ -254,6 +256,29 @@ private:
         return false;
     }
 
+    // A level the recorded shots missed is skipped for a rewarded ad, the network made to
+    // deliver for it; tried again when even that fails.
+    void skipTheLevel() {
+        for (const char* line : {"ads fill 1", "ads latency 0", "ads showfail 0", "ads user watch"}) run(line);
+        json after;
+        for (int ask = 0; ask < 5; ++ask) {
+            if (!tapWhenFree("FAIL/Box/Skip")) break;
+            after = waitFor("the skip's ad to end", [](const json& s) {
+                return s["ads"]["rewardPending"] == false && s["ads"]["showing"].is_null() &&
+                       s["menu"]["screen"] != "FAIL";
+            }, "seconds 1");
+            if (after["menu"]["screen"] == "GAMEEND") break;
+            run("seconds 2");
+        }
+        run("ads fill 0");
+        if (after["menu"]["screen"] == "GAMEEND") {
+            ++figures_.levelsSkipped;
+            EXPECT_TRUE(tapWhenFree("GAMEEND/Box/Next"));
+        } else {
+            EXPECT_TRUE(tapWhenFree("FAIL/Box/Restart"));
+        }
+    }
+
     void playOneLevel() {
         if (firstLevel_) {
             waitFor("the main menu", [](const json& s) { return s["menu"].is_object() && s["menu"]["currentState"] == "MAINMENU"; },
@@ -264,6 +289,7 @@ private:
             return s["scene"] == "Gameplay" && s["level"].is_object() && s["menu"]["screen"].is_null();
         });
         int slot = level["level"]["slot"];
+        figures_.highestLevel = std::max(figures_.highestLevel, slot + 1);
         if (firstLevel_) {
             EXPECT_EQ(slot, stored_) << "the level Play started after kill " << figures_.kills;
         }
@@ -287,7 +313,7 @@ private:
             ++figures_.levelsWon;
             EXPECT_TRUE(tapWhenFree("GAMEEND/Box/Next"));
         } else if (end["menu"]["screen"] == "FAIL") {
-            EXPECT_TRUE(tapWhenFree("FAIL/Box/Restart"));  // a missed level is tried again
+            skipTheLevel();
         } else {
             EXPECT_TRUE(tapWhenFree("HUD/Controls/Restart"));
         }
@@ -307,7 +333,8 @@ TEST(CrashSafety, KilledAtRandomLinesTheSaveOpensAndKeepsWhatWasFlushed) {
         run.killAndRestart(soak::kills());
     }
     std::cout << "crash: " << figures.kills << " kills (" << figures.killsMidCommand << " mid-command), "
-              << figures.levelsWon << " levels won, " << figures.lines << " protocol lines\n";
+              << figures.levelsWon << " levels won, " << figures.levelsSkipped << " skipped, up to level "
+              << figures.highestLevel << ", " << figures.lines << " protocol lines\n";
     EXPECT_EQ(figures.kills, soak::kills());
     EXPECT_GT(figures.levelsWon, 0);
 }
