@@ -263,12 +263,13 @@ private:
         json after;
         for (int ask = 0; ask < 5; ++ask) {
             if (!tapWhenFree("FAIL/Box/Skip")) break;
-            after = waitFor("the skip's ad to end", [](const json& s) {
-                return s["ads"]["rewardPending"] == false && s["ads"]["showing"].is_null() &&
-                       s["menu"]["screen"] != "FAIL";
+            waitFor("the skip's ad to end", [](const json& s) {
+                return s["ads"]["rewardPending"] == false && s["ads"]["showing"].is_null();
             }, "seconds 1");
+            run("seconds 1");
+            after = run("state");
             if (after["menu"]["screen"] == "GAMEEND") break;
-            run("seconds 2");
+            run("seconds 2");  // a request the network could not fill loads the next ad
         }
         run("ads fill 0");
         if (after["menu"]["screen"] == "GAMEEND") {
