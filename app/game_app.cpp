@@ -5,7 +5,7 @@
 #include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
 #include "game/economy/shop_menu_listener.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/registry.h"
 #include "sdk/notify/desktop_notifier.h"
@@ -13,11 +13,14 @@
 
 namespace app {
 
-GameApp::GameApp(const Options& options, engine::Clock& clock) : options_(options) {
-    registerAllComponents(registry_);
-    content_ = std::make_unique<engine::content::ContentLibrary>(options_.contentDir, registry_);
+GameContent::GameContent(const std::filesystem::path& contentDir) : library(contentDir, registry) {
+    registerAllComponents(registry);
+}
+
+GameApp::GameApp(const Options& options, engine::Clock& clock, std::shared_ptr<GameContent> content)
+    : options_(options), content_(content ? std::move(content) : std::make_shared<GameContent>(options_.contentDir)) {
     world_ = std::make_unique<engine::World>(clock);
-    world_->setTemplateProvider(content_.get());
+    world_->setTemplateProvider(&content_->library);
     // Before any scene: presses reach the buttons through its hit-testing from the first frame.
     world_->system<engine::ui::UiSystem>();
     configureAdNetwork();

@@ -16,9 +16,20 @@
 
 namespace app {
 
+// The component registry and the checked templates of one content folder. Games that run one
+// after another on one thread may share it (the bot starts a fresh game for every level):
+// templates are immutable once checked, so every game after the first skips reading and
+// checking the scenes and props it has in common with the earlier ones.
+struct GameContent {
+    explicit GameContent(const std::filesystem::path& contentDir);
+    engine::content::ComponentRegistry registry;
+    engine::content::ContentLibrary library;
+};
+
 class GameApp {
 public:
-    GameApp(const Options& options, engine::Clock& clock);
+    // Without shared content the game reads its own from options.contentDir.
+    GameApp(const Options& options, engine::Clock& clock, std::shared_ptr<GameContent> content = nullptr);
     ~GameApp();
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
@@ -31,7 +42,7 @@ public:
     void shutdown();
 
     engine::World& world() { return *world_; }
-    engine::content::ContentLibrary& content() { return *content_; }
+    engine::content::ContentLibrary& content() { return content_->library; }
     engine::prefs::PreferenceStore& prefs() { return *prefs_; }
     sdk::cloud::RemoteConfigService* remoteConfig() { return remoteConfig_.get(); }
     sdk::notify::NotificationService* notifications() { return notifications_.get(); }
@@ -44,8 +55,7 @@ private:
     void configureAdNetwork();
 
     Options options_;
-    engine::content::ComponentRegistry registry_;
-    std::unique_ptr<engine::content::ContentLibrary> content_;
+    std::shared_ptr<GameContent> content_;
     std::unique_ptr<engine::prefs::PreferenceStore> prefs_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<sdk::cloud::AnalyticsSink> analytics_;

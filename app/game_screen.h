@@ -25,6 +25,13 @@ public:
     void draw(engine::World& world);
     engine::render::Window& window() { return *window_; }
     engine::render::Renderer& renderer() { return *renderer_; }
+    // The 3D scene's render scale in play, and behind the menus (the menu scene), where it is a
+    // backdrop under dimmed panels and softer reads as intended; see Renderer::setRenderScale.
+    void setRenderScales(float play, float menus) {
+        playScale_ = play;
+        menuScale_ = menus;
+    }
+    static constexpr float kMenuRenderScale = 0.6f;
 
 private:
     GameScreen() = default;
@@ -32,6 +39,8 @@ private:
     engine::graphics::MaterialLibrary materials_;
     std::unique_ptr<engine::render::Renderer> renderer_;
     engine::render::UiPainter painter_;
+    float playScale_ = engine::render::Renderer::kDefaultRenderScale;
+    float menuScale_ = kMenuRenderScale;
 };
 
 }  // namespace app

@@ -2,14 +2,12 @@
 #include <string>
 #include <vector>
 
+#include "app/autoplay_entry.h"
 #include "app/game_app.h"
 #include "app/headless.h"
 #include "app/options.h"
 #include "app/windowed.h"
 #include "engine/core/log.h"
-#include "tools/autoplay/autoplay.h"
-#include "tools/autoplay/bench_report.h"
-#include "tools/autoplay/fork_pool.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -24,18 +22,7 @@ int main(int argc, char** argv) {
         std::cout << app::helpText();
         return 0;
     }
-    if (options.autoplay) {
-        autoplay::AutoplayOptions bot;
-        bot.from = options.levelFrom;
-        bot.to = options.levelTo;
-        bot.contentDir = options.contentDir;
-        bot.recordFile = options.recordFile;
-        bot.dataDir = options.dataDir;
-        bot.parallel = autoplay::defaultParallelism();
-        autoplay::BenchReport bench;
-        if (options.bench) bot.bench = &bench;
-        return autoplay::runAutoplay(bot, std::cout);
-    }
+    if (options.autoplay) return app::runAutoplay(options, std::cout);
     if (!options.headless) return app::runWindowed(options);
     engine::VirtualClock clock;
     app::GameApp game(options, clock);

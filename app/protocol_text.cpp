@@ -24,8 +24,13 @@ std::string jsonLine(const nlohmann::json& value) {
 
 std::string quoted(std::string_view word) {
     constexpr std::size_t kLongest = 64;
-    if (word.size() <= kLongest) return "\"" + std::string(word) + "\"";
-    return "\"" + std::string(word.substr(0, kLongest)) + "...\" (" + std::to_string(word.size()) + " bytes)";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "\"" + a temporary string.
+    std::string out = "\"";
+    if (word.size() <= kLongest) return out.append(word) += '"';
+    out.append(word.substr(0, kLongest));
+    out += "...\" (";
+    out += std::to_string(word.size());
+    return out += " bytes)";
 }
 
 NumberStatus parseNumber(std::string_view word, double& out) {

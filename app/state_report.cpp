@@ -7,9 +7,10 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
+#include "game/golf/golf_enum_names.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/hole_preview.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/levels/switch_level.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/level_handler.h"
@@ -21,41 +22,6 @@ using nlohmann::json;
 
 namespace {
 
-const char* ballStateName(MyApp::Golf::GolfBall::BallState s) {
-    using S = MyApp::Golf::GolfBall::BallState;
-    switch (s) {
-        case S::Null: return "Null";
-        case S::Idle: return "Idle";
-        case S::Touched: return "Touched";
-        case S::Released: return "Released";
-        case S::Finish: return "Finish";
-    }
-    return "Null";
-}
-
-const char* ballEventName(MyApp::Golf::GolfBall::BallEvent e) {
-    using E = MyApp::Golf::GolfBall::BallEvent;
-    switch (e) {
-        case E::Null: return "Null";
-        case E::None: return "None";
-        case E::FarDistance: return "FarDistance";
-        case E::BallStopped: return "BallStopped";
-        case E::BallIsInHole: return "BallIsInHole";
-    }
-    return "Null";
-}
-
-const char* levelStateName(MyApp::Golf::GolfGameManager::State s) {
-    using S = MyApp::Golf::GolfGameManager::State;
-    switch (s) {
-        case S::Null: return "Null";
-        case S::None: return "None";
-        case S::GameOverByShoots: return "GameOverByShoots";
-        case S::BallIsInHole: return "BallIsInHole";
-    }
-    return "Null";
-}
-
 // The golf play, while a level runs: null fields otherwise.
 void describeGolf(engine::World& world, json& state) {
     using MyApp::Golf::GolfGameManager;
@@ -64,8 +30,8 @@ void describeGolf(engine::World& world, json& state) {
     auto* ball = GolfGameManager::ball.get();
     if (ball && ball->gameObject().activeInHierarchy()) {
         glm::vec3 p = ball->Position();
-        state["ball"] = {{"state", ballStateName(ball->ballState)},
-                         {"event", ballEventName(ball->ballEvent)},
+        state["ball"] = {{"state", engine::content::enumName(ball->ballState, "Null")},
+                         {"event", engine::content::enumName(ball->ballEvent, "Null")},
                          {"position", {p.x, p.y, p.z}}};
         if (const engine::Camera* camera = ball->_camera.get()) {
             glm::vec2 s = camera->worldToScreenPoint(p);
@@ -80,7 +46,7 @@ void describeGolf(engine::World& world, json& state) {
         state["shotsLeft"] = GolfGameManager::totalShots.value();
         state["gameOver"] = manager->LevelOver();
         state["lost"] = manager->LevelLost();
-        state["level"] = {{"state", levelStateName(manager->GameState())},
+        state["level"] = {{"state", engine::content::enumName(manager->GameState(), "Null")},
                           {"gameOver", manager->GameIsOver()},
                           {"shotsPlayed", manager->PlayerShoots()},
                           {"slot", GameConstants::GetLevelToPlay()},

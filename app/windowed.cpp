@@ -3,14 +3,12 @@
 #include <SDL.h>
 
 #include <chrono>
-#include <future>
 #include <iostream>
 #include <memory>
 
 #include "app/game_app.h"
 #include "app/game_screen.h"
 #include "engine/audio/audio_system.h"
-#include "engine/audio/synth_library.h"
 #include "engine/core/log.h"
 #include "engine/graphics/material_library.h"
 #include "engine/render/renderer.h"
@@ -64,14 +62,8 @@ void handleEvent(const SDL_Event& e, GameScreen& screen, engine::World& world) {
     }
 }
 
-// The clips take a moment to synthesize: make them while the window and shaders come up.
-std::future<void> warmUpSound() {
-    return std::async(std::launch::async, [] { engine::audio::gameClips(); });
-}
-
 int takeScreenshot(const Options& options) {
     auto started = std::chrono::steady_clock::now();
-    auto sound = warmUpSound();
     engine::VirtualClock clock;
     GameApp game(options, clock);
     if (!game.start()) return 1;
@@ -97,7 +89,6 @@ int takeScreenshot(const Options& options) {
 
 int runWindowed(const Options& options) {
     if (!options.screenshot.empty()) return takeScreenshot(options);
-    auto sound = warmUpSound();
     engine::RealClock clock;
     GameApp game(options, clock);
     if (!game.start()) return 1;
@@ -107,12 +98,13 @@ int runWindowed(const Options& options) {
     auto& world = game.world();
     // In a window the player closes an ad with the card's button.
     world.system<sdk::ads::AdNetwork>().automaticUser = false;
-    while (!world.quitRequested()) {
+    for (bool first = true; !world.quitRequested(); first = false) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) handleEvent(e, *screen, world);
         game.frame();
         screen->draw(world);
         screen->window().swap();
+        if (first) screen->renderer().warmUp();  // the start-up screen is up: now what play needs
     }
     game.shutdown();
     return 0;

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include "app/game_app.h"
@@ -74,6 +75,7 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     auto& game = course.game;
     const bool smoothEdges = state.range(0) != 0;
     screen->renderer().setSmoothEdges(smoothEdges);
+    screen->setRenderScales(static_cast<float>(state.range(1)) / 100.0f, app::GameScreen::kMenuRenderScale);
     long long frames = 0;
     double cpuStart = cpuSeconds();
     auto wallStart = std::chrono::steady_clock::now();
@@ -89,18 +91,26 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     state.counters["renderers"] = course.renderers;
     state.counters["fps"] = static_cast<double>(frames) / wall;
     state.counters["smooth_edges"] = smoothEdges ? 1 : 0;
+    state.counters["render_scale"] = screen->renderer().renderScale();
     state.counters["edge_lines"] = screen->renderer().stats().smoothedEdges;
     state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
     state.SetLabel("target: 120 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
 }
-// Arg: the edge smoothing (anti-aliasing) on or off, so its cost shows beside the frame rate.
-BENCHMARK(BM_RenderHeaviestCourse)->Arg(1)->Arg(0)->Iterations(240)->Unit(benchmark::kMillisecond);
+// Args: the edge smoothing (anti-aliasing) on or off, so its cost shows beside the frame rate, and
+// the render scale in percent (the game's default first, then the full resolution).
+BENCHMARK(BM_RenderHeaviestCourse)
+    ->Args({1, static_cast<int>(engine::render::Renderer::kDefaultRenderScale * 100.0f + 0.5f)})
+    ->Args({1, 100})
+    ->Args({0, 100})
+    ->ArgNames({"smooth", "scale"})
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
 
-// What the edge smoothing costs, frame by frame: each frame is drawn twice, without and with
-// it, so both halves see the same machine load (a shared machine's load swings more than the
-// cost itself). The second draw of a pair runs about 0.3 ms faster (warm caches), so the halves
-// take turns going first.
-void BM_EdgeSmoothingCost(benchmark::State& state) {
+// Two renderer settings drawn frame by frame on the same frames, so both see the same machine
+// load (a shared machine's load swings more than the difference itself). The second draw of a
+// pair runs about 0.3 ms faster (warm caches), so the settings take turns going first.
+// `apply(screen, 0 or 1)` picks the setting; counters: a_ms, b_ms and b_minus_a_ms.
+void alternate(benchmark::State& state, const std::function<void(app::GameScreen&, int)>& apply) {
     RollingCourse course;
     if (!course.open(state)) return;
     auto& screen = course.screen;
@@ -108,23 +118,37 @@ void BM_EdgeSmoothingCost(benchmark::State& state) {
     long long frames = 0;
     for (auto _ : state) {
         for (int turn = 0; turn < 2; ++turn) {
-            const int on = (turn + static_cast<int>(frames % 2)) % 2;
-            screen->renderer().setSmoothEdges(on == 1);
+            const int which = (turn + static_cast<int>(frames % 2)) % 2;
+            apply(*screen, which);
             auto start = std::chrono::steady_clock::now();
             screen->draw(course.game.world());
             glFinish();
             screen->window().swap();
-            milliseconds[on] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            milliseconds[which] += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
         }
         course.session->advanceFrames(1);
         ++frames;
     }
     const auto n = static_cast<double>(frames);
     state.counters["level"] = course.slot + 1;
-    state.counters["off_ms"] = milliseconds[0] / n;
-    state.counters["on_ms"] = milliseconds[1] / n;
-    state.counters["cost_ms"] = (milliseconds[1] - milliseconds[0]) / n;
+    state.counters["a_ms"] = milliseconds[0] / n;
+    state.counters["b_ms"] = milliseconds[1] / n;
+    state.counters["b_minus_a_ms"] = (milliseconds[1] - milliseconds[0]) / n;
+}
+
+// What the edge smoothing costs at the game's render scale: a without it, b with it.
+void BM_EdgeSmoothingCost(benchmark::State& state) {
+    alternate(state, [](app::GameScreen& s, int which) { s.renderer().setSmoothEdges(which == 1); });
 }
 BENCHMARK(BM_EdgeSmoothingCost)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// What the render scale saves, edges smoothed: a at the game's scale, b at the full resolution.
+void BM_RenderScaleSaving(benchmark::State& state) {
+    alternate(state, [](app::GameScreen& s, int which) {
+        s.setRenderScales(which == 1 ? 1.0f : engine::render::Renderer::kDefaultRenderScale,
+                          app::GameScreen::kMenuRenderScale);
+    });
+}
+BENCHMARK(BM_RenderScaleSaving)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace

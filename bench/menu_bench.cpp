@@ -105,6 +105,7 @@ void BM_RenderLevelsScreen540x960(benchmark::State& state) {
         state.SkipWithError("no GL context");
         return;
     }
+    screen->setRenderScales(engine::render::Renderer::kDefaultRenderScale, static_cast<float>(state.range(0)) / 100.0f);
     for (int i = 0; i < 10; ++i) screen->draw(levels.game->world());  // atlases, first-use shaders
     long long frames = 0;
     const double cpuStart = cpuSeconds();
@@ -121,6 +122,12 @@ void BM_RenderLevelsScreen540x960(benchmark::State& state) {
     state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
     state.SetLabel("target: 144 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
 }
-BENCHMARK(BM_RenderLevelsScreen540x960)->Iterations(240)->Unit(benchmark::kMillisecond);
+// Arg: the render scale of the scene behind the menu, in percent (the game's, then full).
+BENCHMARK(BM_RenderLevelsScreen540x960)
+    ->Arg(static_cast<int>(app::GameScreen::kMenuRenderScale * 100.0f + 0.5f))
+    ->Arg(100)
+    ->ArgName("scale")
+    ->Iterations(240)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/graphics/material_library.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "engine/graphics/place_mesh.h"
 #include "engine/render/renderer.h"
 #include "engine/render/window.h"
 
@@ -19,14 +20,7 @@ namespace {
 
 engine::MeshRenderer& place(engine::World& world, const char* mesh, const char* material, glm::vec3 position,
                             glm::vec3 scale, glm::vec3 euler = glm::vec3(0.0f)) {
-    engine::GameObject& object = world.createObject(std::string(mesh) + " " + material);
-    object.transform().setPosition(position);
-    object.transform().setLocalEulerAngles(euler);
-    object.transform().setLocalScale(scale);
-    auto& renderer = object.addComponent<engine::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.setMaterial(material);
-    return renderer;
+    return engine::placeMesh(world, std::string(mesh) + " " + material, mesh, material, position, scale, euler);
 }
 
 // A winding course: green pieces with kerbs, ramps, bumpers, rings, a pond, trees, the hole.

@@ -10,7 +10,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "fuzz/fuzz_support.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/registry.h"
 
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/content/content_library.h"
 #include "engine/core/world.h"
 #include "fuzz/fuzz_support.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/levels/level_sequence.h"
 #include "game/registry.h"
 

@@ -16,6 +16,7 @@
 #include "game/menus/menus_registry.h"
 #include "game/levels/level_sequence.h"
 #include "game/services/services_registry.h"
+#include "game/sound/sound_registry.h"
 
 void registerAllComponents(engine::content::ComponentRegistry& registry) {
     engine::content::registerCoreComponents(registry);
@@ -27,6 +28,7 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     registerLevelComponents(registry);
     registerGolfComponents(registry);
     registerCoursePropComponents(registry);
+    registerSoundComponents(registry);
     registerMenuComponents(registry);
     registerEconomyComponents(registry);
     registerFlowComponents(registry);

@@ -7,8 +7,8 @@ namespace engine::audio {
 bool AudioLibrary::add(AudioClip clip) { return add(std::make_shared<const AudioClip>(std::move(clip))); }
 
 bool AudioLibrary::add(ClipPtr clip) {
-    if (!clip || clip->name.empty() || clip->samples.empty() || clip->sampleRate <= 0) {
-        log::warning("Audio: refused a clip without name, samples or sample rate");
+    if (!clip || clip->name.empty() || clip->frameCount() == 0 || clip->sampleRate <= 0) {
+        log::warning("Audio: refused a clip without name, frames or sample rate");
         return false;
     }
     clips_[clip->name] = std::move(clip);

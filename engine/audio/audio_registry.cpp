@@ -7,15 +7,15 @@ namespace engine::audio {
 
 void registerAudioComponents(content::ComponentRegistry& registry) {
     registry.add<AudioSource>()
-        .field("clip", &AudioSource::clip)
-        .field("volume", &AudioSource::volume)
-        .field("loop", &AudioSource::loop)
-        .field("playOnAwake", &AudioSource::playOnAwake)
-        .field("mute", &AudioSource::mute)
-        .method("Play", &AudioSource::Play)
-        .method("Stop", &AudioSource::Stop)
-        .method("Pause", &AudioSource::Pause)
-        .method("UnPause", &AudioSource::UnPause)
+        .MINIGOLF_FIELD(AudioSource, clip)
+        .MINIGOLF_FIELD(AudioSource, volume)
+        .MINIGOLF_FIELD(AudioSource, loop)
+        .MINIGOLF_FIELD(AudioSource, playOnAwake)
+        .MINIGOLF_FIELD(AudioSource, mute)
+        .MINIGOLF_METHOD(AudioSource, Play)
+        .MINIGOLF_METHOD(AudioSource, Stop)
+        .MINIGOLF_METHOD(AudioSource, Pause)
+        .MINIGOLF_METHOD(AudioSource, UnPause)
         .method("PlayOneShot", static_cast<void (AudioSource::*)(const std::string&)>(&AudioSource::PlayOneShot));
 }
 

@@ -2,7 +2,11 @@
 // The world's sound: the clip library, the mixer, the output device and the global audio
 // pause. Reached through world.system<audio::AudioSystem>(). Until openDevice() succeeds
 // it runs muted, advancing voices by the frame's real (unscaled) time, so is-playing and
-// positions behave the same headless as with sound.
+// positions behave the same headless as with sound. Muted, the library holds the game clips'
+// silent stand-ins; once a device opens, the clips are synthesized on a worker thread and
+// take over (voices already playing carry on with them) at a frame start.
+#include <future>
+
 #include "engine/audio/audio_device.h"
 #include "engine/audio/audio_library.h"
 #include "engine/audio/mixer.h"
@@ -12,11 +16,13 @@ namespace engine::audio {
 
 class AudioSystem final : public WorldSystem {
 public:
-    AudioSystem();  // with the game's synthesized clips
+    AudioSystem();  // with the game clips' silent stand-ins
     ~AudioSystem() override;
 
     // The windowed app calls this once; false means muted (already logged, not an error).
     bool openDevice();
+    // Puts the clips of real in place of the stand-ins of the same names, playing ones included.
+    void useClips(const AudioLibrary& real);
     void closeDevice();
     bool hasOutput() const { return device_.isOpen(); }
 
@@ -34,6 +40,7 @@ private:
     Mixer mixer_;
     AudioDevice device_{mixer_};  // after the mixer: it must stop pulling first
     AudioLibrary library_;
+    std::future<const AudioLibrary*> synthesized_;
     double pendingFrames_ = 0.0;
     bool paused_ = false;
 };

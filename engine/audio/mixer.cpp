@@ -32,11 +32,11 @@ int Mixer::outputRate() const {
 }
 
 VoiceId Mixer::play(ClipPtr clip, float gain, bool loop) {
-    if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return kNoVoice;
+    if (!clip || clip->frameCount() == 0 || clip->sampleRate <= 0) return kNoVoice;
     Voice voice;
     voice.gain = clampGain(gain);
     voice.loop = loop;
-    const bool softStart = std::fabs(clip->samples.front()) > kStartClickLevel;
+    const bool softStart = clip->audible() && std::fabs(clip->sample(0)) > kStartClickLevel;
     voice.clip = std::move(clip);
     std::lock_guard lock(mutex_);
     voice.id = nextId_++;
@@ -149,12 +149,12 @@ void Mixer::renderVoice(Voice& voice, float* stereoOut, int frames) const {
 }
 
 int Mixer::renderSpan(Voice& voice, float* stereoOut, int frames, float gainStart, float gainStep) const {
-    const auto& samples = voice.clip->samples;
-    const auto length = static_cast<double>(samples.size());
-    const double step = static_cast<double>(voice.clip->sampleRate) / outputRate_;
+    const AudioClip& clip = *voice.clip;
+    const auto length = static_cast<double>(clip.frameCount());
+    const double step = static_cast<double>(clip.sampleRate) / outputRate_;
     double position = voice.position;
 
-    if (!stereoOut) {
+    if (!stereoOut || !clip.audible()) {  // a silent clip only moves time on
         const double end = position + step * frames;
         if (end < length) {
             voice.position = end;
@@ -168,13 +168,13 @@ int Mixer::renderSpan(Voice& voice, float* stereoOut, int frames, float gainStar
         return std::clamp(static_cast<int>(std::ceil((length - position) / step)), 1, frames);
     }
 
-    const std::size_t last = samples.size() - 1;
+    const std::size_t last = clip.samples.size() - 1;
     for (int i = 0; i < frames; ++i) {
         const auto index = static_cast<std::size_t>(position);
         const auto fraction = static_cast<float>(position - static_cast<double>(index));
-        const float a = samples[index];
+        const float a = clip.sample(index);
         // Interpolating across the loop seam reads the clip's start, so the seam stays smooth.
-        const float b = index < last ? samples[index + 1] : (voice.loop ? samples[0] : 0.0f);
+        const float b = index < last ? clip.sample(index + 1) : (voice.loop ? clip.sample(0) : 0.0f);
         const float value = (a + (b - a) * fraction) * (gainStart + gainStep * static_cast<float>(i));
         stereoOut[2 * i] += value;
         stereoOut[2 * i + 1] += value;
@@ -190,6 +190,15 @@ int Mixer::renderSpan(Voice& voice, float* stereoOut, int frames, float gainStar
     }
     voice.position = position;
     return frames;
+}
+
+void Mixer::adoptClips(const AudioLibrary& library) {
+    std::lock_guard lock(mutex_);
+    for (auto& v : voices_) {
+        ClipPtr same = library.find(v.clip->name);
+        if (same && same->frameCount() == v.clip->frameCount() && same->sampleRate == v.clip->sampleRate)
+            v.clip = std::move(same);
+    }
 }
 
 template <class Voices>

@@ -46,6 +46,10 @@ public:
     bool allPaused() const;
     void setMasterGain(float gain);
 
+    // Voices playing a clip of the library's names and lengths (a silent stand-in) go on with
+    // the library's clip from where they are.
+    void adoptClips(const AudioLibrary& library);
+
     // Overwrites frames of interleaved stereo; the sum is clamped to [-1, 1].
     void mix(float* stereoOut, int frames);
     // As mix, without producing sound.

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/audio/synth_dsp.h"
@@ -15,18 +17,38 @@ namespace {
 
 constexpr int kRate = kEffectRate;
 
-AudioClip blank(const char* name, double seconds) {
-    AudioClip clip;
-    clip.name = name;
-    clip.sampleRate = kRate;
-    clip.samples.assign(secondsToFrames(seconds, kRate), 0.0f);
-    return clip;
+// Each effect's length, known without making it.
+constexpr std::pair<const char*, double> kLengths[] = {{"putt", 0.28}, {"hole", 1.0},  {"win1", 1.9},
+                                                       {"win2", 1.9},  {"click", 0.07}, {"gameover", 1.45}};
+
+}  // namespace
+
+std::size_t effectFrames(std::string_view name) {
+    for (const auto& [effect, seconds] : kLengths)
+        if (name == effect) return secondsToFrames(seconds, kRate);
+    return 0;
 }
 
-AudioClip finish(AudioClip clip, double fadeSeconds) {
+std::vector<std::string> effectNames() {
+    std::vector<std::string> names;
+    for (const auto& [effect, seconds] : kLengths) names.emplace_back(effect);
+    return names;
+}
+
+namespace {
+
+// A clip being made: float samples, turned into PCM when finished.
+struct Draft {
+    const char* name;
+    std::vector<float> samples;
+};
+
+Draft blank(const char* name) { return {name, std::vector<float>(effectFrames(name), 0.0f)}; }
+
+AudioClip finish(Draft clip, double fadeSeconds) {
     fadeOut(clip.samples, secondsToFrames(fadeSeconds, kRate));
     normalizePeak(clip.samples, decibelsToGain(kEffectPeakDb));
-    return clip;
+    return AudioClip::fromFloat(clip.name, kRate, clip.samples);
 }
 
 struct Partial {
@@ -107,7 +129,7 @@ void hum(std::span<float> out, double at, double seconds, double hz, float ampli
 }  // namespace
 
 AudioClip puttClip() {
-    AudioClip clip = blank("putt", 0.28);
+    Draft clip = blank("putt");
     Noise noise(0x5017u);
     const std::array<Partial, 4> wood{{{1.0, 1.0f, 0.040}, {2.5, 0.45f, 0.018}, {4.24, 0.18f, 0.010}, {0.49, 0.5f, 0.055}}};
     strike(clip.samples, 0.0, 860.0, 1.0f, wood);
@@ -116,7 +138,7 @@ AudioClip puttClip() {
 }
 
 AudioClip holeClip() {
-    AudioClip clip = blank("hole", 1.0);
+    Draft clip = blank("hole");
     Noise noise(0x401Eu);
     // Bounces round the rim come quicker and quieter, like a ball losing energy.
     constexpr std::array<double, 7> rattleTimes{0.0, 0.085, 0.155, 0.21, 0.255, 0.29, 0.318};
@@ -129,7 +151,7 @@ AudioClip holeClip() {
 }
 
 AudioClip winClip1() {
-    AudioClip clip = blank("win1", 1.9);
+    Draft clip = blank("win1");
     // Warm bell: near-harmonic partials.
     const std::array<Partial, 4> bell{{{1.0, 1.0f, 0.8}, {2.0, 0.35f, 0.35}, {3.0, 0.12f, 0.2}, {4.2, 0.05f, 0.1}}};
     constexpr std::array<int, 4> notes{72, 76, 79, 84};  // C5 E5 G5 C6
@@ -140,7 +162,7 @@ AudioClip winClip1() {
 }
 
 AudioClip winClip2() {
-    AudioClip clip = blank("win2", 1.9);
+    Draft clip = blank("win2");
     // Glassy chime: the inharmonic partials of a small bar, a third above the first chime.
     const std::array<Partial, 4> glass{{{1.0, 1.0f, 0.7}, {2.76, 0.4f, 0.25}, {5.4, 0.18f, 0.1}, {8.93, 0.06f, 0.05}}};
     constexpr std::array<int, 5> notes{76, 79, 84, 88, 91};  // E5 G5 C6 E6 G6
@@ -150,7 +172,7 @@ AudioClip winClip2() {
 }
 
 AudioClip clickClip() {
-    AudioClip clip = blank("click", 0.07);
+    Draft clip = blank("click");
     Noise noise(0xC11Cu);
     const std::array<Partial, 3> tick{{{1.0, 1.0f, 0.006}, {1.73, 0.35f, 0.003}, {0.4, 0.3f, 0.01}}};
     strike(clip.samples, 0.0, 1500.0, 1.0f, tick);
@@ -160,7 +182,7 @@ AudioClip clickClip() {
 }
 
 AudioClip gameOverClip() {
-    AudioClip clip = blank("gameover", 1.45);
+    Draft clip = blank("gameover");
     const std::array<Partial, 2> body{{{1.0, 1.0f, 0.25}, {2.0, 0.3f, 0.1}}};
     hum(clip.samples, 0.0, 0.36, midiToHz(55), 0.5f, 0.0, 0.0);     // G3
     hum(clip.samples, 0.40, 1.0, midiToHz(51), 0.55f, -35.0, 14.0);  // Eb3, drooping

@@ -22,4 +22,16 @@ const AudioLibrary& gameClips() {
     return library;
 }
 
+const AudioLibrary& silentGameClips() {
+    static const AudioLibrary library = [] {
+        AudioLibrary silent;
+        for (const auto& name : synth::effectNames())
+            silent.add(AudioClip::silent(name, synth::kEffectRate, synth::effectFrames(name)));
+        for (const auto& song : synth::gameplaySongs())
+            silent.add(AudioClip::silent(song.name, synth::kMusicRate, synth::loopFrames(song)));
+        return silent;
+    }();
+    return library;
+}
+
 }  // namespace engine::audio

@@ -1,5 +1,6 @@
 #pragma once
-// The game's clips, all synthesized at start-up: no sound files anywhere.
+// The game's clips, synthesized in the process: no sound files anywhere. Only a game with sound
+// output needs them; every other game plays silent stand-ins of the same names and lengths.
 #include "engine/audio/audio_library.h"
 
 namespace engine::audio {
@@ -14,10 +15,13 @@ inline constexpr const char* kGameOver = "gameover";
 inline constexpr const char* kMusic[] = {"music1", "music2", "music3", "music4"};
 }  // namespace clips
 
-// Synthesizes every clip anew.
+// Synthesizes every clip anew (about 40 ms of CPU).
 AudioLibrary synthesizeGameClips();
 
 // Synthesized on first use and shared by the whole process (clips are immutable).
 const AudioLibrary& gameClips();
+
+// Every game clip as a silent clip of its length: nothing synthesized, no samples kept.
+const AudioLibrary& silentGameClips();
 
 }  // namespace engine::audio

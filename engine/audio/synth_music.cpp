@@ -136,11 +136,7 @@ void addWrapped(std::vector<float>& loop, std::size_t start, const std::vector<f
 namespace {
 
 AudioClip render(const Song& song, int rate, NoteCache& cache) {
-    AudioClip clip;
-    clip.name = song.name;
-    clip.sampleRate = rate;
-    const std::size_t length = std::max<std::size_t>(1, secondsToFrames(song.seconds(), rate));
-    clip.samples.assign(length, 0.0f);
+    std::vector<float> loop(loopFrames(song, rate), 0.0f);
     Noise humanize(0x4D75u);
     const double framesPerBeat = song.beatSeconds() * rate;
     for (const auto& part : song.parts) {
@@ -149,14 +145,18 @@ AudioClip render(const Song& song, int rate, NoteCache& cache) {
             const auto held = static_cast<std::size_t>(std::llround(note.beats * framesPerBeat));
             // A touch of unevenness keeps repeated notes from sounding mechanical.
             const auto gain = static_cast<float>(part.gain * note.velocity * humanize.range(0.92, 1.0));
-            addWrapped(clip.samples, start, cache.get(part.instrument, note.midi, held), gain);
+            addWrapped(loop, start, cache.get(part.instrument, note.midi, held), gain);
         }
     }
-    normalizePeak(clip.samples, decibelsToGain(kMusicPeakDb));
-    return clip;
+    normalizePeak(loop, decibelsToGain(kMusicPeakDb));
+    return AudioClip::fromFloat(song.name, rate, loop);
 }
 
 }  // namespace
+
+std::size_t loopFrames(const Song& song, int rate) {
+    return std::max<std::size_t>(1, secondsToFrames(song.seconds(), rate));
+}
 
 AudioClip renderLoop(const Song& song, int rate) {
     NoteCache cache(rate);

@@ -38,6 +38,8 @@ struct Song {
     double seconds() const { return bars * beatsPerBar * beatSeconds(); }
 };
 
+// The loop's length in frames, without rendering it.
+std::size_t loopFrames(const Song& song, int rate = kMusicRate);
 AudioClip renderLoop(const Song& song, int rate = kMusicRate);
 // As renderLoop for each song, rendering each distinct note only once for all of them.
 std::vector<AudioClip> renderLoops(const std::vector<Song>& songs, int rate = kMusicRate);

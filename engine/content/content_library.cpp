@@ -85,7 +85,11 @@ bool ContentLibrary::exists(std::string_view path) const {
 std::optional<json> ContentLibrary::readDocument(std::string_view path, std::string* error) const {
     auto file = fileOf(path);
     if (!file) {
-        if (error) *error = "\"" + std::string(path) + "\" is not a valid resource path";
+        if (error) {
+            *error = '"';  // appended: GCC 12 warns falsely (-Wrestrict) on "\"" + temporary
+            *error += path;
+            *error += "\" is not a valid resource path";
+        }
         return std::nullopt;
     }
     std::error_code ec;

@@ -8,10 +8,10 @@ namespace engine::content {
 
 void registerCoreComponents(ComponentRegistry& registry) {
     registry.add<Camera>()
-        .field("fieldOfView", &Camera::fieldOfView)
-        .field("nearClip", &Camera::nearClip)
-        .field("farClip", &Camera::farClip)
-        .field("backgroundColor", &Camera::backgroundColor);
+        .MINIGOLF_FIELD(Camera, fieldOfView)
+        .MINIGOLF_FIELD(Camera, nearClip)
+        .MINIGOLF_FIELD(Camera, farClip)
+        .MINIGOLF_FIELD(Camera, backgroundColor);
     registry.add<KeepAcrossScenes>();
 }
 

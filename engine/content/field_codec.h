@@ -20,22 +20,14 @@
 #include <vector>
 
 #include "engine/content/content_event.h"
+#include "engine/content/enum_names.h"
+#include "engine/content/template_ref.h"
 #include "engine/core/game_object.h"
 
 namespace engine::content {
 
 struct TypeInfo;
 class ComponentRegistry;
-
-// A path to another template, checked to exist when the referring template loads.
-struct TemplateRef {
-    std::string path;
-    bool empty() const { return path.empty(); }
-};
-
-// Names for an enum's values: specialise with a static `values` array of {name, value}.
-template <class E>
-struct EnumNames;
 
 class CompileContext {
 public:

@@ -3,9 +3,11 @@
 // fields (by exact name) and its bindable methods (by name, optionally with one argument).
 //
 //   registry.add<GolfBall>()
-//       .field("minForceDistance", &GolfBall::minForceDistance)
-//       .field("slider", &GolfBall::slider)          // Ref<Slider>, written {"ref": "Canvas/Slider"}
-//       .method("ResetBall", &GolfBall::ResetBall);
+//       .MINIGOLF_FIELD(GolfBall, minForceDistance)
+//       .MINIGOLF_FIELD(GolfBall, slider)            // Ref<Slider>, written {"ref": "Canvas/Slider"}
+//       .MINIGOLF_METHOD(GolfBall, ResetBall);
+//   registry.add<MeshRenderer>().field("material", &MeshRenderer::materialName);  // a content
+//                                                            // name unlike the member's
 #include <functional>
 #include <map>
 #include <memory>
@@ -14,6 +16,11 @@
 #include "engine/content/field_codec.h"
 #include "engine/content/method_arg.h"
 #include "engine/core/component.h"
+
+// A field or bindable method registered under its member's own name, so that name is written
+// once. Also for RecordCodec fields.
+#define MINIGOLF_FIELD(Type, member) field(#member, &Type::member)
+#define MINIGOLF_METHOD(Type, member) method(#member, &Type::member)
 
 namespace engine::content {
 

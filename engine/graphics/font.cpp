@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 // Rect pack first, so the truetype packer uses it (as libstb was built).
 #include <stb/stb_rect_pack.h>
 #include <stb/stb_truetype.h>
@@ -41,16 +43,24 @@ char32_t nextCodepoint(std::string_view text, std::size_t& i) {
 // ---------------------------------------------------------------- FontFace
 
 std::unique_ptr<FontFace> FontFace::load(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
         log::error("font not loaded, cannot read " + file.string());
         return nullptr;
     }
+    // Mapped, not read: the pages glyphs and metrics never touch stay on disk.
+    struct stat st {};
+    const bool sized = ::fstat(fd, &st) == 0 && st.st_size > 0;
+    void* mapped = sized ? ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0) : MAP_FAILED;
+    ::close(fd);
     std::unique_ptr<FontFace> face(new FontFace());
-    face->data_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (mapped != MAP_FAILED) {
+        face->bytes_ = static_cast<const unsigned char*>(mapped);
+        face->size_ = static_cast<std::size_t>(st.st_size);
+    }
     face->info_ = std::make_unique<stbtt_fontinfo>();
-    int offset = stbtt_GetFontOffsetForIndex(face->data_.data(), 0);
-    if (face->data_.empty() || offset < 0 || !stbtt_InitFont(face->info_.get(), face->data_.data(), offset)) {
+    int offset = face->bytes_ ? stbtt_GetFontOffsetForIndex(face->bytes_, 0) : -1;
+    if (offset < 0 || !stbtt_InitFont(face->info_.get(), face->bytes_, offset)) {
         log::error("font not loaded, not a TrueType font: " + file.string());
         return nullptr;
     }
@@ -63,7 +73,9 @@ std::filesystem::path FontFace::systemFontPath(FontStyle style) {
     return dir / (style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
-FontFace::~FontFace() = default;
+FontFace::~FontFace() {
+    if (bytes_) ::munmap(const_cast<unsigned char*>(bytes_), size_);
+}
 
 float FontFace::scale(float size) const { return stbtt_ScaleForMappingEmToPixels(info_.get(), size); }
 float FontFace::ascent(float size) const { return static_cast<float>(ascent_) * scale(size); }
@@ -157,7 +169,7 @@ GlyphAtlas::GlyphAtlas(const FontFace& face, float pixelSize) : face_(face), pix
         stbtt_pack_context context{};
         if (!stbtt_PackBegin(&context, bitmap.data(), w, h, 0, 1, nullptr)) break;
         stbtt_PackSetOversampling(&context, oversample, oversample);
-        int ok = stbtt_PackFontRanges(&context, face.data().data(), 0, &range, 1);
+        int ok = stbtt_PackFontRanges(&context, face.bytes(), 0, &range, 1);
         stbtt_PackEnd(&context);
         if (!ok) continue;
         width_ = w;
@@ -184,20 +196,22 @@ const GlyphAtlas::Glyph* GlyphAtlas::glyph(char32_t codepoint) const {
     return it == glyphs_.end() ? nullptr : &it->second;
 }
 
-float GlyphAtlas::lineWidth(std::string_view line, float size) const {
+template <class Visit>
+float GlyphAtlas::walkLine(std::string_view line, float size, Visit&& visit) const {
     const float k = size / pixelSize_;
-    float width = 0.0f;
+    float x = 0.0f;
     char32_t previous = 0;
     for (std::size_t i = 0; i < line.size();) {
         char32_t cp = nextCodepoint(line, i);
         const Glyph* g = glyph(cp);
         if (!g) continue;
         if (!glyphs_.count(cp)) cp = U'?';
-        if (previous) width += face_.kerning(previous, cp, size);
-        width += g->advance * k;
+        if (previous) x += face_.kerning(previous, cp, size);
         previous = cp;
+        visit(*g, x);
+        x += g->advance * k;
     }
-    return width;
+    return x;
 }
 
 glm::vec2 GlyphAtlas::layout(std::string_view text, float size, glm::vec2 anchor, HAlign h, VAlign v,
@@ -222,30 +236,22 @@ glm::vec2 GlyphAtlas::layout(std::string_view text, float size, glm::vec2 anchor
         std::size_t lineEnd = text.find('\n', lineStart);
         if (lineEnd == std::string_view::npos) lineEnd = text.size();
         std::string_view line = text.substr(lineStart, lineEnd - lineStart);
-        float width = lineWidth(line, size);
+        float width = walkLine(line, size, [](const Glyph&, float) {});
         widest = std::max(widest, width);
-        float x = anchor.x;
-        if (h == HAlign::Center) x -= width * 0.5f;
-        else if (h == HAlign::Right) x -= width;
+        float left = anchor.x;
+        if (h == HAlign::Center) left -= width * 0.5f;
+        else if (h == HAlign::Right) left -= width;
 
-        char32_t previous = 0;
-        for (std::size_t i = 0; i < line.size();) {
-            char32_t cp = nextCodepoint(line, i);
-            const Glyph* g = glyph(cp);
-            if (!g) continue;
-            if (!glyphs_.count(cp)) cp = U'?';
-            if (previous) x += face_.kerning(previous, cp, size);
-            previous = cp;
-            if (g->x1 > g->x0 && g->y1 > g->y0) {
-                PlacedGlyph placed;
-                placed.min = {x + g->xoff * k, baseline + g->yoff * k};
-                placed.max = {x + g->xoff2 * k, baseline + g->yoff2 * k};
-                placed.uvMin = glm::vec2(g->x0, g->y0) * invSize;
-                placed.uvMax = glm::vec2(g->x1, g->y1) * invSize;
-                out.push_back(placed);
-            }
-            x += g->advance * k;
-        }
+        walkLine(line, size, [&](const Glyph& g, float pen) {
+            if (g.x1 <= g.x0 || g.y1 <= g.y0) return;  // a space: nothing to draw
+            const float x = left + pen;
+            PlacedGlyph placed;
+            placed.min = {x + g.xoff * k, baseline + g.yoff * k};
+            placed.max = {x + g.xoff2 * k, baseline + g.yoff2 * k};
+            placed.uvMin = glm::vec2(g.x0, g.y0) * invSize;
+            placed.uvMax = glm::vec2(g.x1, g.y1) * invSize;
+            out.push_back(placed);
+        });
         baseline += lineHeight;
         lineStart = lineEnd + 1;
     }

@@ -43,12 +43,13 @@ public:
     // Widest line and total height of the lines ('\n' breaks a line).
     glm::vec2 measure(std::string_view text, float size) const;
 
-    const std::vector<unsigned char>& data() const { return data_; }
+    const unsigned char* bytes() const { return bytes_; }  // the font file, mapped read-only
     const stbtt_fontinfo& info() const { return *info_; }
 
 private:
     FontFace() = default;
-    std::vector<unsigned char> data_;
+    const unsigned char* bytes_ = nullptr;
+    std::size_t size_ = 0;
     std::unique_ptr<stbtt_fontinfo> info_;
     int ascent_ = 0;
     int descent_ = 0;
@@ -71,7 +72,9 @@ public:
     bool valid() const { return width_ > 0; }
     int width() const { return width_; }
     int height() const { return height_; }
+    // Empty once released: the renderer keeps its own copy on the GPU.
     const std::vector<std::uint8_t>& coverage() const { return coverage_; }
+    void releaseCoverage() { std::vector<std::uint8_t>().swap(coverage_); }
     float pixelSize() const { return pixelSize_; }
     const FontFace& face() const { return face_; }
 
@@ -89,7 +92,10 @@ private:
         float advance = 0;
     };
     const Glyph* glyph(char32_t codepoint) const;
-    float lineWidth(std::string_view line, float size) const;
+    // Walks one line's glyphs drawn at `size`, kerned pair by pair: calls visit(glyph, penX)
+    // for each and returns the line's width.
+    template <class Visit>
+    float walkLine(std::string_view line, float size, Visit&& visit) const;
 
     const FontFace& face_;
     float pixelSize_ = 0.0f;

@@ -8,23 +8,23 @@ namespace engine::graphics {
 
 void registerGraphicsComponents(content::ComponentRegistry& registry) {
     registry.add<MeshRenderer>()
-        .field("mesh", &MeshRenderer::mesh)
-        .field("segments", &MeshRenderer::segments)
-        .field("innerRadius", &MeshRenderer::innerRadius)
-        .field("arcDegrees", &MeshRenderer::arcDegrees)
+        .MINIGOLF_FIELD(MeshRenderer, mesh)
+        .MINIGOLF_FIELD(MeshRenderer, segments)
+        .MINIGOLF_FIELD(MeshRenderer, innerRadius)
+        .MINIGOLF_FIELD(MeshRenderer, arcDegrees)
         .field("material", &MeshRenderer::materialName)
-        .field("tint", &MeshRenderer::tint)
-        .field("blobShadow", &MeshRenderer::blobShadow)
-        .field("visible", &MeshRenderer::visible)
+        .MINIGOLF_FIELD(MeshRenderer, tint)
+        .MINIGOLF_FIELD(MeshRenderer, blobShadow)
+        .MINIGOLF_FIELD(MeshRenderer, visible)
         .method("SetMaterial", &MeshRenderer::setMaterial)
         .method("Show", &MeshRenderer::show)
         .method("Hide", &MeshRenderer::hide);
     registry.add<Light>()
-        .field("direction", &Light::direction)
-        .field("color", &Light::color)
-        .field("intensity", &Light::intensity)
-        .field("ambientColor", &Light::ambientColor)
-        .field("ambientIntensity", &Light::ambientIntensity);
+        .MINIGOLF_FIELD(Light, direction)
+        .MINIGOLF_FIELD(Light, color)
+        .MINIGOLF_FIELD(Light, intensity)
+        .MINIGOLF_FIELD(Light, ambientColor)
+        .MINIGOLF_FIELD(Light, ambientIntensity);
 }
 
 }  // namespace engine::graphics

@@ -201,4 +201,11 @@ glm::vec3 patternAlbedo(const Material& material, glm::u8vec4 texel) {
     return mixed * (0.8f + 0.4f * t.g);
 }
 
+SurfaceTextures makeSurfaceTextures() {
+    SurfaceTextures made;
+    for (std::size_t k = 0; k < made.patterns.size(); ++k) made.patterns[k] = makePattern(static_cast<TextureKind>(k));
+    made.water = makeWaterVolume();
+    return made;
+}
+
 }  // namespace engine::graphics

@@ -3,6 +3,7 @@
 // red is how far a texel leans from the material's colour to its secondary colour, green a
 // brightness factor (0.5 leaves the colour as is), so one pattern serves every material of
 // its kind. Every pattern tiles seamlessly.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -29,6 +30,15 @@ struct Volume {
 };
 constexpr int kWaterVolumeSize = 64;  // texels across a tile
 Volume makeWaterVolume(int size = kWaterVolumeSize, int depth = 32);
+
+// Every surface texture the renderer uploads: pure CPU work, so a windowed game makes them on
+// a worker thread while its window comes up.
+inline constexpr std::size_t kTextureKindCount = static_cast<std::size_t>(TextureKind::Sky) + 1;
+struct SurfaceTextures {
+    std::array<Image, kTextureKindCount> patterns;  // by TextureKind
+    Volume water;
+};
+SurfaceTextures makeSurfaceTextures();
 
 // What the shaders compute from a pattern texel: the albedo before lighting.
 glm::vec3 patternAlbedo(const Material& material, glm::u8vec4 texel);

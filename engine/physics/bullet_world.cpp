@@ -68,8 +68,22 @@ bool TriggerAwareDispatcher::needsCollision(const btCollisionObject* a, const bt
     return btCollisionDispatcher::needsCollision(a, b);
 }
 
+namespace {
+
+// Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms: 4 MiB
+// made up front for every world, where a course has a ball touching a handful of things. A
+// pool that runs out falls back to the heap, so a small one only changes where memory sits.
+btDefaultCollisionConstructionInfo smallPools() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 128;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 128;
+    return info;
+}
+
+}  // namespace
+
 BulletWorld::BulletWorld()
-    : configuration_(std::make_unique<btDefaultCollisionConfiguration>()),
+    : configuration_(std::make_unique<btDefaultCollisionConfiguration>(smallPools())),
       dispatcher_(std::make_unique<TriggerAwareDispatcher>(configuration_.get())),
       broadphase_(std::make_unique<btDbvtBroadphase>()),
       ghostPairs_(std::make_unique<btGhostPairCallback>()),

@@ -28,47 +28,47 @@ bool checkTriangleList(const nlohmann::json& value, content::CompileContext& ctx
 template <class T>
 content::TypeBuilder<T> collider(content::ComponentRegistry& registry) {
     auto builder = registry.add<T>();
-    builder.field("isTrigger", &Collider::isTrigger)
-        .field("center", &Collider::center)
-        .field("material", &Collider::material);
+    builder.MINIGOLF_FIELD(Collider, isTrigger)
+        .MINIGOLF_FIELD(Collider, center)
+        .MINIGOLF_FIELD(Collider, material);
     return builder;
 }
 }  // namespace
 
 void registerPhysicsComponents(content::ComponentRegistry& registry) {
     registry.add<Rigidbody>()
-        .field("mass", &Rigidbody::mass)
-        .field("drag", &Rigidbody::drag)
-        .field("angularDrag", &Rigidbody::angularDrag)
-        .field("useGravity", &Rigidbody::useGravity)
-        .field("isKinematic", &Rigidbody::isKinematic)
-        .field("continuousCollision", &Rigidbody::continuousCollision)
-        .field("sleepLinearThreshold", &Rigidbody::sleepLinearThreshold)
-        .field("sleepAngularThreshold", &Rigidbody::sleepAngularThreshold)
-        .method("WakeUp", &Rigidbody::WakeUp)
-        .method("Sleep", &Rigidbody::Sleep);
-    collider<BoxCollider>(registry).field("size", &BoxCollider::size);
-    collider<SphereCollider>(registry).field("radius", &SphereCollider::radius);
+        .MINIGOLF_FIELD(Rigidbody, mass)
+        .MINIGOLF_FIELD(Rigidbody, drag)
+        .MINIGOLF_FIELD(Rigidbody, angularDrag)
+        .MINIGOLF_FIELD(Rigidbody, useGravity)
+        .MINIGOLF_FIELD(Rigidbody, isKinematic)
+        .MINIGOLF_FIELD(Rigidbody, continuousCollision)
+        .MINIGOLF_FIELD(Rigidbody, sleepLinearThreshold)
+        .MINIGOLF_FIELD(Rigidbody, sleepAngularThreshold)
+        .MINIGOLF_METHOD(Rigidbody, WakeUp)
+        .MINIGOLF_METHOD(Rigidbody, Sleep);
+    collider<BoxCollider>(registry).MINIGOLF_FIELD(BoxCollider, size);
+    collider<SphereCollider>(registry).MINIGOLF_FIELD(SphereCollider, radius);
     collider<CapsuleCollider>(registry)
-        .field("radius", &CapsuleCollider::radius)
-        .field("height", &CapsuleCollider::height)
-        .field("axis", &CapsuleCollider::axis);
+        .MINIGOLF_FIELD(CapsuleCollider, radius)
+        .MINIGOLF_FIELD(CapsuleCollider, height)
+        .MINIGOLF_FIELD(CapsuleCollider, axis);
     collider<CylinderCollider>(registry)
-        .field("radius", &CylinderCollider::radius)
-        .field("height", &CylinderCollider::height);
+        .MINIGOLF_FIELD(CylinderCollider, radius)
+        .MINIGOLF_FIELD(CylinderCollider, height);
     collider<MeshCollider>(registry)
-        .field("mesh", &MeshCollider::mesh)
-        .field("segments", &MeshCollider::segments)
-        .field("innerRadius", &MeshCollider::innerRadius)
-        .field("arcDegrees", &MeshCollider::arcDegrees)
-        .field("vertices", &MeshCollider::vertices)
-        .field("triangles", &MeshCollider::triangles)
+        .MINIGOLF_FIELD(MeshCollider, mesh)
+        .MINIGOLF_FIELD(MeshCollider, segments)
+        .MINIGOLF_FIELD(MeshCollider, innerRadius)
+        .MINIGOLF_FIELD(MeshCollider, arcDegrees)
+        .MINIGOLF_FIELD(MeshCollider, vertices)
+        .MINIGOLF_FIELD(MeshCollider, triangles)
         .check("triangles", checkTriangleList)
-        .field("convex", &MeshCollider::convex);
+        .MINIGOLF_FIELD(MeshCollider, convex);
     registry.add<PhysicsSetup>()
-        .field("gravity", &PhysicsSetup::gravity)
-        .field("sleepDelay", &PhysicsSetup::sleepDelay)
-        .field("kinematicTeleportDistance", &PhysicsSetup::kinematicTeleportDistance);
+        .MINIGOLF_FIELD(PhysicsSetup, gravity)
+        .MINIGOLF_FIELD(PhysicsSetup, sleepDelay)
+        .MINIGOLF_FIELD(PhysicsSetup, kinematicTeleportDistance);
 }
 
 }  // namespace engine

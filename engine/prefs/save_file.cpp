@@ -293,8 +293,13 @@ std::optional<fs::path> setAside(const fs::path& file, std::string& error) {
     const fs::path base = withSuffix(file, ".corrupt-" + timestamp());
     fs::path aside = base;
     std::error_code ec;
-    for (int counter = 2; fs::exists(aside, ec) || fs::exists(withSuffix(aside, "-wal"), ec); ++counter)
-        aside = withSuffix(base, "-" + std::to_string(counter));
+    for (int counter = 2; fs::exists(aside, ec) || fs::exists(withSuffix(aside, "-wal"), ec); ++counter) {
+        // Appended rather than "-" + to_string(): GCC 12 at -O3 warns falsely (-Wrestrict) on
+        // a literal prefixed to a temporary string.
+        std::string suffix = "-";
+        suffix += std::to_string(counter);
+        aside = withSuffix(base, suffix);
+    }
     fs::rename(file, aside, ec);
     if (ec) {
         error = ec.message();

@@ -43,7 +43,9 @@ bool Canvas2D::init(std::string* error, GLuint white) {
 void Canvas2D::begin(const graphics::ScreenLayout& layout) {
     layout_ = layout;
     vertices_.clear();
+    for (Batch& b : batches_) spare_.push_back(std::move(b));
     batches_.clear();
+    queuedQuads_ = 0;
     clips_.clear();
     clipStack_.clear();
 }
@@ -63,19 +65,54 @@ void Canvas2D::drawRect(const graphics::Rect& rect, const glm::vec4& colour, GLu
                         const graphics::Rect& uv) {
     if (rect.empty() || colour.a <= 0.0f) return;
     const int clip = clipStack_.empty() ? -1 : clipStack_.back();
-    if (clip >= 0 && rect.intersect(clips_[static_cast<std::size_t>(clip)]).empty()) return;
-    if (batches_.empty() || batches_.back().texture != texture || batches_.back().clip != clip)
-        batches_.push_back({texture, clip, static_cast<std::uint32_t>(vertices_.size() / 4), 0});
-    ++batches_.back().quadCount;
+    const graphics::Rect shown = clip >= 0 ? rect.intersect(clips_[static_cast<std::size_t>(clip)]) : rect;
+    if (shown.empty()) return;
+    // The earliest batch of this texture and clip that nothing queued after it lies under this
+    // one: a grid of badges then sorts into a batch per layer of a badge.
+    Batch* batch = nullptr;
+    const std::size_t oldest = batches_.size() > kBatchLookBack ? batches_.size() - kBatchLookBack : 0;
+    int checks = 0;
+    for (std::size_t i = batches_.size(); i-- > oldest;) {
+        Batch& b = batches_[i];
+        if (b.texture == texture && b.clip == clip) batch = &b;
+        if (!clearOf(b, shown, checks)) break;
+    }
+    if (!batch) {
+        Batch fresh;
+        if (!spare_.empty()) {
+            fresh = std::move(spare_.back());
+            spare_.pop_back();
+            fresh.vertices.clear();
+            fresh.shown.clear();
+        }
+        fresh.texture = texture;
+        fresh.clip = clip;
+        fresh.bounds = shown;
+        batches_.push_back(std::move(fresh));
+        batch = &batches_.back();
+    }
+    batch->bounds = {glm::min(batch->bounds.min, shown.min), glm::max(batch->bounds.max, shown.max)};
+    batch->shown.push_back(shown);
+    ++queuedQuads_;
+    std::vector<Vertex>& vertices = batch->vertices;
     const glm::u8vec4 c = graphics::toBytes(colour);
     const glm::vec2 p0 = rect.min;
     const glm::vec2 p1 = rect.max;
     const glm::vec2 t0 = uv.min;
     const glm::vec2 t1 = uv.max;
-    vertices_.push_back({{p0.x, p0.y}, {t0.x, t0.y}, c});
-    vertices_.push_back({{p1.x, p0.y}, {t1.x, t0.y}, c});
-    vertices_.push_back({{p0.x, p1.y}, {t0.x, t1.y}, c});
-    vertices_.push_back({{p1.x, p1.y}, {t1.x, t1.y}, c});
+    vertices.push_back({{p0.x, p0.y}, {t0.x, t0.y}, c});
+    vertices.push_back({{p1.x, p0.y}, {t1.x, t0.y}, c});
+    vertices.push_back({{p0.x, p1.y}, {t0.x, t1.y}, c});
+    vertices.push_back({{p1.x, p1.y}, {t1.x, t1.y}, c});
+}
+
+bool Canvas2D::clearOf(const Batch& batch, const graphics::Rect& rect, int& checks) {
+    if (batch.bounds.intersect(rect).empty()) return true;
+    checks += static_cast<int>(batch.shown.size());
+    if (checks > kOverlapChecks) return false;  // too much to compare: start a batch instead
+    for (const graphics::Rect& r : batch.shown)
+        if (!r.intersect(rect).empty()) return false;
+    return true;
 }
 
 void Canvas2D::ensureIndices(std::size_t quads) {
@@ -97,6 +134,8 @@ void Canvas2D::ensureIndices(std::size_t quads) {
 
 int Canvas2D::flush() {
     if (batches_.empty()) return 0;
+    vertices_.clear();
+    for (const Batch& b : batches_) vertices_.insert(vertices_.end(), b.vertices.begin(), b.vertices.end());
     ensureIndices(vertices_.size() / 4);
     const glm::ivec2 origin = layout_.viewportOrigin();
     const glm::ivec2 size = layout_.viewportSize();
@@ -127,7 +166,9 @@ int Canvas2D::flush() {
     int calls = 0;
     GLuint boundTexture = 0;
     int activeClip = -2;
+    std::size_t firstQuad = 0;
     for (const Batch& b : batches_) {
+        const std::size_t quadCount = b.vertices.size() / 4;
         if (b.clip != activeClip) {
             if (b.clip < 0) {
                 glDisable(GL_SCISSOR_TEST);
@@ -154,15 +195,17 @@ int Canvas2D::flush() {
             glBindTexture(GL_TEXTURE_2D, b.texture);
             boundTexture = b.texture;
         }
-        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(b.quadCount * 6), GL_UNSIGNED_INT,
-                       reinterpret_cast<const void*>(static_cast<std::uintptr_t>(b.firstQuad) * 6u *
-                                                     sizeof(std::uint32_t)));
+        glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quadCount * 6), GL_UNSIGNED_INT,
+                       reinterpret_cast<const void*>(firstQuad * 6u * sizeof(std::uint32_t)));
+        firstQuad += quadCount;
         ++calls;
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);
     vertices_.clear();
+    for (Batch& b : batches_) spare_.push_back(std::move(b));
     batches_.clear();
+    queuedQuads_ = 0;
     return calls;
 }
 

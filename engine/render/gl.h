@@ -9,5 +9,7 @@ namespace engine::render {
 // Drains the GL error queue; logs the errors with `where` and returns false if there were any.
 bool checkGl(const char* where);
 std::string glString(unsigned name);
+// Whether the current context lists the extension `name`.
+bool hasExtension(const char* name);
 
 }  // namespace engine::render

@@ -1,5 +1,7 @@
 #include "engine/render/renderer.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/graphics/material_library.h"
 #include "engine/render/edge_lines.h"
@@ -15,9 +17,9 @@ Renderer::Renderer(const graphics::MaterialLibrary& materials)
 
 Renderer::~Renderer() = default;
 
-bool Renderer::init(std::string* error) {
+bool Renderer::init(const graphics::SurfaceTextures& surfaces, std::string* error) {
     std::string reason;
-    textures_.init();
+    textures_.init(surfaces);
     if (!scene_.init(&reason) || !edges_.init(&reason) || !canvas_.init(&reason, textures_.white())) {
         log::error("renderer not ready: " + reason);
         if (error) *error = reason;
@@ -26,6 +28,10 @@ bool Renderer::init(std::string* error) {
     ready_ = checkGl("renderer init");
     if (!ready_ && error) *error = "GL errors during set-up";
     return ready_;
+}
+
+void Renderer::warmUp() {
+    if (ready_) scene_.warmUp();
 }
 
 void Renderer::beginFrame(glm::ivec2 drawableSize) {
@@ -48,25 +54,31 @@ void Renderer::clearWindow(bool colour, bool depth) {
     glClear((colour ? GL_COLOR_BUFFER_BIT : 0u) | (depth ? GL_DEPTH_BUFFER_BIT : 0u));
 }
 
+void Renderer::setRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.25f, 1.0f); }
+
 void Renderer::drawWorld(World& world) {
     if (!ready_) return;
-    // Smoothed, the copy of the picture covers the view and the window's depth goes unused: only
+    const glm::ivec2 view = layout_.viewportSize();
+    const glm::ivec2 scene = glm::max(glm::ivec2(glm::round(glm::vec2(view) * renderScale_)), glm::ivec2(1));
+    // Off-screen, the copy of the picture covers the view and the window's depth goes unused: only
     // a letterbox around the view needs clearing (each full clear costs the rasterizer a pass).
-    if (smoothEdges_) clearWindow(layout_.viewportSize() != layout_.drawableSize(), false);
-    if (!smoothEdges_ || !edges_.begin(layout_.viewportSize())) {
+    const bool offscreen = smoothEdges_ || scene != view;
+    if (offscreen) clearWindow(view != layout_.drawableSize(), false);
+    if (!offscreen || !edges_.begin(scene)) {
         windowCleared_ = false;  // drawn into the window after all: it needs its depth
         clearWindow(true, true);
         scene_.draw(world, layout_, stats_);
         return;
     }
-    scene_.draw(world, layout_, stats_, true);
+    scene_.draw(world, layout_, stats_, scene);
     edgeLines_.clear();
-    if (scene_.drewThroughCamera()) {
-        scene_.appendEdges(edgeLines_, glm::vec2(layout_.viewportSize()), kMinEdgePixels);
+    if (smoothEdges_ && scene_.drewThroughCamera()) {
+        // The length counts on screen: in a smaller picture an edge's steps show larger.
+        scene_.appendEdges(edgeLines_, glm::vec2(scene), kMinEdgePixels * renderScale_);
         joinCollinearLines(edgeLines_);
     }
-    edges_.finish(windowViewOrigin(layout_), edgeLines_, scene_.viewProj());
-    stats_.drawCalls += edgeLines_.empty() ? 1 : 2;
+    edges_.finish(windowViewOrigin(layout_), view, edgeLines_, scene_.viewProj());
+    stats_.drawCalls += edgeLines_.empty() ? 1 : (scene != view ? 3 : 2);
     stats_.smoothedEdges = static_cast<int>(edgeLines_.size() / 2);
 }
 

@@ -48,8 +48,13 @@ public:
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    // Compiles the shaders and generates the pattern textures. False with the reason.
-    bool init(std::string* error = nullptr);
+    // Compiles the shaders the first frame needs and uploads the surface textures (made here,
+    // or beforehand elsewhere). False with the reason.
+    bool init(std::string* error = nullptr) { return init(graphics::makeSurfaceTextures(), error); }
+    bool init(const graphics::SurfaceTextures& surfaces, std::string* error = nullptr);
+    // Compiles the shader variants most courses use, so the first frames of play do not wait
+    // for them; a windowed game calls it once its first frame is on screen.
+    void warmUp();
     bool ready() const { return ready_; }
 
     void beginFrame(glm::ivec2 drawableSize);
@@ -82,6 +87,12 @@ public:
     // Anti-aliasing of the 3D scene (the 2D pass is smooth by itself); on by default.
     void setSmoothEdges(bool on) { smoothEdges_ = on; }
     bool smoothEdges() const { return smoothEdges_; }
+    // The 3D scene's resolution against the view's, 0.25..1 (the 2D pass always draws at the
+    // full resolution): below 1 the scene is drawn into a smaller picture, smoothed there, and
+    // stretched over the view with filtering.
+    void setRenderScale(float scale);
+    float renderScale() const { return renderScale_; }
+    static constexpr float kDefaultRenderScale = 0.75f;
 
 private:
     // Once a frame, at the first draw that needs it.
@@ -99,6 +110,7 @@ private:
     FrameStats stats_;
     glm::vec4 letterbox_{0.06f, 0.08f, 0.12f, 1.0f};
     bool smoothEdges_ = true;
+    float renderScale_ = kDefaultRenderScale;
     bool windowCleared_ = false;  // this frame's clear of the window is done (or not needed)
     bool ready_ = false;
 };

@@ -96,20 +96,24 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
 }
 
 bool ScenePass::init(std::string* error) {
-    // The common variants up front, so the first frames do not stall on compiles.
-    for (int variant : {variantOf(Surface::Plain, 0), variantOf(Surface::Checker, 0), variantOf(Surface::Checker, 1),
-                        variantOf(Surface::Pattern, 0), variantOf(Surface::Water, 0),
-                        variantOf(Surface::Water, 0, true)})
-        if (!program(variant)) {
-            if (error) *error = "lit shader did not build (see the log)";
-            return false;
-        }
+    // One variant proves the lit shader builds; the rest wait for warmUp() or their first use.
+    if (!program(variantOf(Surface::Plain, 0))) {
+        if (error) *error = "lit shader did not build (see the log)";
+        return false;
+    }
     if (!particles_.init(error)) return false;
     if (!sky_.build("sky", shaders::kSkyVertex, shaders::kSkyFragment, "", error)) return false;
     skyTop_ = sky_.uniform("uTop");
     skyHorizon_ = sky_.uniform("uHorizon");
     glGenVertexArrays(1, &skyVao_);
     return true;
+}
+
+void ScenePass::warmUp() {
+    // The common variants, so the first frames of play do not stall on compiles.
+    for (int variant : {variantOf(Surface::Checker, 0), variantOf(Surface::Checker, 1), variantOf(Surface::Pattern, 0),
+                        variantOf(Surface::Water, 0), variantOf(Surface::Water, 0, true)})
+        program(variant);
 }
 
 ScenePass::Surface ScenePass::surfaceOf(graphics::TextureKind kind) {
@@ -334,10 +338,11 @@ void ScenePass::drawSky(const graphics::Material& sky, FrameStats& stats) {
     ++stats.drawCalls;
 }
 
-void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, bool offscreen) {
-    const glm::ivec2 size = layout.viewportSize();
+void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, glm::ivec2 offscreenSize) {
+    const bool offscreen = offscreenSize.x > 0 && offscreenSize.y > 0;
+    const glm::ivec2 size = offscreen ? offscreenSize : layout.viewportSize();
     if (size.x <= 0 || size.y <= 0) return;
-    // An off-screen target is exactly the view; the window has the letterbox around it.
+    // An off-screen target is all view; the window has the letterbox around it.
     const glm::ivec2 origin = offscreen ? glm::ivec2(0) : windowViewOrigin(layout);
     glViewport(origin.x, origin.y, size.x, size.y);
     glDisable(GL_SCISSOR_TEST);
@@ -356,7 +361,9 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     }
     warnedNoCamera_ = false;
 
-    const float aspect = static_cast<float>(size.x) / static_cast<float>(size.y);
+    // The view's shape, not the off-screen target's (rounded to whole pixels).
+    const glm::vec2 view2 = glm::vec2(layout.viewportSize());
+    const float aspect = view2.x / view2.y;
     const glm::mat4 view = camera->viewMatrix();
     frame_.viewProj = camera->projectionMatrix(aspect) * view;
     const LightSettings light = Light::current(world);

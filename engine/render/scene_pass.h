@@ -44,8 +44,11 @@ public:
         : materials_(materials), meshes_(meshes), textures_(textures) {}
 
     bool init(std::string* error);
-    // Into the window's view rectangle, or into an off-screen target the size of the view.
-    void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats, bool offscreen = false);
+    void warmUp();  // compiles the common lit variants ahead of their first use
+    // Into the window's view rectangle, or (a non-zero `offscreenSize`) into the bound
+    // off-screen target of that many pixels, which is stretched over the view afterwards.
+    void draw(World& world, const graphics::ScreenLayout& layout, FrameStats& stats,
+              glm::ivec2 offscreenSize = glm::ivec2(0));
     // After draw: whether the world had a camera to draw through, its view-projection, and the
     // feature edges of every object drawn that can show (world space, pairs of end points)
     // appended to `out`: not hidden behind their own object, at least `minPixels` long in a view

@@ -260,6 +260,27 @@ void main() {
 }
 )";
 
+// The off-screen picture stretched over the view with filtering: one triangle covering the
+// viewport. The rasterizer's own scaled copy costs about four times this.
+const char* const kStretchVertex = R"(#version 300 es
+out vec2 vUv;
+void main() {
+    vec2 corner = vec2(float((gl_VertexID & 1) * 2), float((gl_VertexID & 2)));
+    vUv = corner;
+    gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+const char* const kStretchFragment = R"(#version 300 es
+precision mediump float;
+uniform sampler2D uScene;
+in vec2 vUv;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(uScene, vUv);
+}
+)";
+
 // Particles: sprites built on the CPU facing the camera; round ones fade out towards their rim.
 const char* const kParticleVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;

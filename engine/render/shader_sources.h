@@ -13,6 +13,8 @@ extern const char* const kSpriteVertex;
 extern const char* const kSpriteFragment;
 extern const char* const kEdgeSmoothVertex;
 extern const char* const kEdgeSmoothFragment;  // smooths the scene's edges (see EdgeSmoothingPass)
+extern const char* const kStretchVertex;  // the off-screen picture over the whole view
+extern const char* const kStretchFragment;
 
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;

@@ -35,6 +35,7 @@ const TextRenderer::Atlas* TextRenderer::atlas(graphics::FontStyle style, float 
     }
     entry.texture = textures_.createCoverage(entry.glyphs->width(), entry.glyphs->height(),
                                              entry.glyphs->coverage().data());
+    entry.glyphs->releaseCoverage();  // the texture has it; placing glyphs needs only the boxes
     return &entry;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/graphics/texture_synth.h"
 
 namespace engine::render {
 
@@ -36,19 +35,19 @@ GLuint makeTexture(int width, int height, GLenum format, const void* pixels, boo
 
 TextureStore::~TextureStore() { clear(); }
 
-void TextureStore::init() {
+void TextureStore::init(const graphics::SurfaceTextures& surfaces) {
     clear();
     const std::uint8_t whitePixel[4] = {255, 255, 255, 255};
     white_ = makeTexture(1, 1, GL_RGBA, whitePixel, false, false, false);
     for (std::size_t k = 0; k < patterns_.size(); ++k) {
-        graphics::Image image = graphics::makePattern(static_cast<graphics::TextureKind>(k));
+        const graphics::Image& image = surfaces.patterns[k];
         patterns_[k] = makeTexture(image.width, image.height, GL_RGBA, image.pixels.data(), true, true, false);
         glm::dvec2 sum{0.0};
         for (std::size_t i = 0; i + 1 < image.pixels.size(); i += 4) sum += glm::dvec2(image.pixels[i], image.pixels[i + 1]);
         const double texels = static_cast<double>(std::max<std::size_t>(image.pixels.size() / 4, 1));
         patternMeans_[k] = glm::vec2(sum / (255.0 * texels));
     }
-    const graphics::Volume water = graphics::makeWaterVolume();
+    const graphics::Volume& water = surfaces.water;
     double sum = 0.0;
     for (std::size_t i = 0; i < water.texels.size(); i += 4) sum += water.texels[i];
     waterMean_ = water.texels.empty() ? 0.0f : static_cast<float>(sum / (255.0 * static_cast<double>(water.texels.size() / 4)));

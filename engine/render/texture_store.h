@@ -7,6 +7,7 @@
 
 #include "engine/graphics/image.h"
 #include "engine/graphics/material.h"
+#include "engine/graphics/texture_synth.h"
 #include "engine/render/gl.h"
 
 namespace engine::render {
@@ -22,7 +23,8 @@ public:
     TextureStore& operator=(const TextureStore&) = delete;
 
     // Makes the white texel and one texture per pattern kind. Needs a current context.
-    void init();
+    void init(const graphics::SurfaceTextures& surfaces);
+    void init() { init(graphics::makeSurfaceTextures()); }
     void clear();
 
     TextureId create(const graphics::Image& image, bool smooth = true, bool repeat = false);
@@ -44,8 +46,8 @@ private:
     TextureId adopt(GLuint texture);  // freed handles are reused
 
     GLuint white_ = 0;
-    std::array<GLuint, 7> patterns_{};
-    std::array<glm::vec2, 7> patternMeans_{};
+    std::array<GLuint, graphics::kTextureKindCount> patterns_{};
+    std::array<glm::vec2, graphics::kTextureKindCount> patternMeans_{};
     GLuint waterVolume_ = 0;
     float waterMean_ = 0.0f;
     std::vector<GLuint> textures_;  // index = handle - 1; 0 marks a freed slot

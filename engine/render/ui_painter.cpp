@@ -31,7 +31,9 @@ glm::vec4 buttonTint(const GameObject& object) {
     return glm::vec4(1.0f);
 }
 
-// A rounded sprite stretched to any rect keeps round corners: nine slices.
+// A rounded sprite stretched to any rect keeps round corners: nine slices. Only the corners
+// need the sprite; the rest of it is solid, so the cross between them is drawn plain (a
+// texture lookup costs the software rasterizer more than anything else on a panel).
 void drawSliced(Renderer& r, const graphics::Rect& rect, const glm::vec4& colour, TextureId texture) {
     glm::vec2 size = rect.size();
     float corner = std::min({size.x * 0.5f, size.y * 0.5f, 64.0f});
@@ -39,12 +41,15 @@ void drawSliced(Renderer& r, const graphics::Rect& rect, const glm::vec4& colour
     const float xs[4] = {rect.min.x, rect.min.x + corner, rect.max.x - corner, rect.max.x};
     const float ys[4] = {rect.min.y, rect.min.y + corner, rect.max.y - corner, rect.max.y};
     const float us[4] = {0.0f, u, 1.0f - u, 1.0f};
-    for (int j = 0; j < 3; ++j)
-        for (int i = 0; i < 3; ++i) {
+    for (int j : {0, 2})
+        for (int i : {0, 2}) {
             graphics::Rect part{{xs[i], ys[j]}, {xs[i + 1], ys[j + 1]}};
-            if (part.empty()) continue;
-            r.drawRect(part, colour, texture, {{us[i], us[j]}, {us[i + 1], us[j + 1]}});
+            if (!part.empty()) r.drawRect(part, colour, texture, {{us[i], us[j]}, {us[i + 1], us[j + 1]}});
         }
+    for (const graphics::Rect& plain : {graphics::Rect{{xs[1], ys[0]}, {xs[2], ys[3]}},
+                                        graphics::Rect{{xs[0], ys[1]}, {xs[1], ys[2]}},
+                                        graphics::Rect{{xs[2], ys[1]}, {xs[3], ys[2]}}})
+        if (!plain.empty()) r.drawRect(plain, colour);
 }
 
 void drawImage(Renderer& r, const ui::Image& image, ui::ScreenRect rect, const glm::vec4& tint, TextureId texture) {

@@ -34,35 +34,35 @@ namespace engine::ui {
 
 void registerUiComponents(content::ComponentRegistry& registry) {
     registry.add<Canvas>()
-        .field("renderMode", &Canvas::renderMode)
-        .field("sortingOrder", &Canvas::sortingOrder)
-        .field("unitsPerPixel", &Canvas::unitsPerPixel);
+        .MINIGOLF_FIELD(Canvas, renderMode)
+        .MINIGOLF_FIELD(Canvas, sortingOrder)
+        .MINIGOLF_FIELD(Canvas, unitsPerPixel);
     registry.add<Image>()
-        .field("color", &Image::color)
-        .field("raycastTarget", &Image::raycastTarget)
-        .field("sprite", &Image::sprite)
-        .field("fillMethod", &Image::fillMethod)
-        .field("fillAmount", &Image::fillAmount)
-        .field("preserveAspect", &Image::preserveAspect);
+        .MINIGOLF_FIELD(Image, color)
+        .MINIGOLF_FIELD(Image, raycastTarget)
+        .MINIGOLF_FIELD(Image, sprite)
+        .MINIGOLF_FIELD(Image, fillMethod)
+        .MINIGOLF_FIELD(Image, fillAmount)
+        .MINIGOLF_FIELD(Image, preserveAspect);
     registry.add<Text>()
-        .field("color", &Text::color)
-        .field("text", &Text::text)
-        .field("fontSize", &Text::fontSize)
-        .field("bold", &Text::bold)
-        .field("alignment", &Text::alignment)
-        .field("wrap", &Text::wrap)
-        .field("outline", &Text::outline)
-        .field("outlineColor", &Text::outlineColor);
-    registry.add<Button>().field("interactable", &Button::interactable).field("onClick", &Button::onClick);
+        .MINIGOLF_FIELD(Text, color)
+        .MINIGOLF_FIELD(Text, text)
+        .MINIGOLF_FIELD(Text, fontSize)
+        .MINIGOLF_FIELD(Text, bold)
+        .MINIGOLF_FIELD(Text, alignment)
+        .MINIGOLF_FIELD(Text, wrap)
+        .MINIGOLF_FIELD(Text, outline)
+        .MINIGOLF_FIELD(Text, outlineColor);
+    registry.add<Button>().MINIGOLF_FIELD(Button, interactable).MINIGOLF_FIELD(Button, onClick);
     registry.add<Slider>()
-        .field("minValue", &Slider::minValue)
-        .field("maxValue", &Slider::maxValue)
-        .field("fillRect", &Slider::fillRect)
+        .MINIGOLF_FIELD(Slider, minValue)
+        .MINIGOLF_FIELD(Slider, maxValue)
+        .MINIGOLF_FIELD(Slider, fillRect)
         .property<float>("value", [](Slider& s, const float& v) { s.setValue(v); });
     registry.add<ScrollRect>()
-        .field("content", &ScrollRect::content)
-        .field("vertical", &ScrollRect::vertical)
-        .field("horizontal", &ScrollRect::horizontal)
+        .MINIGOLF_FIELD(ScrollRect, content)
+        .MINIGOLF_FIELD(ScrollRect, vertical)
+        .MINIGOLF_FIELD(ScrollRect, horizontal)
         .property<float>("verticalNormalizedPosition",
                          [](ScrollRect& s, const float& v) { s.setVerticalNormalizedPosition(v); });
 }

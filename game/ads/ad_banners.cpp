@@ -16,6 +16,7 @@ struct BannerUnit {
     void (AdController::*loaded)();
     void (AdController::*loadFailed)();
     const char* paidName;
+    const char* analyticsName;
     const char* logLoaded;
     const char* logLoadFailed;
     const char* logShowing;
@@ -23,16 +24,16 @@ struct BannerUnit {
 };
 
 const BannerUnit kStandard{&AdController::bannerView, &AdController::isBannerAdBeingRequested,
-                           &AdController::BannerAdLoadingSuccessful, &AdController::BannerLoadingFailed, "BANNER",
+                           &AdController::BannerAdLoadingSuccessful, &AdController::BannerLoadingFailed, "BANNER", "BANNER",
                            "------ BANNER AD LOADED -------", "------ LOAD FAILED BANNER AD -------",
                            "------ SHOWING BANNER AD -------", "------ PAID EVENT BannerAd -------"};
 const BannerUnit kAdaptive{&AdController::adaptiveBannerView, &AdController::isAdaptiveBannerBeingRequested,
                            &AdController::AdaptiveBannerAdLoadingSuccessful, &AdController::AdaptiveBannerLoadingFailed,
-                           "ADAPTIVE", "------ ADAPTIVE BANNER AD LOADED -------",
+                           "ADAPTIVE", "ADAPTIVE_BANNER", "------ ADAPTIVE BANNER AD LOADED -------",
                            "------ LOAD FAILED ADAPTIVE BANNER AD -------", "------ SHOWING ADAPTIVE BANNER AD -------",
                            "------ PAID EVENT Adaptive BannerAd -------"};
 const BannerUnit kNative{&AdController::nativeBannerView, &AdController::isNativeBannerAdBeingRequested,
-                         &AdController::NativeBannerShow, &AdController::NativeBannerLoadingFailed, "NATIVE",
+                         &AdController::NativeBannerShow, &AdController::NativeBannerLoadingFailed, "NATIVE", "NATIVE_BANNER",
                          "------ NATIVE BANNER AD LOADED -------", "------ LOAD FAILED NATIVE BANNER AD -------",
                          "------ SHOWING NATIVE BANNER AD -------", "------ PAID EVENT NATIVE BANNER -------"};
 
@@ -53,6 +54,7 @@ void wireBanner(AdController& controller, const std::shared_ptr<sdk::ads::Banner
     auto current = [&u, raw](AdController& c) { return (c.*u.view).get() == raw; };
     view->OnBannerAdLoaded = controller.onMain<>([&u, current](AdController& c) {
         if (!current(c)) return;
+        c.ReportAd(u.analyticsName);
         log(u.logLoaded);
         c.*u.inFlight = false;
         (c.*u.loaded)();
@@ -64,12 +66,16 @@ void wireBanner(AdController& controller, const std::shared_ptr<sdk::ads::Banner
         (c.*u.loadFailed)();
     });
     view->OnAdOpening = controller.onMain<>([&u](AdController& c) {
+        c.ReportAd(u.analyticsName);
         log(u.logShowing);
         c.*u.inFlight = false;
     });
-    if (controller.sendAdPaidEvents)
-        view->OnPaidEvent = controller.onMain<const AdValue&>(
-            [&u](AdController& c, const AdValue&) { c.PaidEvent(u.paidName, u.logPaid); });
+    if (controller.sendAdPaidEvents) {
+        std::weak_ptr<sdk::ads::BannerView> paid = view;
+        view->OnPaidEvent = controller.onMain<const AdValue&>([&u, paid](AdController& c, const AdValue& value) {
+            c.PaidEvent(u.paidName, u.logPaid, AdController::InfoOf(paid), value);
+        });
+    }
 }
 
 }  // namespace

@@ -5,11 +5,11 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "game/ads/ad_controller.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
+#include "game/services/rate_prompt.h"
 #include "sdk/ads/ad_network.h"
 
 namespace {
-const std::string kRateKey = "RATE_KEY";
 const std::string kCrossPromoKey = "CP_Menu";
 }  // namespace
 

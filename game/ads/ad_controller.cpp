@@ -9,6 +9,9 @@
 #include "game/ads/ad_constants.h"
 #include "game/ads/ad_overlay.h"
 #include "game/ads/device_settings_manager.h"
+#include "game/services/cross_promotion.h"
+#include "game/services/orvu_analysis_manager.h"
+#include "game/services/rate_prompt.h"
 #include "sdk/ads/ad_network.h"
 
 namespace {
@@ -28,10 +31,24 @@ void AdController::Awake() {
     instance = this;
     AdConstants::network.store(&network());
     network().useMainThread(world().dispatcher());
+    // The analytics manager's gate reads this controller's two switches while it lives.
+    engine::Ref<AdController> self(this);
+    OrvuAnalysisManager::adControllerSwitches = [self] {
+        auto* c = self.get();
+        return c ? OrvuAnalysisManager::AdSwitches{c->enableAdsAnalysis, c->sendAdPaidEvents}
+                 : OrvuAnalysisManager::AdSwitches{};
+    };
+    onAppRated = [] { AdConstants::userHasRatedApp(); };
+    CrossPromotionDialog::onPromotionClosed.add(this, &AdController::PromotionClosed);
 }
 
 void AdController::OnDestroy() {
-    if (instance == this) instance = nullptr;
+    CrossPromotionDialog::onPromotionClosed.remove(this, &AdController::PromotionClosed);
+    if (instance == this) {
+        instance = nullptr;
+        OrvuAnalysisManager::adControllerSwitches = nullptr;
+        onAppRated = nullptr;
+    }
     if (AdConstants::network.load() == &network()) AdConstants::network.store(nullptr);
     if (lowMemoryHooked_) world().lowMemory.remove(this, &AdController::OnLowMemory);
 }
@@ -39,14 +56,28 @@ void AdController::OnDestroy() {
 void AdController::Start() {
     world().setScreenSleepAllowed(false);
     if (Active_DontdestroyOnLoad) world().keepAcrossScenes(gameObject());
-    // The cross-promotion, banner backdrop and store-review companions arrive with their own
-    // screens; without them the fallbacks below announce no promotion.
+    AttachCompanions();
     // InitAdsScript: a 1 ms task that does nothing.
     network().schedule(kStartTaskDelay, [] {});
     // What the network puts on screen, drawn over the game; it lives with the controller.
     world().createObject("Ad Overlay", &gameObject()).addComponent<AdOverlay>();
     CheckInternetWithSelectedMethod();
     if (initializeSdkAfter >= 0.0f) Invoke("InitializeAdsSdk", initializeSdkAfter);
+}
+
+// The content may already carry the companions (kept across scenes); otherwise they join the
+// controller's object.
+void AdController::AttachCompanions() {
+    if (showCrossPromotions) {
+        crossPromoManager = CrossPromoManager::instance.value();
+        if (!crossPromoManager) {
+            auto& manager = gameObject().addComponent<CrossPromoManager>();
+            manager.fetchOnStart = true;
+            crossPromoManager = &manager;
+        }
+    }
+    iapInstance = InappReviewManager::instance.value();
+    if (!iapInstance) iapInstance = &gameObject().addComponent<InappReviewManager>();
 }
 
 // ---- connectivity ----

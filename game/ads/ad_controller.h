@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/content/content_event.h"
@@ -15,7 +16,9 @@
 #include "game/ads/internet_availability.h"
 #include "sdk/ads/mobile_ads.h"
 
+class CrossPromoManager;
 class DeviceSettingsManager;
+class InappReviewManager;
 
 class AdController : public engine::Component {
     MINIGOLF_COMPONENT(AdController)
@@ -115,6 +118,9 @@ public:
     static constexpr double APPOPEN_TIMEOUT = 4 * 3600.0;  // s
     double appOpenExpireTime = kNever;
     engine::Ref<DeviceSettingsManager> remoteDeviceSettings;
+    // Companions: the house ads that stand in for a missing ad, and the store review.
+    engine::Ref<CrossPromoManager> crossPromoManager;
+    engine::Ref<InappReviewManager> iapInstance;
 
     // ---- lifecycle ----
     void Awake() override;
@@ -166,7 +172,7 @@ public:
     void ResetRewardedTime() { currentTime_Rewarded = Now(); }
     void ResetRewardedInterstitialTime() { currentTime_RewardedInterstitial = Now(); }
     bool CanShowCrossPromotions() const;
-    // True when a promotion opened (none is built in: house ads arrive with their own screen).
+    // True when a promotion dialog opened.
     bool ShowCrossPromo(bool isRewarded);
     void showNoRewardedAdDialog();
     void NoRewardedAdAvailable();
@@ -255,7 +261,17 @@ public:
     void RewardedClosed(std::uint64_t ad);
     void RewardedEarned(std::uint64_t ad);
     void RewardedShowFailed(std::uint64_t ad);
-    void PaidEvent(const char* adString, const char* logLine);
+    // Analytics of the ad framework (game/ads/ad_analytics.cpp): an ad loaded or shown, and a
+    // paid impression with the response info of the ad that paid (none once it is gone).
+    void ReportAd(const char* adType) const;
+    void PaidEvent(const char* adString, const char* logLine, const std::optional<sdk::ads::ResponseInfo>& info,
+                   const sdk::ads::AdValue& value);
+    // The response info of an ad object while it lives.
+    template <class Ad>
+    static std::optional<sdk::ads::ResponseInfo> InfoOf(const std::weak_ptr<Ad>& ad) {
+        if (auto live = ad.lock()) return live->GetResponseInfo();
+        return std::nullopt;
+    }
 
 private:
     enum class RewardFlow { Idle, Showing, Deciding };
@@ -267,6 +283,8 @@ private:
     bool RewardedPart() const;
     bool RewardedInterstitialPart() const;
     void RaiseAdsInitialized();
+    void AttachCompanions();
+    void PromotionClosed(bool rewarded);
 
     sdk::ads::AdNetwork* network_ = nullptr;
     RewardFlow rewardFlow_ = RewardFlow::Idle;

@@ -20,6 +20,7 @@ struct InterstitialUnit {
     void (AdController::*showing)();
     void (AdController::*showFailed)();
     void (AdController::*closed)();
+    std::shared_ptr<sdk::ads::InterstitialAd> AdController::*ad;
     const char* paidName;
     const char* logLoaded;
     const char* logLoadFailed;
@@ -32,14 +33,15 @@ struct InterstitialUnit {
 const InterstitialUnit kStatic{
     &AdController::isStaticAdBeingRequested, &AdController::ResetStaticTime, &AdController::RequestAndLoadStaticlAd,
     &AdController::StaticAdLoaded, &AdController::StaticAdLoadFailed, &AdController::StaticAdShowing,
-    &AdController::StaticAdShowingFailed, &AdController::StaticAdClosed, "STATIC",
+    &AdController::StaticAdShowingFailed, &AdController::StaticAdClosed, &AdController::staticAd, "STATIC",
     "------ STATIC AD LOADED -------", "(------  LOAD FAILED STATIC AD ------", "(------ SHOWING STATIC AD ------",
     "(------ SHOWING FAILED STATIC AD ------", "(------ CLOSED STATIC AD ------", "(------ PAID EVENT STATIC AD ------"};
 
 const InterstitialUnit kInterstitial{
     &AdController::isInterstitialAdBeingRequested, &AdController::ResetInterstitialTime,
     &AdController::RequestAndLoadInterstitialAd, &AdController::VideoAdLoaded, &AdController::VideoAdLoadFailed,
-    &AdController::VideoAdShowing, &AdController::VideoAdShowingFailed, &AdController::VideoAdClosed, "INTERSTITIAL",
+    &AdController::VideoAdShowing, &AdController::VideoAdShowingFailed, &AdController::VideoAdClosed,
+    &AdController::interstitialAd, "INTERSTITIAL",
     "(------ INTERSTITIAL AD LOADED ------", "(------ LOAD FAILED INTERSTITIAL AD ------",
     "(------ SHOWING INTERSTITIAL AD ------", "(------ SHOWING FAILED INTERSTITIAL AD ------",
     "(------ CLOSED INTERSTITIAL AD ------", "(------ PAID EVENT INTERSTITIAL AD ------"};
@@ -58,6 +60,7 @@ void wireInterstitial(AdController& controller, sdk::ads::FullScreenAd& ad, cons
         (c.*u.loadFailed)();
     });
     ad.OnAdOpening = controller.onMain<>([&u](AdController& c) {
+        c.ReportAd(u.paidName);
         log(u.logShowing);
         c.*u.inFlight = false;
         (c.*u.showing)();
@@ -74,17 +77,15 @@ void wireInterstitial(AdController& controller, sdk::ads::FullScreenAd& ad, cons
         (c.*u.request)();
         (c.*u.closed)();
     });
-    if (controller.sendAdPaidEvents)
-        ad.OnPaidEvent = controller.onMain<const AdValue&>(
-            [&u](AdController& c, const AdValue&) { c.PaidEvent(u.paidName, u.logPaid); });
+    if (controller.sendAdPaidEvents) {
+        std::weak_ptr<sdk::ads::InterstitialAd> paid = controller.*u.ad;
+        ad.OnPaidEvent = controller.onMain<const AdValue&>([&u, paid](AdController& c, const AdValue& value) {
+            c.PaidEvent(u.paidName, u.logPaid, AdController::InfoOf(paid), value);
+        });
+    }
 }
 
 }  // namespace
-
-void AdController::PaidEvent(const char* /*adString*/, const char* logLine) {
-    // Revenue is reported once the analytics manager exists; the log line is written in any case.
-    log(logLine);
-}
 
 void AdController::RequestAndLoadStaticlAd() {
     // No in-flight guard: a request while one loads replaces it.
@@ -131,6 +132,7 @@ void AdController::RequestAndLoadRewardedAd() {
         c.RewardedAdLoadFailed();
     });
     rewardedAd->OnAdOpening = onMain<>([](AdController& c) {
+        c.ReportAd("REWARDED");
         log("(------ SHOWING REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdShowing();
@@ -152,9 +154,12 @@ void AdController::RequestAndLoadRewardedAd() {
         log("------ WATCHED REWARDED AD ------");
         c.RewardedEarned(id);
     });
-    if (sendAdPaidEvents)
-        rewardedAd->OnPaidEvent = onMain<const AdValue&>(
-            [](AdController& c, const AdValue&) { c.PaidEvent("REWARDED", "(------ PAID EVENT REWARDED AD ------"); });
+    if (sendAdPaidEvents) {
+        std::weak_ptr<sdk::ads::RewardedAd> paid = rewardedAd;
+        rewardedAd->OnPaidEvent = onMain<const AdValue&>([paid](AdController& c, const AdValue& value) {
+            c.PaidEvent("REWARDED", "(------ PAID EVENT REWARDED AD ------", InfoOf(paid), value);
+        });
+    }
     isRewardedAdBeingRequested = true;
     rewardedAd->LoadAd({});
 }
@@ -181,6 +186,7 @@ void AdController::RequestAndLoadRewardedInterstitialAd() {
             c.RewardedInterstitialAdLoaded();
             std::uint64_t id = ad->id();
             ad->OnAdOpening = c.onMain<>([](AdController& c2) {
+                c2.ReportAd("REWARDED_INTERSTITIAL");
                 log("(------ SHOWING REWARDED INTERSTITIAL AD ------");
                 c2.isRewardedInterstitialAdBeingRequested = false;
                 c2.RewardedInterstitialAdShowing();
@@ -199,10 +205,13 @@ void AdController::RequestAndLoadRewardedInterstitialAd() {
                 c2.RequestAndLoadRewardedInterstitialAd();
                 if (c2.rewardedInterstitialAd && c2.rewardedInterstitialAd->id() == id) c2.rewardedInterstitialAd.reset();
             });
-            if (c.sendAdPaidEvents)
-                ad->OnPaidEvent = c.onMain<const AdValue&>([](AdController& c2, const AdValue&) {
-                    c2.PaidEvent("REWARDED_INTERSTITIAL", "(------ PAID EVENT REWARDED INTERSTITIAL AD ------");
+            if (c.sendAdPaidEvents) {
+                std::weak_ptr<Ad> paid = ad;
+                ad->OnPaidEvent = c.onMain<const AdValue&>([paid](AdController& c2, const AdValue& value) {
+                    c2.PaidEvent("REWARDED_INTERSTITIAL", "(------ PAID EVENT REWARDED INTERSTITIAL AD ------",
+                                 InfoOf(paid), value);
                 });
+            }
         });
     Ad::LoadAd(network(), ANDROID_Rewarded_Interstitial, {},
                [done](std::shared_ptr<Ad> ad, const std::optional<AdError>& error) { done(std::move(ad), error); });

@@ -5,6 +5,7 @@
 #include "game/ads/ad_constants.h"
 #include "game/ads/ad_callbacks.h"
 #include "game/ads/ad_controller.h"
+#include "game/services/cross_promotion.h"
 
 bool AdController::IsStaticAdAvailable() const {
     return staticAd && staticAd->IsLoaded() && AdConstants::showStaticAd.load() && Due(currentTime_Static);
@@ -174,16 +175,30 @@ engine::Routine AdController::NoRewardAfterDelay() {
 void AdController::NoRewardedAdAvailable() {
     // A promotion that cannot open must not swallow the outcome.
     if (CanShowCrossPromotions() && ShowCrossPromo(true)) return;
+    ReportAd("NO_REWARD");
     engine::log::info("------ NO REWARDED AD AVAILABLE -------");
     NoReward();
 }
 
 bool AdController::CanShowCrossPromotions() const {
-    // No cross-promotion manager is attached in this build.
-    return false;
+    return showCrossPromotions && crossPromoManager && AdConstants::GetInternetStatus();
 }
 
-bool AdController::ShowCrossPromo(bool /*isRewarded*/) { return false; }
+bool AdController::ShowCrossPromo(bool isRewarded) {
+    if (!CanShowCrossPromotions()) return false;
+    CrossPromoManager& manager = *crossPromoManager;
+    // With no cards, or a dialog already open, the manager opens nothing.
+    if (manager.CPObbject) return false;
+    manager.ShowCrossPromo(isRewarded);
+    return static_cast<bool>(manager.CPObbject);
+}
+
+// The house ad's close stands for the close of the ad it replaced.
+void AdController::PromotionClosed(bool rewarded) {
+    if (rewarded) GaveReward();
+    else if (cur_AdType == AdType::STATIC) StaticAdClosed();
+    else if (cur_AdType == AdType::INTERSTITIAL) VideoAdClosed();
+}
 
 void AdController::ChangeState() {
     using S = AdConstants::States;

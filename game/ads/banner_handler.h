@@ -3,7 +3,7 @@
 // handler turns those requests into banner shows and hides.
 #include <cstdint>
 
-#include "engine/content/field_codec.h"
+#include "engine/content/template_ref.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"

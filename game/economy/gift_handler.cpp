@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "game/golf/golf_camera.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 
 namespace {

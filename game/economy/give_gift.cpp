@@ -6,8 +6,9 @@
 #include "game/economy/gift_handler.h"
 #include "game/economy/player_manager.h"
 #include "game/golf/golf_camera.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
+#include "game/services/notification_manager.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ void GiveGift::GaveReward() {
 
 engine::Routine GiveGift::CloseMenuafterDelay() {
     co_await engine::WaitForSecondsRealtime(kCloseDelay);
-    // The achievement notification goes here once local notifications are part of the game.
+    if (NotificationManager::instance)
+        NotificationManager::instance->SendInGameNotification(NotificationManager::InGameNotification::Achievement);
     NoThanks();
 }
 

@@ -1,7 +1,7 @@
 #include "game/economy/player_customization.h"
 
 #include "game/economy/player_manager.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "game/ads/banner_events.h"
 #include "game/economy/player_customization.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 
 void PlayerManager::Awake() {

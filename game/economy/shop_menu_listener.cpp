@@ -5,11 +5,11 @@
 #include "game/economy/reward_ads.h"
 #include "game/economy/player_customization.h"
 #include "game/economy/player_manager.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/alert_menu_listener.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/menu_sounds.h"
+#include "game/sound/button_sound.h"
 
 using Method = PlayerCustomization::PurchaseMethod;
 

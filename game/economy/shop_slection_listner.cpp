@@ -6,7 +6,7 @@
 #include "game/economy/reward_ads.h"
 #include "game/economy/player_manager.h"
 #include "game/flow/gameplay_ui_manager.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/menu_manager.h"
 

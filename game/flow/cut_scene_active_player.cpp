@@ -8,7 +8,7 @@
 #include "game/economy/player_manager.h"
 #include "game/flow/gameplay_ui_manager.h"
 #include "game/flow/leave_level.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 
 void CutSceneActivePlayer::Start() {
     DisableBanners(false);

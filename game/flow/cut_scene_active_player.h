@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/anim/timeline.h"
-#include "engine/content/field_codec.h"
+#include "engine/content/template_ref.h"
 #include "engine/core/component.h"
 
 class CutSceneActivePlayer : public engine::Component {

@@ -2,7 +2,7 @@
 
 #include "game/menus/loading_menu_listener.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/menu_sounds.h"
+#include "game/sound/button_sound.h"
 
 void CutsceneHandler::Start() {
     if (!isEndCutScene) {

@@ -9,7 +9,7 @@
 #include "game/flow/skip_menu_listener.h"
 #include "game/golf/golf_camera.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/menu_sounds.h"
+#include "game/sound/button_sound.h"
 
 using Scene = LoadingMenuListener::SceneType;
 

@@ -16,70 +16,70 @@ namespace {
 
 void registerLevelScreens(engine::content::ComponentRegistry& registry) {
     registry.add<GameplayUIManager>()
-        .field("shootsImg", &GameplayUIManager::shootsImg)
-        .field("shotValue", &GameplayUIManager::shotValue)
-        .field("isLevleUnlocked", &GameplayUIManager::isLevleUnlocked)
-        .field("tutorial", &GameplayUIManager::tutorial)
-        .field("BallTrailMat", &GameplayUIManager::BallTrailMat)
-        .field("shotStatus", &GameplayUIManager::shotStatus)
-        .field("ShotImg", &GameplayUIManager::ShotImg)
-        .field("Ball", &GameplayUIManager::Ball)
-        .field("mainObj", &GameplayUIManager::mainObj)
-        .field("levelText", &GameplayUIManager::levelText)
-        .method("UpdateText", &GameplayUIManager::UpdateText)
-        .method("PauseMenuClicked", &GameplayUIManager::PauseMenuClicked)
-        .method("ShopBtn", &GameplayUIManager::ShopBtn)
-        .method("LoadGameEndMenu", &GameplayUIManager::LoadGameEndMenu);
+        .MINIGOLF_FIELD(GameplayUIManager, shootsImg)
+        .MINIGOLF_FIELD(GameplayUIManager, shotValue)
+        .MINIGOLF_FIELD(GameplayUIManager, isLevleUnlocked)
+        .MINIGOLF_FIELD(GameplayUIManager, tutorial)
+        .MINIGOLF_FIELD(GameplayUIManager, BallTrailMat)
+        .MINIGOLF_FIELD(GameplayUIManager, shotStatus)
+        .MINIGOLF_FIELD(GameplayUIManager, ShotImg)
+        .MINIGOLF_FIELD(GameplayUIManager, Ball)
+        .MINIGOLF_FIELD(GameplayUIManager, mainObj)
+        .MINIGOLF_FIELD(GameplayUIManager, levelText)
+        .MINIGOLF_METHOD(GameplayUIManager, UpdateText)
+        .MINIGOLF_METHOD(GameplayUIManager, PauseMenuClicked)
+        .MINIGOLF_METHOD(GameplayUIManager, ShopBtn)
+        .MINIGOLF_METHOD(GameplayUIManager, LoadGameEndMenu);
     registry.add<PauseMenuListener>()
-        .field("MainObject", &PauseMenuListener::MainObject)
-        .method("RestartButtonClicked", &PauseMenuListener::RestartButtonClicked)
-        .method("HomeButtonClicked", &PauseMenuListener::HomeButtonClicked)
-        .method("ResumeButtonClicked", &PauseMenuListener::ResumeButtonClicked);
+        .MINIGOLF_FIELD(PauseMenuListener, MainObject)
+        .MINIGOLF_METHOD(PauseMenuListener, RestartButtonClicked)
+        .MINIGOLF_METHOD(PauseMenuListener, HomeButtonClicked)
+        .MINIGOLF_METHOD(PauseMenuListener, ResumeButtonClicked);
     registry.add<GameEndMenuListener>()
-        .field("coinsText", &GameEndMenuListener::coinsText)
-        .method("RestartButtonClicked", &GameEndMenuListener::RestartButtonClicked)
-        .method("HomeButtonClicked", &GameEndMenuListener::HomeButtonClicked)
-        .method("NextButtonClicked", &GameEndMenuListener::NextButtonClicked)
-        .method("Get300Coins", &GameEndMenuListener::Get300Coins);
+        .MINIGOLF_FIELD(GameEndMenuListener, coinsText)
+        .MINIGOLF_METHOD(GameEndMenuListener, RestartButtonClicked)
+        .MINIGOLF_METHOD(GameEndMenuListener, HomeButtonClicked)
+        .MINIGOLF_METHOD(GameEndMenuListener, NextButtonClicked)
+        .MINIGOLF_METHOD(GameEndMenuListener, Get300Coins);
     registry.add<GameOverScript>()
-        .field("txt_Title", &GameOverScript::txt_Title)
-        .field("txt_Level", &GameOverScript::txt_Level)
-        .field("levelToUnlocked", &GameOverScript::levelToUnlocked)
-        .field("golfBalls", &GameOverScript::golfBalls);
+        .MINIGOLF_FIELD(GameOverScript, txt_Title)
+        .MINIGOLF_FIELD(GameOverScript, txt_Level)
+        .MINIGOLF_FIELD(GameOverScript, levelToUnlocked)
+        .MINIGOLF_FIELD(GameOverScript, golfBalls);
     registry.add<ReviveTimer>()
-        .field("uiFill", &ReviveTimer::uiFill)
-        .field("uiText", &ReviveTimer::uiText)
-        .field("revivebtn", &ReviveTimer::revivebtn)
-        .field("MainObject", &ReviveTimer::MainObject)
-        .field("time", &ReviveTimer::time)
-        .field("shotsText", &ReviveTimer::shotsText)
-        .method("OnTimerComplete", &ReviveTimer::OnTimerComplete);
+        .MINIGOLF_FIELD(ReviveTimer, uiFill)
+        .MINIGOLF_FIELD(ReviveTimer, uiText)
+        .MINIGOLF_FIELD(ReviveTimer, revivebtn)
+        .MINIGOLF_FIELD(ReviveTimer, MainObject)
+        .MINIGOLF_FIELD(ReviveTimer, time)
+        .MINIGOLF_FIELD(ReviveTimer, shotsText)
+        .MINIGOLF_METHOD(ReviveTimer, OnTimerComplete);
     registry.add<FailMenuListener>()
-        .field("MainObject", &FailMenuListener::MainObject)
-        .method("RestartButtonClicked", &FailMenuListener::RestartButtonClicked)
-        .method("HomeButtonClicked", &FailMenuListener::HomeButtonClicked)
-        .method("ResumeButtonClicked", &FailMenuListener::ResumeButtonClicked)
-        .method("SkipButtonClicked", &FailMenuListener::SkipButtonClicked);
+        .MINIGOLF_FIELD(FailMenuListener, MainObject)
+        .MINIGOLF_METHOD(FailMenuListener, RestartButtonClicked)
+        .MINIGOLF_METHOD(FailMenuListener, HomeButtonClicked)
+        .MINIGOLF_METHOD(FailMenuListener, ResumeButtonClicked)
+        .MINIGOLF_METHOD(FailMenuListener, SkipButtonClicked);
     registry.add<SkipMenuListener>()
-        .field("skipButton", &SkipMenuListener::skipButton)
-        .field("restartButton", &SkipMenuListener::restartButton)
-        .field("pauseButton", &SkipMenuListener::pauseButton)
-        .field("shotImg", &SkipMenuListener::shotImg)
-        .field("shopBtn", &SkipMenuListener::shopBtn)
-        .method("RestartButtonClicked", &SkipMenuListener::RestartButtonClicked)
-        .method("SkipButtonClicked", &SkipMenuListener::SkipButtonClicked)
-        .method("ResumeButtonClicked", &SkipMenuListener::ResumeButtonClicked);
+        .MINIGOLF_FIELD(SkipMenuListener, skipButton)
+        .MINIGOLF_FIELD(SkipMenuListener, restartButton)
+        .MINIGOLF_FIELD(SkipMenuListener, pauseButton)
+        .MINIGOLF_FIELD(SkipMenuListener, shotImg)
+        .MINIGOLF_FIELD(SkipMenuListener, shopBtn)
+        .MINIGOLF_METHOD(SkipMenuListener, RestartButtonClicked)
+        .MINIGOLF_METHOD(SkipMenuListener, SkipButtonClicked)
+        .MINIGOLF_METHOD(SkipMenuListener, ResumeButtonClicked);
 }
 
 void registerCutscenes(engine::content::ComponentRegistry& registry) {
     registry.add<CutsceneManager>();
     registry.add<CutSceneActivePlayer>()
-        .field("playableDirector", &CutSceneActivePlayer::playableDirector)
-        .field("gamePlayers", &CutSceneActivePlayer::gamePlayers)
-        .method("SkipToEnd", &CutSceneActivePlayer::SkipToEnd);
+        .MINIGOLF_FIELD(CutSceneActivePlayer, playableDirector)
+        .MINIGOLF_FIELD(CutSceneActivePlayer, gamePlayers)
+        .MINIGOLF_METHOD(CutSceneActivePlayer, SkipToEnd);
     registry.add<CutsceneHandler>()
-        .field("isEndCutScene", &CutsceneHandler::isEndCutScene)
-        .method("SkipCutScene", &CutsceneHandler::SkipCutScene);
+        .MINIGOLF_FIELD(CutsceneHandler, isEndCutScene)
+        .MINIGOLF_METHOD(CutsceneHandler, SkipCutScene);
 }
 
 }  // namespace

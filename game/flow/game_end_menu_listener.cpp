@@ -4,10 +4,10 @@
 #include "game/ads/ad_controller.h"
 #include "game/flow/leave_level.h"
 #include "game/golf/golf_camera.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/alert_menu_listener.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/menu_sounds.h"
+#include "game/sound/button_sound.h"
 
 using Scene = LoadingMenuListener::SceneType;
 using AdType = AdController::AdType;

@@ -1,7 +1,7 @@
 #include "game/flow/game_over_script.h"
 
 #include "engine/core/world.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 
 void GameOverScript::Awake() {
     if (levelToUnlocked < 0) levelToUnlocked = GameConstants::GetLevelToPlay() + 1;

@@ -5,9 +5,9 @@
 #include "game/flow/win_cutscene.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_game_manager.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/menu_sounds.h"
+#include "game/sound/button_sound.h"
 
 using MyApp::Golf::GolfGameManager;
 

@@ -2,7 +2,7 @@
 
 #include "game/ads/banner_events.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/menu_sounds.h"
+#include "game/sound/button_sound.h"
 
 using Scene = LoadingMenuListener::SceneType;
 

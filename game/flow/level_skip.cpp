@@ -2,9 +2,10 @@
 
 #include "engine/core/log.h"
 #include "game/flow/win_cutscene.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/sound_manager.h"
+#include "game/remote/remote_services_manager.h"
+#include "game/sound/sound_manager.h"
 
 int HighestUnlockedLevel() {
     for (int level = GameConstants::totalLevels - 1; level > 0; --level)
@@ -15,7 +16,9 @@ int HighestUnlockedLevel() {
 int SkipLevel(engine::World& world) {
     int unlocked = HighestUnlockedLevel() + 1;
     GameConstants::SetLevelUnlocked(unlocked);
-    // The completion report goes out through the remote services once they exist.
+    if (RemoteServicesManager::instance)
+        RemoteServicesManager::instance->SendLevelAnalytics(RemoteServicesManager::LevelAnalyticsState::Completed,
+                                                            std::to_string(unlocked));
     engine::log::info("Level skipped: level index " + std::to_string(unlocked) + " unlocked");
     if (GameConstants::EnableCutscene) {
         PlayWinCutscene(world);

@@ -6,7 +6,7 @@
 #include "game/ads/ad_controller.h"
 #include "game/flow/skip_menu_listener.h"
 #include "game/golf/golf_camera.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/levels/switch_level.h"
 #include "game/menus/menu_manager.h"
 

@@ -8,7 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/golf/camera_switch_trigger.h"
-#include "game/menus/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace MyApp::Golf {
 namespace {

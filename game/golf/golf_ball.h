@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 #include <optional>
 
-#include "engine/content/field_codec.h"
+#include "engine/content/template_ref.h"
 #include "engine/core/camera.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"

@@ -4,11 +4,11 @@
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
 #include "game/flow/revive_timer.h"
+#include "game/flow/shots_out_screen.h"
 #include "game/flow/skip_menu_listener.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_hole.h"
 #include "game/golf/sphere_manager.h"
-#include "game/menus/menu_manager.h"
 
 namespace MyApp::Golf {
 
@@ -134,18 +134,15 @@ void GolfGameManager::ShotsRunOut(void (GolfGameManager::*reviveAction)()) {
 }
 
 void GolfGameManager::OfferRevive(void (GolfGameManager::*reviveAction)()) {
-    MenuManager* menus = MenuManager::instance;
-    if (!menus) {
-        // A level started without the menus (a direct start) has no screen to offer: it
-        // starts again after a pause rather than waiting for ever.
-        StartCoroutine(RestartLevelAfter(restartWithoutMenuDelay));
-        return;
+    switch (OpenShotsOutScreen()) {
+        case ShotsOutScreen::None:
+            // A level started without the menus (a direct start) has no screen to offer: it
+            // starts again after a pause rather than waiting for ever.
+            StartCoroutine(RestartLevelAfter(restartWithoutMenuDelay));
+            return;
+        case ShotsOutScreen::Fail: return;
+        case ShotsOutScreen::Revive: break;
     }
-    if (!AdController::RewardedAdReady()) {
-        menus->LoadNextMenu(MenuManager::MenuStates::FAIL);
-        return;
-    }
-    menus->LoadNextMenu(MenuManager::MenuStates::REVIVE);
     ReviveTimer* revive = ReviveTimer::instance;
     engine::ui::Button* button = revive ? revive->revivebtn.get() : nullptr;
     if (!button) return;

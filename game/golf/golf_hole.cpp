@@ -8,7 +8,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_game_manager.h"
-#include "game/menus/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 namespace MyApp::Golf {
 

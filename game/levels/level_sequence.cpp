@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/remote/remote_services_manager.h"
 
 namespace {

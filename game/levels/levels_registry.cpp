@@ -38,19 +38,19 @@ struct FieldCodec<LevelSequence::LevelSequenceConfig> {
 
 void registerLevelComponents(engine::content::ComponentRegistry& registry) {
     registry.add<LevelConfig>()
-        .field("pos_ball", &LevelConfig::pos_ball)
-        .field("pos_hole", &LevelConfig::pos_hole)
-        .field("totalNumberofShots", &LevelConfig::totalNumberofShots);
+        .MINIGOLF_FIELD(LevelConfig, pos_ball)
+        .MINIGOLF_FIELD(LevelConfig, pos_hole)
+        .MINIGOLF_FIELD(LevelConfig, totalNumberofShots);
     registry.add<LevelSequence>()
-        .field("isInstance", &LevelSequence::isInstance)
-        .field("unLockallLevels", &LevelSequence::unLockallLevels)
-        .field("levelsData", &LevelSequence::levelsData)
-        .field("arrayNumbers", &LevelSequence::arrayNumbers)
-        .method("AddNumbers", &LevelSequence::AddNumbers);
+        .MINIGOLF_FIELD(LevelSequence, isInstance)
+        .MINIGOLF_FIELD(LevelSequence, unLockallLevels)
+        .MINIGOLF_FIELD(LevelSequence, levelsData)
+        .MINIGOLF_FIELD(LevelSequence, arrayNumbers)
+        .MINIGOLF_METHOD(LevelSequence, AddNumbers);
     registry.add<SwitchLevel>()
-        .field("isTesting", &SwitchLevel::isTesting)
-        .field("testingLevel", &SwitchLevel::testingLevel)
-        .method("OnGameComplete", &SwitchLevel::OnGameComplete)
-        .method("LoadLevelOnGame", &SwitchLevel::LoadLevelOnGame)
-        .method("LoadNextLevel", &SwitchLevel::LoadNextLevel);
+        .MINIGOLF_FIELD(SwitchLevel, isTesting)
+        .MINIGOLF_FIELD(SwitchLevel, testingLevel)
+        .MINIGOLF_METHOD(SwitchLevel, OnGameComplete)
+        .MINIGOLF_METHOD(SwitchLevel, LoadLevelOnGame)
+        .MINIGOLF_METHOD(SwitchLevel, LoadNextLevel);
 }

@@ -4,7 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/levels/level_config.h"
 #include "game/remote/remote_services_manager.h"
 #include "sdk/haptics/haptics.h"

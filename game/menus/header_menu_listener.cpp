@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/economy/shop_menu_listener.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/menu_sounds.h"
+#include "game/sound/button_sound.h"
 
 using S = MenuManager::MenuStates;
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/center_scroller_item.h"
 #include "game/menus/loading_menu_listener.h"
 #include "game/menus/menu_manager.h"

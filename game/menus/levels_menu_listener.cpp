@@ -1,7 +1,7 @@
 #include "game/menus/levels_menu_listener.h"
 
 #include "engine/core/world.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/loading_menu_listener.h"
 #include "game/menus/menu_manager.h"
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/main_menu_listerner.h"
 #include "game/menus/menu_manager.h"
 

@@ -4,11 +4,11 @@
 #include "engine/core/world.h"
 #include "game/economy/shop_menu_listener.h"
 #include "game/levels/cutscene_manager.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/levels_progress_handler.h"
 #include "game/menus/loading_menu_listener.h"
 #include "game/menus/menu_manager.h"
-#include "game/menus/menu_sounds.h"
+#include "game/sound/button_sound.h"
 
 using S = MenuManager::MenuStates;
 

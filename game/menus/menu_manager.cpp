@@ -7,7 +7,7 @@
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
 #include "game/economy/shop_menu_listener.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/alert_menu_listener.h"
 #include "game/menus/toast_menu_listener.h"
 #include "game/services/notification_manager.h"

@@ -15,7 +15,6 @@
 #include "game/menus/menu_manager.h"
 #include "game/menus/quit_game_handler.h"
 #include "game/menus/loading_bar.h"
-#include "game/menus/sound_manager.h"
 #include "game/menus/sounds_handler.h"
 #include "game/menus/toast_menu_listener.h"
 
@@ -39,92 +38,81 @@ struct FieldCodec<LevelLock> {
 namespace {
 
 void registerScreens(engine::content::ComponentRegistry& registry) {
-    registry.add<MenuManager>().field("isInstance", &MenuManager::isInstance);
+    registry.add<MenuManager>().MINIGOLF_FIELD(MenuManager, isInstance);
     registry.add<MainMenuListerner>()
-        .method("PlayButtonClicked", &MainMenuListerner::PlayButtonClicked)
-        .method("ShopButtonClicked", &MainMenuListerner::ShopButtonClicked)
-        .method("LevelsButtonClicked", &MainMenuListerner::LevelsButtonClicked)
-        .method("FreeGiftButtonClicked", &MainMenuListerner::FreeGiftButtonClicked);
+        .MINIGOLF_METHOD(MainMenuListerner, PlayButtonClicked)
+        .MINIGOLF_METHOD(MainMenuListerner, ShopButtonClicked)
+        .MINIGOLF_METHOD(MainMenuListerner, LevelsButtonClicked)
+        .MINIGOLF_METHOD(MainMenuListerner, FreeGiftButtonClicked);
     registry.add<HeaderMenuListener>()
-        .field("coinsText", &HeaderMenuListener::coinsText)
-        .field("settingsButton", &HeaderMenuListener::settingsButton)
-        .field("backbButton", &HeaderMenuListener::backbButton)
-        .field("shopButton", &HeaderMenuListener::shopButton)
-        .method("UpdateHeader", &HeaderMenuListener::UpdateHeader)
-        .method("SettingsButtonClicked", &HeaderMenuListener::SettingsButtonClicked)
-        .method("ProfileButtonClicked", &HeaderMenuListener::ProfileButtonClicked)
-        .method("CoinButtonClicked", &HeaderMenuListener::CoinButtonClicked)
-        .method("BackButtonClicked", &HeaderMenuListener::BackButtonClicked);
+        .MINIGOLF_FIELD(HeaderMenuListener, coinsText)
+        .MINIGOLF_FIELD(HeaderMenuListener, settingsButton)
+        .MINIGOLF_FIELD(HeaderMenuListener, backbButton)
+        .MINIGOLF_FIELD(HeaderMenuListener, shopButton)
+        .MINIGOLF_METHOD(HeaderMenuListener, UpdateHeader)
+        .MINIGOLF_METHOD(HeaderMenuListener, SettingsButtonClicked)
+        .MINIGOLF_METHOD(HeaderMenuListener, ProfileButtonClicked)
+        .MINIGOLF_METHOD(HeaderMenuListener, CoinButtonClicked)
+        .MINIGOLF_METHOD(HeaderMenuListener, BackButtonClicked);
     registry.add<LoadingMenuListener>()
-        .field("loadingDelay", &LoadingMenuListener::loadingDelay)
-        .field("loadingGameDelay", &LoadingMenuListener::loadingGameDelay);
+        .MINIGOLF_FIELD(LoadingMenuListener, loadingDelay)
+        .MINIGOLF_FIELD(LoadingMenuListener, loadingGameDelay);
     registry.add<LoadingAnimation>()
-        .field("dots", &LoadingAnimation::dots)
-        .field("period", &LoadingAnimation::period)
-        .field("swell", &LoadingAnimation::swell);
+        .MINIGOLF_FIELD(LoadingAnimation, dots)
+        .MINIGOLF_FIELD(LoadingAnimation, period)
+        .MINIGOLF_FIELD(LoadingAnimation, swell);
     registry.add<LoadSceneManager>()
-        .field("delay", &LoadSceneManager::delay)
-        .field("sceneName", &LoadSceneManager::sceneName)
-        .method("LoadScene", &LoadSceneManager::LoadScene);
-    registry.add<LoadingBar>().field("loader", &LoadingBar::loader).field("fill", &LoadingBar::fill);
+        .MINIGOLF_FIELD(LoadSceneManager, delay)
+        .MINIGOLF_FIELD(LoadSceneManager, sceneName)
+        .MINIGOLF_METHOD(LoadSceneManager, LoadScene);
+    registry.add<LoadingBar>().MINIGOLF_FIELD(LoadingBar, loader).MINIGOLF_FIELD(LoadingBar, fill);
     registry.add<AlertMenuListener>()
-        .field("headingText", &AlertMenuListener::headingText)
-        .field("descriptionText", &AlertMenuListener::descriptionText)
-        .field("mainObject", &AlertMenuListener::mainObject)
-        .method("OkButtonClicked", &AlertMenuListener::OkButtonClicked);
+        .MINIGOLF_FIELD(AlertMenuListener, headingText)
+        .MINIGOLF_FIELD(AlertMenuListener, descriptionText)
+        .MINIGOLF_FIELD(AlertMenuListener, mainObject)
+        .MINIGOLF_METHOD(AlertMenuListener, OkButtonClicked);
     registry.add<ToastMenuListener>()
-        .field("descriptionText", &ToastMenuListener::descriptionText)
-        .field("mainObject", &ToastMenuListener::mainObject)
-        .field("toastTransform", &ToastMenuListener::toastTransform)
-        .field("speedFactor", &ToastMenuListener::speedFactor)
-        .field("delay", &ToastMenuListener::delay)
-        .method("OkButtonClicked", &ToastMenuListener::OkButtonClicked);
+        .MINIGOLF_FIELD(ToastMenuListener, descriptionText)
+        .MINIGOLF_FIELD(ToastMenuListener, mainObject)
+        .MINIGOLF_FIELD(ToastMenuListener, toastTransform)
+        .MINIGOLF_FIELD(ToastMenuListener, speedFactor)
+        .MINIGOLF_FIELD(ToastMenuListener, delay)
+        .MINIGOLF_METHOD(ToastMenuListener, OkButtonClicked);
     registry.add<QuitGameHandler>()
-        .method("YesBtn", &QuitGameHandler::YesBtn)
-        .method("NoBtnClick", &QuitGameHandler::NoBtnClick);
+        .MINIGOLF_METHOD(QuitGameHandler, YesBtn)
+        .MINIGOLF_METHOD(QuitGameHandler, NoBtnClick);
     registry.add<AssignCameratoCanvas>();
     registry.add<MenuDrawer>()
-        .field("moveTransform", &MenuDrawer::moveTransform)
-        .field("startPos", &MenuDrawer::startPos)
-        .field("endPos", &MenuDrawer::endPos)
-        .field("moveSpeed", &MenuDrawer::moveSpeed)
-        .field("shouldOpen", &MenuDrawer::shouldOpen)
-        .method("OpenCloseDrawer", &MenuDrawer::OpenCloseDrawer);
+        .MINIGOLF_FIELD(MenuDrawer, moveTransform)
+        .MINIGOLF_FIELD(MenuDrawer, startPos)
+        .MINIGOLF_FIELD(MenuDrawer, endPos)
+        .MINIGOLF_FIELD(MenuDrawer, moveSpeed)
+        .MINIGOLF_FIELD(MenuDrawer, shouldOpen)
+        .MINIGOLF_METHOD(MenuDrawer, OpenCloseDrawer);
 }
 
 void registerLevelList(engine::content::ComponentRegistry& registry) {
     registry.add<LevelHandler>()
-        .field("skyMat", &LevelHandler::skyMat)
-        .field("skymeshRenderer", &LevelHandler::skymeshRenderer)
-        .field("levels", &LevelHandler::levels)
-        .field("scroller", &LevelHandler::scroller)
-        .method("LoadLevel", &LevelHandler::LoadLevel)
-        .method("LevelStatusUpdate", &LevelHandler::LevelStatusUpdate)
-        .method("GaveReward", &LevelHandler::GaveReward);
-    registry.add<LevelsMenuListener>().method("LoadLevel", &LevelsMenuListener::LoadLevel);
+        .MINIGOLF_FIELD(LevelHandler, skyMat)
+        .MINIGOLF_FIELD(LevelHandler, skymeshRenderer)
+        .MINIGOLF_FIELD(LevelHandler, levels)
+        .MINIGOLF_FIELD(LevelHandler, scroller)
+        .MINIGOLF_METHOD(LevelHandler, LoadLevel)
+        .MINIGOLF_METHOD(LevelHandler, LevelStatusUpdate)
+        .MINIGOLF_METHOD(LevelHandler, GaveReward);
+    registry.add<LevelsMenuListener>().MINIGOLF_METHOD(LevelsMenuListener, LoadLevel);
     registry.add<LevelsProgressHandler>()
-        .field("curLevelTxt", &LevelsProgressHandler::curLevelTxt)
-        .field("nextLvlTxt", &LevelsProgressHandler::nextLvlTxt)
-        .field("fillerBars", &LevelsProgressHandler::fillerBars);
+        .MINIGOLF_FIELD(LevelsProgressHandler, curLevelTxt)
+        .MINIGOLF_FIELD(LevelsProgressHandler, nextLvlTxt)
+        .MINIGOLF_FIELD(LevelsProgressHandler, fillerBars);
 }
 
 void registerSound(engine::content::ComponentRegistry& registry) {
-    registry.add<SoundManager>()
-        .field("fxSource", &SoundManager::fxSource)
-        .field("gameOver", &SoundManager::gameOver)
-        .field("gameComplete1", &SoundManager::gameComplete1)
-        .field("gameComplete2", &SoundManager::gameComplete2)
-        .field("shoot", &SoundManager::shoot)
-        .field("Buttons", &SoundManager::Buttons)
-        .field("ballHoleSound", &SoundManager::ballHoleSound)
-        .field("GameplaySource", &SoundManager::GameplaySource)
-        .field("gameplaySounds", &SoundManager::gameplaySounds)
-        .method("PlayFx", &SoundManager::PlayFxNumber);
     registry.add<SoundsHandler>()
-        .field("soundOn", &SoundsHandler::soundOn)
-        .field("soundOff", &SoundsHandler::soundOff)
-        .method("SoundButtonClicked", &SoundsHandler::SoundButtonClicked)
-        .method("UpdateSound", &SoundsHandler::UpdateSound);
+        .MINIGOLF_FIELD(SoundsHandler, soundOn)
+        .MINIGOLF_FIELD(SoundsHandler, soundOff)
+        .MINIGOLF_METHOD(SoundsHandler, SoundButtonClicked)
+        .MINIGOLF_METHOD(SoundsHandler, UpdateSound);
 }
 
 }  // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 
 void QuitGameHandler::YesBtn() {

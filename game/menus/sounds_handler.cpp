@@ -2,8 +2,8 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
-#include "game/levels/game_constants.h"
-#include "game/menus/menu_sounds.h"
+#include "game/progress/game_constants.h"
+#include "game/sound/button_sound.h"
 
 void SoundsHandler::Start() {
     // The banners switch here (standard off, native on) once ads are part of the game.

@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/services/revenue_text.h"
 #include "sdk/cloud/analytics.h"
 
@@ -60,14 +60,14 @@ void OrvuAnalysisManager::PaidAdAnalytics(const std::string& adString, const Res
 
 void OrvuAnalysisManager::SumAndReport(const std::string& adString, const ResponseInfo* info, const AdValue& data) {
     std::string stored = getAdValue(adString);
-    auto sum = revenue::TextToMicros(stored);
+    auto sum = RevenueTextToMicros(stored);
     if (!sum) {
         engine::log::warning("Stored revenue \"" + stored + "\" for " + adString + " is unreadable; counting from 0");
         sum = 0;
     }
     std::int64_t total = *sum + data.valueMicros;
     if (total < kReportAtMicros) {
-        setAdValue(adString, revenue::MicrosToText(total));
+        setAdValue(adString, RevenueMicrosToText(total));
         return;
     }
     // Parameters in this order: value, currency, precision, network.

@@ -5,16 +5,17 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "sdk/store/store.h"
 
-namespace rating {
-void userHasRatedApp() {
+void RecordAppRated() {
+    if (onAppRated) {
+        onAppRated();
+        return;
+    }
     GameConstants::Store().setInt(kRateKey, 0);
     GameConstants::Store().flush();
 }
-bool shouldDisplayRateMenu() { return GameConstants::Store().getInt(kRateKey, 1) == 1; }
-}  // namespace rating
 
 void InappReviewManager::Awake() { instance = this; }
 
@@ -56,7 +57,7 @@ void NativeAndroidRateDialogListener::starsClicked(const std::string& starName) 
 void NativeAndroidRateDialogListener::rateInStoreClicked() {
     if (index >= 3) {
         if (InappReviewManager::instance) InappReviewManager::instance->requireRate();
-        rating::userHasRatedApp();
+        RecordAppRated();
     }
     laterBtnClicked();
 }

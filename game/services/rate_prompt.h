@@ -1,5 +1,6 @@
 #pragma once
 // The rating prompt: the RATEUS screen's star dialog and the store review it leads to.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -10,12 +11,12 @@
 #include "engine/ui/ui_elements.h"
 
 // "RATE_KEY": 1 (default) while the player has not rated, 0 once they have. The ad
-// framework's AdConstants owns the key; this is the write the rating screen makes.
-namespace rating {
+// framework's AdConstants reads and writes it; while an ad controller lives it installs
+// `onAppRated` (store 0 and drop the standard banner), and the rating screen calls that.
 inline const std::string kRateKey = "RATE_KEY";
-void userHasRatedApp();
-bool shouldDisplayRateMenu();
-}  // namespace rating
+inline engine::PerWorld<std::function<void()>> onAppRated{nullptr};
+// Without an ad framework the key is still stored, so the prompt does not come back.
+void RecordAppRated();
 
 // Runs the store's in-app review; a companion of the ad controller.
 class InappReviewManager : public engine::Component {

@@ -2,13 +2,11 @@
 
 #include <limits>
 
-namespace revenue {
-
 namespace {
 constexpr std::int64_t kMicrosPerUnit = 1000000;
 }
 
-std::string MicrosToText(std::int64_t micros) {
+std::string RevenueMicrosToText(std::int64_t micros) {
     bool negative = micros < 0;
     // Magnitude in unsigned arithmetic: the most negative value has no positive twin.
     std::uint64_t magnitude = negative ? 0 - static_cast<std::uint64_t>(micros) : static_cast<std::uint64_t>(micros);
@@ -20,7 +18,7 @@ std::string MicrosToText(std::int64_t micros) {
     return negative ? "-" + text : text;
 }
 
-std::optional<std::int64_t> TextToMicros(std::string_view text) {
+std::optional<std::int64_t> RevenueTextToMicros(std::string_view text) {
     if (text.empty()) return std::nullopt;
     std::int64_t whole = 0;
     std::int64_t fraction = 0;
@@ -47,5 +45,3 @@ std::optional<std::int64_t> TextToMicros(std::string_view text) {
     for (; decimals < 6; ++decimals) fraction *= 10;
     return whole * kMicrosPerUnit + fraction;
 }
-
-}  // namespace revenue

@@ -6,10 +6,6 @@
 #include <string>
 #include <string_view>
 
-namespace revenue {
-
-std::string MicrosToText(std::int64_t micros);
+std::string RevenueMicrosToText(std::int64_t micros);
 // Digits with an optional '.' and up to six decimals; nullopt for anything else.
-std::optional<std::int64_t> TextToMicros(std::string_view text);
-
-}  // namespace revenue
+std::optional<std::int64_t> RevenueTextToMicros(std::string_view text);

@@ -10,7 +10,7 @@
 #include "app/headless.h"
 #include "engine/core/camera.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 
 namespace {
 

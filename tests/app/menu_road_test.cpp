@@ -8,7 +8,7 @@
 #include "app/headless.h"
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/ui_elements.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "tests/app/headless_road.h"
 
 namespace {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <fstream>
 #include <iomanip>
+#include <map>
 #include <ostream>
 #include <sstream>
 #include <type_traits>
@@ -23,6 +24,15 @@ namespace {
 
 using nlohmann::json;
 
+// The bot's games run one after another on this thread (its trials in forked copies): they
+// share the content they read and checked.
+std::shared_ptr<app::GameContent> contentOf(const std::filesystem::path& contentDir) {
+    static std::map<std::filesystem::path, std::shared_ptr<app::GameContent>> shared;
+    auto& content = shared[contentDir];
+    if (!content) content = std::make_shared<app::GameContent>(contentDir);
+    return content;
+}
+
 struct FreshGame {
     engine::VirtualClock clock;
     std::unique_ptr<app::GameApp> game;
@@ -30,11 +40,13 @@ struct FreshGame {
     bool started = false;
 
     FreshGame(const std::filesystem::path& contentDir, int slot, BenchReport* bench = nullptr) {
-        game = std::make_unique<app::GameApp>(app::gameplayOptions(contentDir, slot), clock);
+        game = std::make_unique<app::GameApp>(app::gameplayOptions(contentDir, slot), clock, contentOf(contentDir));
         const auto loadStart = std::chrono::steady_clock::now();
+        const double loadCpuStart = threadCpuSeconds();
         started = game->start();
         if (bench) {
-            bench->courseLoaded(std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count());
+            bench->courseLoaded(std::chrono::duration<double>(std::chrono::steady_clock::now() - loadStart).count(),
+                                threadCpuSeconds() - loadCpuStart);
             game->world().setFrameTimer(bench);
         }
         session = std::make_unique<app::HeadlessSession>(*game, clock);

@@ -1,6 +1,7 @@
 #include "tools/autoplay/bench_report.h"
 
 #include <sys/resource.h>
+#include <time.h>
 
 #include <algorithm>
 #include <cmath>
@@ -60,7 +61,14 @@ void BenchReport::print(std::ostream& out, double wallSeconds) const {
     printMs(out, "frame physics", physicsSeconds_, true);
     printMs(out, "frame logic+physics", frameSeconds, true);
     printMs(out, "course load (" + std::to_string(loadSeconds_.size()) + ")", loadSeconds_, false);
+    printMs(out, "course load, CPU", loadCpuSeconds_, false);
     out << "  peak resident memory  " << std::setprecision(1) << peakResidentMiB() << " MiB\n";
+}
+
+double threadCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 double peakResidentMiB() {

@@ -1,4 +1,5 @@
-"""Writes content/Levels/Level N.json for every course defined in the band modules (band*.py).
+"""Writes content/Levels/Level N.json for every course defined in the band modules (band*.py),
+and the ground looks every course nests (content/Shared/Ground Looks.json).
 
     python3 tools/courses/build_courses.py          # all courses
     python3 tools/courses/build_courses.py 3 7      # only courses 3 and 7
@@ -13,9 +14,11 @@ import importlib  # noqa: E402
 import glob  # noqa: E402
 
 import content_json  # noqa: E402
+import course as course_module  # noqa: E402
 from level_rules import shots_for_slot  # noqa: E402
 
-LEVELS_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "content", "Levels")
+CONTENT_DIR = os.path.join(os.path.dirname(__file__), "..", "..", "content")
+LEVELS_DIR = os.path.join(CONTENT_DIR, "Levels")
 
 
 def main(argv):
@@ -27,6 +30,8 @@ def main(argv):
     numbers = [c.number for c in courses]
     assert len(numbers) == len(set(numbers)), "two courses share a number"
     os.makedirs(LEVELS_DIR, exist_ok=True)
+    looks = os.path.join(CONTENT_DIR, course_module.GROUND_LOOKS + ".json")
+    content_json.write(looks, course_module.GROUND_LOOKS_TEMPLATE)
     for course in courses:
         if wanted and course.number not in wanted:
             continue

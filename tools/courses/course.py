@@ -16,9 +16,20 @@ BALL_RADIUS = 0.2135
 WALL_HEIGHT = 1.2
 WALL_THICKNESS = 0.5
 SLAB_DEPTH = 0.6          # greens are slightly raised slabs
-# Ground looks by level band (ChangeMaterail): index 0 is the course's own, 1-7 the bands.
+# Ground looks by level band (ChangeMaterail): 1-7 are the bands; index 0 is never applied
+# (levels 1-10 keep each course's own material). Every floor piece nests the one template
+# GROUND_LOOKS_TEMPLATE rather than repeating the list.
 BAND_GROUNDS = ["carpet_blue", "carpet_red", "carpet_purple", "carpet_orange", "carpet_teal", "carpet_pink",
                 "carpet_yellow"]
+GROUND_LOOKS = "Shared/Ground Looks"
+GROUND_LOOKS_TEMPLATE = {"name": "Ground Looks",
+                         "components": [{"type": "ChangeMaterail", "Materials": ["carpet_green"] + BAND_GROUNDS}]}
+
+
+def with_ground_looks(obj):
+    """The floor piece `obj` with the band looks: it nests the shared template, which brings the
+    ChangeMaterail; the piece's own components are added beside it."""
+    return {"template": GROUND_LOOKS, **obj}
 GRID = 0.5                # outline resolution
 # The cup: a real hole in the green (108 mm across, 90 mm deep) inside a square tile of the
 # slab. Its rim has one vertex per CUP_SEGMENTS step, the same in the drawn tile and the
@@ -334,10 +345,10 @@ class Course:
 
     @staticmethod
     def _slab(name, x0, z0, x1, z1, top, material, mesh="box", **params):
-        components = [dict({"type": "MeshRenderer", "mesh": mesh, "material": material}, **params),
-                      {"type": "ChangeMaterail", "Materials": [material] + BAND_GROUNDS}]
-        return {"name": name, "position": [r((x0 + x1) / 2), r(top - SLAB_DEPTH / 2), r((z0 + z1) / 2)],
-                "scale": [r(x1 - x0), r(SLAB_DEPTH), r(z1 - z0)], "components": components}
+        components = [dict({"type": "MeshRenderer", "mesh": mesh, "material": material}, **params)]
+        return with_ground_looks({
+            "name": name, "position": [r((x0 + x1) / 2), r(top - SLAB_DEPTH / 2), r((z0 + z1) / 2)],
+            "scale": [r(x1 - x0), r(SLAB_DEPTH), r(z1 - z0)], "components": components})
 
     def _slabs_round_cup(self, n, p, material):
         """A flat piece under the cup's tile: the tile with its hole, and up to four slabs round it
@@ -375,16 +386,16 @@ class Course:
                 left, right = p.heights[0], p.heights[1]
                 if near != far:
                     rise = abs(far - near)
-                    out.append({"name": f"Ramp {n + 1}", "position": [r(cx), r(low + rise / 2), r(cz)],
-                                "rotation": [0, 0 if far > near else 180, 0], "scale": [r(w), r(rise), r(l)],
-                                "components": [{"type": "MeshRenderer", "mesh": "ramp", "material": material},
-                                               {"type": "ChangeMaterail", "Materials": [material] + BAND_GROUNDS}]})
+                    out.append(with_ground_looks({
+                        "name": f"Ramp {n + 1}", "position": [r(cx), r(low + rise / 2), r(cz)],
+                        "rotation": [0, 0 if far > near else 180, 0], "scale": [r(w), r(rise), r(l)],
+                        "components": [{"type": "MeshRenderer", "mesh": "ramp", "material": material}]}))
                 else:
                     rise = abs(right - left)
-                    out.append({"name": f"Ramp {n + 1}", "position": [r(cx), r(low + rise / 2), r(cz)],
-                                "rotation": [0, 90 if right > left else -90, 0], "scale": [r(l), r(rise), r(w)],
-                                "components": [{"type": "MeshRenderer", "mesh": "ramp", "material": material},
-                                               {"type": "ChangeMaterail", "Materials": [material] + BAND_GROUNDS}]})
+                    out.append(with_ground_looks({
+                        "name": f"Ramp {n + 1}", "position": [r(cx), r(low + rise / 2), r(cz)],
+                        "rotation": [0, 90 if right > left else -90, 0], "scale": [r(l), r(rise), r(w)],
+                        "components": [{"type": "MeshRenderer", "mesh": "ramp", "material": material}]}))
         return out
 
     def template(self, shots):

@@ -23,7 +23,7 @@ class FinaleCourse(Course):
             # "Slab n" and "Ramp n" draw piece n.
             piece = self.pieces[int(obj["name"].split()[-1]) - 1]
             if (piece.material or self.material) in KEEP_LOOKS:
-                obj["components"] = [c for c in obj["components"] if c["type"] != "ChangeMaterail"]
+                obj.pop("template")  # no band looks: a plain piece
             out.append(obj)
         return out
 

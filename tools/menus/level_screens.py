@@ -124,9 +124,10 @@ def hud(ball_ref):
     bar = "SkipMenuListener"
     level = node("Level", rect((0, 0), (SIDE, TOP - 30), (330, ROUND), pivot=(0, 0)), [image([0.1, 0.14, 0.26, 0.7], "rounded")],
                  [node("Text", FILL, [text("Level 1", 64, bold=True)])])
-    shots = node("Shots", rect((0.5, 0), (0, TOP - 30), (300, 220), pivot=(0.5, 0)),
+    # Under the level's name at the left: the top middle is where most holes put their flag.
+    shots = node("Shots", rect((0, 0), (SIDE, TOP - 30 + ROUND + 24), (250, 220), pivot=(0, 0)),
                  [image([0.1, 0.14, 0.26, 0.7], "rounded")],
-                 [node("Caption", rect((0.5, 0), (0, 12), (280, 60), pivot=(0.5, 0)), [text("SHOTS", 44, bold=True,
+                 [node("Caption", rect((0.5, 0), (0, 12), (230, 60), pivot=(0.5, 0)), [text("SHOTS", 44, bold=True,
                                                                                              color=[1, 1, 1, 0.8])]),
                   node("Value", rect((0.5, 0), (30, 70), (200, 140), pivot=(0.5, 0)), [text("3", 120, bold=True)]),
                   node("Ball", rect((0.5, 0), (-80, 100), (70, 70), pivot=(0.5, 0)), [image(WHITE, "circle")])])

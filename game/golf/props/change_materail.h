@@ -1,17 +1,9 @@
 #pragma once
-// The ground of a course: its material follows the band of the stored level.
+// A piece of ground whose material follows the band of the stored level.
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
-#include "engine/core/event.h"
-
-class GroundMaterial : public engine::Component {
-    MINIGOLF_COMPONENT(GroundMaterial)
-public:
-    static inline engine::Event<int> MatHandle;
-    void Start() override;
-};
 
 class ChangeMaterail : public engine::Component {
     MINIGOLF_COMPONENT(ChangeMaterail)
@@ -23,16 +15,4 @@ public:
     void Start() override;
     // The argument is ignored: the stored level decides.
     void MaterialChange(int level);
-};
-
-// The water and the sky follow the theme of the stored level.
-class ThemeManager : public engine::Component {
-    MINIGOLF_COMPONENT(ThemeManager)
-public:
-    engine::Ref<engine::GameObject> Water;
-    engine::Ref<engine::GameObject> Sky;
-    std::vector<std::string> waterMat;
-    std::vector<std::string> skyMat;
-
-    void Start() override;
 };

@@ -5,7 +5,7 @@
 #include "engine/physics/rigidbody.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_camera.h"
-#include "game/menus/sound_manager.h"
+#include "game/sound/sound_manager.h"
 #include "sdk/haptics/haptics.h"
 
 void RotateAround::Start() { StartCoroutine(HapticsWhileSpiralling()); }

@@ -4,39 +4,39 @@
 #include "engine/content/registry.h"
 #include "game/golf/props/celebration.h"
 #include "game/golf/props/change_materail.h"
+#include "game/golf/props/ground_material.h"
 #include "game/golf/props/funnel.h"
 #include "game/golf/props/small_props.h"
+#include "game/golf/props/theme_manager.h"
 
 void registerCoursePropComponents(engine::content::ComponentRegistry& registry) {
     registry.add<RotateAround>()
-        .field("target", &RotateAround::target)
-        .field("applyRotatiionalForce", &RotateAround::applyRotatiionalForce)
-        .field("applyAttractionForce", &RotateAround::applyAttractionForce)
-        .field("degree", &RotateAround::degree)
-        .field("speed", &RotateAround::speed)
-        .field("attractionSpeed", &RotateAround::attractionSpeed);
+        .MINIGOLF_FIELD(RotateAround, target)
+        .MINIGOLF_FIELD(RotateAround, applyRotatiionalForce)
+        .MINIGOLF_FIELD(RotateAround, applyAttractionForce)
+        .MINIGOLF_FIELD(RotateAround, degree)
+        .MINIGOLF_FIELD(RotateAround, speed)
+        .MINIGOLF_FIELD(RotateAround, attractionSpeed);
     registry.add<CircularMotionManager>()
-        .field("isCircular", &CircularMotionManager::isCircular)
-        .field("target", &CircularMotionManager::target);
-    registry.add<RotateRing>().field("rotation", &RotateRing::rotation).field("rotationSpeed", &RotateRing::rotationSpeed);
+        .MINIGOLF_FIELD(CircularMotionManager, isCircular)
+        .MINIGOLF_FIELD(CircularMotionManager, target);
+    registry.add<RotateRing>().MINIGOLF_FIELD(RotateRing, rotation).MINIGOLF_FIELD(RotateRing, rotationSpeed);
     registry.add<WaterPartticlesHandler>()
-        .field("particlestoInstentiate", &WaterPartticlesHandler::particlestoInstentiate)
-        .field("trans", &WaterPartticlesHandler::trans);
+        .MINIGOLF_FIELD(WaterPartticlesHandler, particlestoInstentiate)
+        .MINIGOLF_FIELD(WaterPartticlesHandler, trans);
     registry.add<Celebration>()
-        .field("bursts", &Celebration::bursts)
-        .field("at", &Celebration::at)
-        .field("lift", &Celebration::lift)
-        .method("Fire", &Celebration::Fire);
+        .MINIGOLF_FIELD(Celebration, bursts)
+        .MINIGOLF_FIELD(Celebration, at)
+        .MINIGOLF_FIELD(Celebration, lift)
+        .MINIGOLF_METHOD(Celebration, Fire);
     registry.add<GroundMaterial>();
-    registry.add<ChangeMaterail>().field("Materials", &ChangeMaterail::Materials).method("MaterialChange", &ChangeMaterail::MaterialChange);
+    registry.add<ChangeMaterail>()
+        .MINIGOLF_FIELD(ChangeMaterail, Materials)
+        .MINIGOLF_METHOD(ChangeMaterail, MaterialChange);
     registry.add<ThemeManager>()
-        .field("Water", &ThemeManager::Water)
-        .field("Sky", &ThemeManager::Sky)
-        .field("waterMat", &ThemeManager::waterMat)
-        .field("skyMat", &ThemeManager::skyMat);
-    registry.add<BallSelection>()
-        .field("balls", &BallSelection::balls)
-        .field("curTex", &BallSelection::curTex)
-        .method("UpdateBall", &BallSelection::UpdateBall);
-    registry.add<TimeScaleHandler>().field("timeScaleValue", &TimeScaleHandler::timeScaleValue);
+        .MINIGOLF_FIELD(ThemeManager, Water)
+        .MINIGOLF_FIELD(ThemeManager, Sky)
+        .MINIGOLF_FIELD(ThemeManager, waterMat)
+        .MINIGOLF_FIELD(ThemeManager, skyMat);
+    registry.add<TimeScaleHandler>().MINIGOLF_FIELD(TimeScaleHandler, timeScaleValue);
 }

@@ -1,12 +1,8 @@
 #include "game/golf/props/small_props.h"
 
 #include "engine/anim/particle_system.h"
-#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
-#include "game/economy/player_manager.h"
-#include "game/economy/shop_slection_listner.h"
-#include "game/levels/game_constants.h"
 
 void RotateRing::Update() { transform().rotateLocal(rotation * rotationSpeed * time().deltaTime()); }
 
@@ -20,33 +16,6 @@ void WaterPartticlesHandler::OnTriggerEnter(engine::Collider& other) {
     splash->Play();
     where->transform().setRotation(splash->transform().rotation());
     splash->Play();
-}
-
-void BallSelection::OnEnable() { ShopSlectionListner::OnBackBtnClicked.add(this, &BallSelection::UpdateBall); }
-void BallSelection::OnDisable() { ShopSlectionListner::OnBackBtnClicked.remove(this, &BallSelection::UpdateBall); }
-
-int BallSelection::LookFor(int selected) const {
-    if (selected >= 0 && selected < static_cast<int>(balls.size())) return selected;
-    // A selection the course has no look for (a save from a larger catalogue): the first look,
-    // so a ball always shows.
-    engine::log::warning("BallSelection: no ball look " + std::to_string(selected) + "; showing look 0");
-    return 0;
-}
-
-void BallSelection::Show(int index, bool visible) {
-    if (index < 0 || index >= static_cast<int>(balls.size())) return;
-    if (engine::GameObject* look = balls[static_cast<std::size_t>(index)].get()) look->setActive(visible);
-}
-
-void BallSelection::Start() {
-    curTex = LookFor(GameConstants::GetSelectedBall(PlayerManager::currentPlayerIndex));
-    Show(curTex, true);
-}
-
-void BallSelection::UpdateBall() {
-    Show(curTex, false);
-    curTex = LookFor(GameConstants::GetSelectedBall(PlayerManager::currentPlayerIndex));
-    Show(curTex, true);
 }
 
 void TimeScaleHandler::Start() { world().time().setTimeScale(static_cast<float>(timeScaleValue)); }

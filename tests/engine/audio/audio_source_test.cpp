@@ -7,6 +7,7 @@
 
 #include "engine/audio/audio_registry.h"
 #include "engine/audio/audio_system.h"
+#include "engine/audio/synth_library.h"
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -27,8 +28,8 @@ struct Sources : ::testing::Test {
     AudioSystem& audio = t.world.system<AudioSystem>();
 
     void SetUp() override {
-        audio.library().add(levelClip("tone", 0.1f, 24000));  // 0.5 s
-        audio.library().add(levelClip("blip", 0.2f, 4800));   // 0.1 s
+        audio.library().add(levelClip("tone", 0.125f, 24000));  // 0.5 s; levels exact in PCM
+        audio.library().add(levelClip("blip", 0.25f, 4800));    // 0.1 s
     }
 
     AudioSource& source(const std::string& clip, bool loop = false, bool playOnAwake = false) {
@@ -58,6 +59,26 @@ TEST_F(Sources, MutedRunPlaysForTheClipLengthOnRealFrameTime) {
     EXPECT_NEAR(looped.playbackTime(), 35 * kFrame - 0.5, 1e-3);
 }
 
+// Muted, the game clips are silent stand-ins; the synthesized ones (made once a device opens)
+// take their place, and a loop already playing carries on from where it was, now audible.
+TEST_F(Sources, GameClipsPlaySilentUntilTheRealOnesTakeOverWhereTheyAre) {
+    ASSERT_NE(audio.library().find("music1"), nullptr);
+    EXPECT_FALSE(audio.library().find("music1")->audible());
+    auto& music = source("music1", true, true);
+    t.frames(30);
+    EXPECT_FLOAT_EQ(level(), 0.0f);
+    const double at = music.playbackTime();
+    EXPECT_NEAR(at, 30 * kFrame, 1e-3);
+
+    audio.useClips(engine::audio::gameClips());
+    EXPECT_TRUE(audio.library().find("music1")->audible());
+    EXPECT_EQ(audio.library().find("tone")->samples.size(), 24000u) << "a clip of the game's own stays";
+    EXPECT_TRUE(music.isPlaying());
+    EXPECT_NEAR(music.playbackTime(), at, 1e-6);
+    const auto heard = mixLeft(audio.mixer(), 4800);
+    EXPECT_TRUE(std::any_of(heard.begin(), heard.end(), [](float v) { return v != 0.0f; }));
+}
+
 TEST_F(Sources, OneShotsOverlapEachOtherAndTheMainClip) {
     auto& s = source("tone", true);
     s.Play();
@@ -65,11 +86,11 @@ TEST_F(Sources, OneShotsOverlapEachOtherAndTheMainClip) {
     s.PlayOneShot("blip", 0.5f);
     t.frames(1);
     EXPECT_EQ(s.oneShotsPlaying(), 2);
-    EXPECT_FLOAT_EQ(level(), 0.1f + 0.2f + 0.1f);
+    EXPECT_FLOAT_EQ(level(), 0.125f + 0.25f + 0.125f);
     t.frames(6);  // 0.117 s: both blips are over
     EXPECT_EQ(s.oneShotsPlaying(), 0);
     EXPECT_TRUE(s.isPlaying());
-    EXPECT_FLOAT_EQ(level(), 0.1f);
+    EXPECT_FLOAT_EQ(level(), 0.125f);
 }
 
 TEST_F(Sources, PauseKeepsThePlaceAndStopSilencesEverything) {
@@ -128,10 +149,10 @@ TEST_F(Sources, MuteAndVolumeChangeTheLevelButNotTheTime) {
     s.mute = false;
     s.volume = 0.5f;
     t.frames(2);
-    EXPECT_FLOAT_EQ(level(), 0.05f);
+    EXPECT_FLOAT_EQ(level(), 0.0625f);
     s.volume = 7.0f;  // out of range: full volume, never louder
     t.frames(2);
-    EXPECT_FLOAT_EQ(level(), 0.1f);
+    EXPECT_FLOAT_EQ(level(), 0.125f);
 }
 
 TEST_F(Sources, DisablingStopsAndEnablingPlaysOnAwakeAgain) {

@@ -9,12 +9,9 @@
 namespace audio_test {
 
 inline engine::audio::ClipPtr levelClip(const std::string& name, float level, int frames, int rate = 48000) {
-    engine::audio::AudioClip clip;
-    clip.name = name;
-    clip.sampleRate = rate;
-    clip.samples.assign(static_cast<std::size_t>(frames), level);
-    clip.samples[0] = 0.0f;
-    return std::make_shared<const engine::audio::AudioClip>(std::move(clip));
+    std::vector<float> samples(static_cast<std::size_t>(frames), level);
+    samples[0] = 0.0f;
+    return std::make_shared<const engine::audio::AudioClip>(engine::audio::AudioClip::fromFloat(name, rate, samples));
 }
 
 // Interleaved stereo frames mixed now; the left channel of each.

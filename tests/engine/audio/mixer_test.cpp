@@ -55,19 +55,17 @@ TEST(Mixer, OneShotEndsOnItsLastFrameAndIsFreed) {
 TEST(Mixer, LoopRepeatsTheClipExactlyAndStaysSmoothWhenResampled) {
     // Ten whole cycles of a sine, so a correct loop is one unbroken sine wave.
     auto sineClip = [](int rate, int frames, double cycles) {
-        AudioClip clip;
-        clip.name = "sine";
-        clip.sampleRate = rate;
+        std::vector<float> samples;
         for (int i = 0; i < frames; ++i)
-            clip.samples.push_back(static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * cycles * i / frames)));
-        return std::make_shared<const AudioClip>(std::move(clip));
+            samples.push_back(static_cast<float>(0.5 * std::sin(2.0 * std::numbers::pi * cycles * i / frames)));
+        return std::make_shared<const AudioClip>(AudioClip::fromFloat("sine", rate, samples));
     };
     {
         Mixer mixer(kRate);
         const auto clip = sineClip(kRate, 480, 10.0);
         mixer.play(clip, 1.0f, true);
         const auto out = mixLeft(mixer, 2000);
-        for (std::size_t i = 0; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], clip->samples[i % 480]) << i;
+        for (std::size_t i = 0; i < out.size(); ++i) ASSERT_FLOAT_EQ(out[i], clip->sample(i % 480)) << i;
     }
     {
         // 32 kHz clip on a 48 kHz output: seams fall between clip frames.
@@ -138,6 +136,33 @@ TEST(Mixer, ClipsOfAnotherRateKeepTheirDuration) {
     EXPECT_TRUE(mixer.isPlaying(id));
     mixer.advance(2);
     EXPECT_FALSE(mixer.isPlaying(id));
+}
+
+TEST(Mixer, SilentStandInPlaysItsLengthAndHandsOverToTheRealClipWhereItIs) {
+    Mixer mixer(kRate);
+    const auto standIn = std::make_shared<const AudioClip>(AudioClip::silent("tone", kRate, 1000));
+    const auto other = std::make_shared<const AudioClip>(AudioClip::silent("other", kRate, 2000));
+    const auto looped = mixer.play(standIn, 1.0f, true);
+    const auto oneShot = mixer.play(other, 1.0f, false);
+    auto out = mixLeft(mixer, 600);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_NEAR(*mixer.positionSeconds(looped), 600.0 / kRate, 1e-9);
+
+    engine::audio::AudioLibrary real;
+    real.add(levelClip("tone", 0.5f, 1000));
+    real.add(levelClip("other", 0.25f, 1999));  // not the stand-in's length: left alone
+    mixer.adoptClips(real);
+    out = mixLeft(mixer, 300);
+    EXPECT_FLOAT_EQ(out[0], 0.5f) << "the real clip, from frame 600 on";
+    EXPECT_NEAR(*mixer.positionSeconds(looped), 900.0 / kRate, 1e-9);
+    mixer.stop(looped);
+    mixLeft(mixer, 2 * kRampFrames);
+    out = mixLeft(mixer, 50);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_TRUE(mixer.isPlaying(oneShot));
+    out = mixLeft(mixer, 700);
+    EXPECT_TRUE(std::all_of(out.begin(), out.end(), [](float s) { return s == 0.0f; }));
+    EXPECT_FALSE(mixer.isPlaying(oneShot)) << "the stand-in's length still ends it";
 }
 
 TEST(Mixer, AdvanceMovesVoicesExactlyAsMixingDoes) {

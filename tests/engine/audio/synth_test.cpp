@@ -43,7 +43,7 @@ TEST(SynthClips, EffectsAreShortAudibleUnclippedAndEndOnSilence) {
         SCOPED_TRACE(c.name);
         const auto clip = gameClips().find(c.name);
         ASSERT_NE(clip, nullptr);
-        const auto& s = clip->samples;
+        const auto s = clip->toFloat();
         EXPECT_GE(clip->durationSeconds(), c.minSeconds);
         EXPECT_LE(clip->durationSeconds(), c.maxSeconds);
         EXPECT_TRUE(std::all_of(s.begin(), s.end(), [](float v) { return std::isfinite(v); }));
@@ -52,8 +52,8 @@ TEST(SynthClips, EffectsAreShortAudibleUnclippedAndEndOnSilence) {
         EXPECT_LT(std::fabs(s.front()), 0.05f) << "starts without a click";
         EXPECT_LT(std::fabs(s.back()), 1e-4f) << "ends on silence";
     }
-    const auto& a = gameClips().find("win1")->samples;
-    const auto& b = gameClips().find("win2")->samples;
+    const auto a = gameClips().find("win1")->toFloat();
+    const auto b = gameClips().find("win2")->toFloat();
     double dot = 0.0;
     for (std::size_t i = 0; i < std::min(a.size(), b.size()); ++i) dot += static_cast<double>(a[i]) * b[i];
     const double correlation = dot / (rms(a, 0, a.size()) * rms(b, 0, b.size()) * static_cast<double>(a.size()));
@@ -69,7 +69,7 @@ TEST(SynthClips, MusicLoopsAreWholeBarsQuieterThanEffectsAndJoinWithoutASeam) {
         EXPECT_LE(song.bars, 16);
         const auto clip = gameClips().find(song.name);
         ASSERT_NE(clip, nullptr);
-        const auto& s = clip->samples;
+        const auto s = clip->toFloat();
         EXPECT_NEAR(clip->durationSeconds(), song.seconds(), 1.0 / clip->sampleRate);
         EXPECT_NEAR(peakDb(*clip), -12.0, 0.05);
         EXPECT_GT(rms(s, 0, s.size()), 0.01);
@@ -104,6 +104,20 @@ TEST(SynthClips, SynthesisIsDeterministic) {
     ASSERT_EQ(again.names(), gameClips().names());
     for (const auto& name : again.names())
         EXPECT_EQ(again.find(name)->samples, gameClips().find(name)->samples) << name;
+}
+
+TEST(SynthClips, SilentStandInsHaveEveryClipsNameAndLengthAndNoSamples) {
+    const auto& standIns = engine::audio::silentGameClips();
+    ASSERT_EQ(standIns.names(), gameClips().names());
+    for (const auto& name : standIns.names()) {
+        SCOPED_TRACE(name);
+        const auto silent = standIns.find(name);
+        const auto real = gameClips().find(name);
+        EXPECT_FALSE(silent->audible());
+        EXPECT_TRUE(real->audible());
+        EXPECT_EQ(silent->frameCount(), real->frameCount());
+        EXPECT_EQ(silent->sampleRate, real->sampleRate);
+    }
 }
 
 }  // namespace

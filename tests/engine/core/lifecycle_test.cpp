@@ -108,7 +108,7 @@ public:
 };
 
 TEST_F(Lifecycle, DestroyAndCreateDuringIterationAreSafe) {
-    for (int i = 0; i < 5; ++i) t.world.createObject("R" + std::to_string(i)).addComponent<Recorder>();
+    for (const char* name : {"R0", "R1", "R2", "R3", "R4"}) t.world.createObject(name).addComponent<Recorder>();
     t.world.createObject("Spawner").addComponent<Spawner>();
     std::vector<engine::Ref<engine::GameObject>> refs;
     for (auto* r : t.world.findObjectsOfType<Recorder>()) refs.emplace_back(&r->gameObject());

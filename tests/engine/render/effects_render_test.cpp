@@ -54,6 +54,39 @@ TEST_F(RenderTest, EdgeSmoothingRampsTheStepsOfSlantedEdgesAndLeavesFlatGroundAl
     EXPECT_LT(changed, hard.width * hard.height / 10) << "only pixels along edges are touched";
 }
 
+TEST_F(RenderTest, ALowerRenderScaleStretchesTheSmoothedSceneOverTheViewUnderASharp2DPass) {
+    const engine::graphics::Image full = render();
+    renderer().setRenderScale(0.5f);
+    renderer().setSmoothEdges(false);
+    const engine::graphics::Image hard = render();
+    renderer().setSmoothEdges(true);
+    const engine::graphics::Image low = render([](engine::render::Renderer& r) {
+        r.drawRect({{300, 1500}, {780, 1700}}, glm::vec4(1.0f));
+    });
+    ASSERT_EQ(renderer().renderScale(), 0.5f);
+
+    // The scene covers the whole view in the same colours, corners included.
+    const int w = full.width;
+    const int h = full.height;
+    for (glm::ivec2 p : {glm::ivec2(1, 1), glm::ivec2(w - 2, 1), glm::ivec2(1, h - 2), glm::ivec2(w - 2, h - 2)})
+        EXPECT_LT(distance(low.at(p.x, p.y), full.at(p.x, p.y)), 12.0f) << "corner " << p.x << ", " << p.y;
+    for (glm::vec3 ground : {glm::vec3{0.5f, 0.0f, -0.5f}, glm::vec3{-1.0f, 0.0f, 1.0f}, glm::vec3{1.0f, 0.0f, 0.2f}})
+        EXPECT_LT(distance(pixelAt(low, ground), pixelAt(full, ground)), 40.0f) << "at " << ground.x << ", " << ground.z;
+
+    // The edges are smoothed in the smaller picture before it is stretched.
+    int changed = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) changed += hard.at(x, y) != low.at(x, y) ? 1 : 0;
+    EXPECT_GT(changed, 200) << "the smoothing ran on the smaller picture";
+
+    // The 2D pass keeps the window's resolution: one pixel inside the rectangle is white, one
+    // pixel outside is the scene.
+    glm::ivec2 lo(glm::round(renderer().layout().toDrawable({300, 1500})));
+    EXPECT_EQ(low.at(lo.x, lo.y + 10), glm::u8vec4(255, 255, 255, 255));
+    EXPECT_LT(luminance(low.at(lo.x - 1, lo.y + 10)), 250.0f);
+    renderer().setRenderScale(1.0f);
+}
+
 TEST_F(RenderTest, ParticlesDrawAsCameraFacingSpritesOneDrawCallPerEmitter) {
     auto emitter = [&](const char* name, glm::vec3 at, glm::vec4 colour, bool round) -> engine::ParticleSystem& {
         auto& object = t.world.createObject(name);

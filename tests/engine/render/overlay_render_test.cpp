@@ -53,6 +53,43 @@ TEST_F(RenderTest, RectanglesImagesAndClipsLandOnTheLogicalScreen) {
     EXPECT_NEAR(veil.g, (under.g + 255) / 2.0f, 3.0f);
 }
 
+TEST_F(RenderTest, RectanglesOfTwoTexturesTakeTwoDrawsYetOverlapsKeepTheirOrder) {
+    auto solid = [&](glm::u8vec4 c) {
+        engine::graphics::Image image(2, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) image.set(x, y, c);
+        return renderer().createTexture(image, false);
+    };
+    const engine::render::TextureId red = solid({255, 0, 0, 255});
+    const engine::render::TextureId blue = solid({0, 0, 255, 255});
+    render();
+    const int emptyCalls = renderer().stats().drawCalls;
+
+    // A row of badges: a red disc under a blue icon on each, then a red mark over the last icon.
+    engine::graphics::Image image = render([&](engine::render::Renderer& r) {
+        for (int i = 0; i < 8; ++i) {
+            const float x = 60.0f + 120.0f * static_cast<float>(i);
+            r.drawRect({{x, 200}, {x + 100, 300}}, glm::vec4(1.0f), red);
+            r.drawRect({{x + 25, 225}, {x + 75, 275}}, glm::vec4(1.0f), blue);
+        }
+        r.drawRect({{930, 240}, {970, 260}}, glm::vec4(1.0f), red);
+    });
+    const int calls = renderer().stats().drawCalls - emptyCalls;
+    renderer().destroyTexture(red);
+    renderer().destroyTexture(blue);
+
+    EXPECT_EQ(calls, 3) << "the discs, the icons, and the mark that must come after the last icon";
+    for (int i = 0; i < 8; ++i) {
+        const float x = 60.0f + 120.0f * static_cast<float>(i);
+        EXPECT_LT(distance(pixelAtLogical(image, {x + 10, 210}), hex(0xFF0000)), 3.0f) << "disc " << i;
+        if (i < 7) {
+            EXPECT_LT(distance(pixelAtLogical(image, {x + 50, 250}), hex(0x0000FF)), 3.0f) << "icon " << i;
+        }
+    }
+    EXPECT_LT(distance(pixelAtLogical(image, {950, 250}), hex(0xFF0000)), 3.0f) << "the mark over the last icon";
+    EXPECT_LT(distance(pixelAtLogical(image, {935, 230}), hex(0x0000FF)), 3.0f) << "the icon around the mark";
+}
+
 TEST_F(RenderTest, TextDrawsInkWhereItIsAligned) {
     engine::graphics::Image plain = render();
     glm::vec2 size{0.0f};

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/graphics/place_mesh.h"
 
 namespace render_testing {
 
@@ -31,13 +32,7 @@ Shared& shared() {
 
 engine::GameObject& addMesh(engine::World& world, const std::string& name, const std::string& mesh,
                             const std::string& material, glm::vec3 position, glm::vec3 scale) {
-    engine::GameObject& object = world.createObject(name);
-    object.transform().setPosition(position);
-    object.transform().setLocalScale(scale);
-    auto& renderer = object.addComponent<engine::MeshRenderer>();
-    renderer.mesh = mesh;
-    renderer.setMaterial(material);
-    return object;
+    return engine::placeMesh(world, name, mesh, material, position, scale).gameObject();
 }
 
 Course buildCourse(engine::World& world) {
@@ -80,6 +75,7 @@ Course buildCourse(engine::World& world) {
 void RenderTest::SetUp() {
     if (!shared().renderer) GTEST_SKIP() << "render tests skipped, " << shared().whyNot;
     renderer().setSmoothEdges(true);  // as the game draws; a test may turn it off
+    renderer().setRenderScale(1.0f);  // pixels checked where they are drawn; a test may lower it
     course = buildCourse(t.world);
 }
 

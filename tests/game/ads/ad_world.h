@@ -11,7 +11,7 @@
 #include "engine/prefs/preference_store.h"
 #include "game/ads/ad_constants.h"
 #include "game/ads/ad_controller.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "sdk/ads/ad_network.h"
 #include "tests/support/test_world.h"
 

@@ -3,7 +3,7 @@
 #include "game/ads/ad_controller.h"
 #include "game/economy/player_manager.h"
 #include "game/economy/shop_slection_listner.h"
-#include "game/golf/props/small_props.h"
+#include "game/economy/ball_selection.h"
 #include "tests/game/menus/menu_world.h"
 
 namespace {

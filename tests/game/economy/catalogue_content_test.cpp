@@ -7,7 +7,7 @@
 #include "game/economy/player_customization.h"
 #include "game/economy/player_manager.h"
 #include "game/economy/shop_slection_listner.h"
-#include "game/golf/props/small_props.h"
+#include "game/economy/ball_selection.h"
 #include "tests/game/menus/menu_world.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "game/ads/ad_controller.h"
 #include "game/ads/banner_events.h"
 #include "game/flow/game_end_menu_listener.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/levels_progress_handler.h"
 #include "tests/game/menus/menu_world.h"
 

@@ -15,7 +15,7 @@
 #include "game/golf/golf_hole.h"
 #include "game/golf/golf_registry.h"
 #include "game/golf/props/props_registry.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/levels/level_config.h"
 #include "tests/support/test_world.h"
 

@@ -184,12 +184,12 @@ TEST(GolfWin, TheWinEventWaitsForItsDelayAndFiresOnce) {
     EXPECT_EQ(wins, 2) << "with no delay the event fires at once";
 }
 
-TEST(GolfCalibration, APuttAt183MetresPerSecondRollsTwoToThreeAndAHalfMetres) {
+TEST(GolfCalibration, ABriskPuttRollsTwoToThreeAndAHalfMetres) {
     GolfScene scene({0, kBallRadius, -5}, {0, kBallRadius, 100});
     auto& rb = *scene.ball->_rb;
     rb.useGravity = true;
     glm::vec3 start = scene.ball->Position();
-    rb.setVelocity({0, 0, 18.3f});  // 1.83 m/s in decimetres per second, rolling
+    rb.setVelocity({0, 0, 18.3f});  // a brisk putt: 1.83 m/s (in decimetres per second), rolling
     rb.setAngularVelocity({18.3f / kBallRadius, 0, 0});
     int frames = 0;
     for (; frames < 60 * 20; ++frames) {

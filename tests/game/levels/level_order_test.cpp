@@ -5,7 +5,7 @@
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/levels/level_config.h"
 #include "game/levels/level_sequence.h"
 #include "game/levels/levels_registry.h"

@@ -10,7 +10,7 @@
 #include "engine/prefs/preference_store.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_system.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/registry.h"
 #include "tests/support/test_world.h"

@@ -1,10 +1,12 @@
 // The rating prompt and the house ads on the shipped content.
 #include <gtest/gtest.h>
 
+#include "game/ads/ad_constants.h"
 #include "game/services/ad_widget.h"
 #include "game/services/cross_promotion.h"
 #include "game/services/rate_prompt.h"
 #include "sdk/store/store.h"
+#include "tests/game/ads/ad_world.h"
 #include "tests/game/menus/menu_world.h"
 
 namespace {
@@ -37,7 +39,7 @@ TEST_F(RateAndPromotion, FiveStarsGoToTheStoreReviewAndTheRatingIsRemembered) {
     m.t.seconds(0.2);  // the review waits a tenth of a second of real time
     EXPECT_EQ(sdk::store::Store::reviewsLaunched, 1);
     EXPECT_EQ(m.store->getInt("RATE_KEY", 1), 0);
-    EXPECT_FALSE(rating::shouldDisplayRateMenu());
+    EXPECT_FALSE(AdConstants::shouldDisplayRateMenu());
     EXPECT_FALSE(m.showing("RATEUS"));
     EXPECT_EQ(m.world().time().timeScale(), 1.0f);
 }
@@ -51,7 +53,7 @@ TEST_F(RateAndPromotion, ThreeStarsCloseThePromptAndItComesBack) {
     m.t.seconds(0.2);
     EXPECT_EQ(sdk::store::Store::reviewsLaunched, 0);
     EXPECT_EQ(m.store->getInt("RATE_KEY", 1), 1);
-    EXPECT_TRUE(rating::shouldDisplayRateMenu());
+    EXPECT_TRUE(AdConstants::shouldDisplayRateMenu());
     EXPECT_FALSE(m.showing("RATEUS"));
 }
 
@@ -163,3 +165,57 @@ TEST(StoreAddresses, OnlyStoreDetailsWithAPlainIdentifierAreOpened) {
 }
 
 }  // namespace
+
+// House ads standing in for the ad controller's missing ads: a rewarded request without an ad
+// opens a rewarded promotion whose close pays; a static ad that is not there opens a plain one
+// whose close counts as the static ad's close.
+struct HouseAdFallback : Promotions {
+    AdController* ads = nullptr;
+    int rewards = 0, noAds = 0, staticClosed = 0;
+    HouseAdFallback() {
+        sdk::ads::NetworkSettings network = testing_support::quickNetwork();
+        for (auto& format : network.formats) format.fillRate = 0.0;
+        m.world().system<sdk::ads::AdNetwork>().configure(network);
+        ads = &testing_support::addAdController(m.world());
+        ads->showCrossPromotions = true;
+        AdController::gaveRewardMethod.add(this, [this] { ++rewards; });
+        AdController::noRewardedVideoMethod.add(this, [this] { ++noAds; });
+        AdController::staticAdClosedMethod.add(this, [this] { ++staticClosed; });
+        m.t.frames(2);  // Start, then the connectivity check
+        ads->OnInitializeAds();
+        m.t.seconds(8.0);
+    }
+    ~HouseAdFallback() override {
+        AdController::gaveRewardMethod.remove(this);
+        AdController::noRewardedVideoMethod.remove(this);
+        AdController::staticAdClosedMethod.remove(this);
+        AdConstants::network.store(nullptr);
+    }
+};
+
+TEST_F(HouseAdFallback, ARewardedPromotionPaysForAMissingRewardedAdAndAPlainOneClosesAsTheStaticAd) {
+    ads->ShowAd(AdController::AdType::REWARDED);
+    m.t.seconds(0.3);
+    ASSERT_TRUE(m.showing("OrvuCrossPromotions")) << "the promotion stands in after the quarter second";
+    EXPECT_EQ(noAds, 0) << "no no-ad outcome besides the promotion";
+    m.t.seconds(6.1);
+    m.tap("OrvuCrossPromotions/Panel/Cross");
+    m.t.frames(1);
+    EXPECT_EQ(rewards, 1);
+    EXPECT_EQ(closed, (std::vector<bool>{true}));
+
+    ads->ShowAd(AdController::AdType::STATIC);
+    m.t.frames(1);
+    ASSERT_TRUE(m.showing("OrvuCrossPromotions"));
+    m.tap("OrvuCrossPromotions/Panel/Cross");
+    m.t.frames(1);
+    EXPECT_EQ(staticClosed, 1);
+    EXPECT_EQ(rewards, 1);
+
+    // Offline no promotion can open: the rewarded request ends in the no-ad outcome.
+    m.world().system<sdk::ads::AdNetwork>().setOnline(false);
+    ads->ShowAd(AdController::AdType::REWARDED);
+    m.t.seconds(0.3);
+    EXPECT_FALSE(m.showing("OrvuCrossPromotions"));
+    EXPECT_EQ(noAds, 1);
+}

@@ -30,13 +30,13 @@ TEST(RevenueText, MicrosRoundTripAsPlainDecimalText) {
         const char* text;
     } cases[] = {{0, "0"}, {4000, "0.004"}, {12000, "0.012"}, {1500000, "1.5"}, {123456789, "123.456789"}, {-4000, "-0.004"}};
     for (const auto& c : cases) {
-        EXPECT_EQ(revenue::MicrosToText(c.micros), c.text);
+        EXPECT_EQ(RevenueMicrosToText(c.micros), c.text);
         if (c.micros >= 0) {
-            EXPECT_EQ(revenue::TextToMicros(c.text), c.micros);
+            EXPECT_EQ(RevenueTextToMicros(c.text), c.micros);
         }
     }
     for (const char* bad : {"", ".", "0,004", "1e3", "0.0000001", "abc", "99999999999999999999"})
-        EXPECT_FALSE(revenue::TextToMicros(bad)) << bad;
+        EXPECT_FALSE(RevenueTextToMicros(bad)) << bad;
 }
 
 TEST_F(Analysis, CloudRevenueIsSummedPerFormatAndReportedOnceFromOneCent) {

@@ -7,7 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 #include "sdk/cloud/analytics.h"
 #include "sdk/cloud/remote_config.h"
 #include "tests/support/test_world.h"

@@ -3,8 +3,8 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
-#include "game/menus/sound_manager.h"
+#include "game/progress/game_constants.h"
+#include "game/sound/sound_manager.h"
 #include "tests/support/test_world.h"
 
 namespace {

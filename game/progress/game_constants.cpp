@@ -1,4 +1,4 @@
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 
 #include <cstdint>
 #include <memory>

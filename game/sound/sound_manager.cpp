@@ -1,10 +1,10 @@
-#include "game/menus/sound_manager.h"
+#include "game/sound/sound_manager.h"
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
-#include "game/levels/game_constants.h"
+#include "game/progress/game_constants.h"
 
 void SoundManager::Awake() {
     if (instance && instance != this) {

@@ -37,10 +37,7 @@ bool writeWav(const std::filesystem::path& path, const engine::audio::AudioClip&
     put16(out, 16);
     out.write("data", 4);
     put32(out, dataBytes);
-    for (float s : clip.samples) {
-        const long value = std::lround(std::fmax(-1.0f, std::fmin(1.0f, s)) * 32767.0f);
-        put16(out, static_cast<std::uint16_t>(static_cast<std::int16_t>(value)));
-    }
+    for (std::int16_t s : clip.samples) put16(out, static_cast<std::uint16_t>(s));
     return static_cast<bool>(out);
 }
 

@@ -1,0 +1,10 @@
+#pragma once
+// The screen that follows the last shot, opened for the level controller so the golf rules need
+// not know the menus.
+enum class ShotsOutScreen {
+    None,    // no menus (a level started directly): nothing opened
+    Fail,    // no rewarded ad can pay a revive: the fail screen
+    Revive,  // the revive offer (ReviveTimer)
+};
+
+ShotsOutScreen OpenShotsOutScreen();

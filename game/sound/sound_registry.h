@@ -1,0 +1,7 @@
+#pragma once
+namespace engine::content {
+class ComponentRegistry;
+}
+
+// The sound player (SoundManager).
+void registerSoundComponents(engine::content::ComponentRegistry& registry);
