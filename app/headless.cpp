@@ -1,14 +1,17 @@
 #include "app/headless.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 
 #include "app/ads_report.h"
 #include "app/game_app.h"
 #include "app/protocol_text.h"
+#include "app/putt.h"
 #include "app/state_report.h"
 #include "engine/core/log.h"
 #include "engine/ui/ui_system.h"
+#include "game/golf/golf_game_manager.h"
 
 namespace app {
 namespace {
@@ -21,6 +24,8 @@ json error(const std::string& message) { return json{{"error", message}}; }
 
 // At most this much virtual time in one command, so a typo cannot hang a session.
 constexpr long long kMaxFramesPerCommand = 60LL * 60 * 60;
+// Frames the finger stays pulled back before a putt's release.
+constexpr long long kPuttHoldFrames = 4;
 
 }  // namespace
 
@@ -62,6 +67,29 @@ json HeadlessSession::tap(bool byPath, const std::string& target) {
     deliverPointer();
     if (ui.clicks() == clicksBefore && !world.quitRequested())
         return error("the tap on \"" + target + "\" clicked nothing");
+    return noteQuit(json{{"ok", true}});
+}
+
+json HeadlessSession::putt(double angleDegrees, double power) {
+    using MyApp::Golf::GolfGameManager;
+    auto& world = game_.world();
+    auto& input = world.input();
+    if (input.pointerHeldAfterPending()) return error("the pointer is held down: release it before a putt");
+    std::string why;
+    auto drag = puttDrag(world, angleDegrees, power, &why);
+    if (!drag) return error(why);
+    auto shotsPlayed = [&world] {
+        auto* manager = world.findObjectOfType<GolfGameManager>();
+        return manager ? manager->PlayerShoots() : -1;
+    };
+    int before = shotsPlayed();
+    input.pressPointer(drag->press);
+    advanceFrames(1);
+    input.movePointer(drag->pull);
+    advanceFrames(kPuttHoldFrames);
+    input.releasePointer();
+    advanceFrames(2);  // the release, then the controller counting the shot
+    if (shotsPlayed() == before || shotsPlayed() < 0) return noteQuit(error("the drag made no shot"));
     return noteQuit(json{{"ok", true}});
 }
 
@@ -122,6 +150,16 @@ json HeadlessSession::execute(const std::string& line) {
         return describeState(game_);
     }
     if (command == "ads") return adsCommand(world, words);
+    if (command == "putt") {
+        double angle = 0.0;
+        double power = 0.0;
+        if (words.size() != 3 || protocol::parseNumber(words[1], angle) != NumberStatus::Ok ||
+            protocol::parseNumber(words[2], power) != NumberStatus::Ok || std::abs(angle) > 3600.0 || power < 0.0 ||
+            power > 1.0)
+            return error("usage: putt ANGLE POWER (degrees from -3600 to 3600, 0 towards +z and 90 towards +x; "
+                         "power from 0 to 1)");
+        return putt(angle, power);
+    }
     if (command == "prefs") {
         if (words.size() != 1) return error("prefs takes no arguments");
         return describePrefs(game_.prefs());

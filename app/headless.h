@@ -25,6 +25,9 @@ public:
     int run(std::istream& in, std::ostream& out);
 
     void advanceFrames(long long frames);
+    // The drag of one putt (see app/putt.h): press on the ball, a frame, the pull, a few frames
+    // held, the release, two frames for the shot to count. An error when no shot started.
+    nlohmann::json putt(double angleDegrees, double power);
     GameApp& game() { return game_; }
 
 private:

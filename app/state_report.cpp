@@ -131,7 +131,7 @@ json describePrefs(const engine::prefs::PreferenceStore& prefs) {
         std::visit([&](const auto& v) { item["value"] = v; }, entry.value);
         list.push_back(std::move(item));
     }
-    return json{{"prefs", list}};
+    return json{{"prefs", list}, {"pending", prefs.pendingKeys()}};
 }
 
 }  // namespace app

@@ -12,13 +12,13 @@
 #include "app/game_app.h"
 #include "app/game_screen.h"
 #include "app/options.h"
+#include "app/putt.h"
 #include "app/state_report.h"
 #include "app/window_events.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/time.h"
 #include "sdk/ads/ad_network.h"
-#include "tools/autoplay/shot_driver.h"
 
 namespace {
 
@@ -167,9 +167,9 @@ EMSCRIPTEN_KEEPALIVE const char* minigolf_state() {
 EMSCRIPTEN_KEEPALIVE const char* minigolf_shot_drag(double angleDegrees, double power) {
     if (!web->game || !web->screen) return hand({{"error", "the game has not started"}});
     std::string error;
-    auto drag = autoplay::dragForShot(web->game->world(), {angleDegrees, power}, &error);
+    auto drag = app::puttDrag(web->game->world(), angleDegrees, power, &error);
     if (!drag) return hand({{"error", error}});
-    return hand({{"press", toPage(drag->press)}, {"drag", toPage(drag->drag)}});
+    return hand({{"press", toPage(drag->press)}, {"drag", toPage(drag->pull)}});
 }
 
 // A point in logical screen pixels (the state's rects and ball) in page pixels.

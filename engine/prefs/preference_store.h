@@ -68,6 +68,8 @@ public:
     // written: where the file itself is not yet durable (a browser's file system) the platform
     // layer persists it from here.
     std::function<void(bool written)> flushed;
+    // The keys set or deleted since the last successful flush, sorted.
+    std::vector<std::string> pendingKeys() const { return {dirty_.begin(), dirty_.end()}; }
 
     std::vector<Entry> entries() const;  // sorted by key
     // Empty for an in-memory store.

@@ -55,7 +55,12 @@ bool GameConstants::isPlayedFirstTime() { return isOne(firstTimeStartString); }
 
 void GameConstants::SetLevelToPlay(int levelNo) { setAndFlush(levelString, levelNo); }
 int GameConstants::GetLevelToPlay() { return Store().getInt(levelString, 0); }
-void GameConstants::SetLevelUnlocked(int levelNo) { setAndFlush(LevelUnlockedKey(levelNo), 1); }
+// Winning (or skipping) the last level unlocks "the next one": there is none, and no key for
+// it is written.
+void GameConstants::SetLevelUnlocked(int levelNo) {
+    if (levelNo >= totalLevels) return;
+    setAndFlush(LevelUnlockedKey(levelNo), 1);
+}
 bool GameConstants::GetCurrentLevelUnlocked(int levelNo) { return isOne(LevelUnlockedKey(levelNo)); }
 bool GameConstants::isPlayedAllLevels() { return totalLevels < static_cast<std::int64_t>(GetLevelToPlay()) + 1; }
 int GameConstants::NextLevel(int levelNo) { return levelNo == INT32_MAX ? levelNo : levelNo + 1; }

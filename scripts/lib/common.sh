@@ -31,9 +31,34 @@ install_missing_packages() {
   "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
 
+# MINIGOLF_NO_DEBUG_INFO=1 (set by .ci/run) builds without debug info: a quarter less CPU
+# for the same code.
 build_game() {
   local jobs
   jobs="${MINIGOLF_JOBS:-$(nproc 2>/dev/null || echo 2)}"
-  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "$@" >/dev/null
+  local flags=()
+  [ "${MINIGOLF_NO_DEBUG_INFO:-0}" = 1 ] &&
+    flags=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
+  cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${flags[@]}" "$@" >/dev/null
   cmake --build "$BUILD_DIR" -j "$jobs"
 }
+
+# The checked build, shared by scripts/test --sanitize and scripts/fuzz: clang with
+# AddressSanitizer and UndefinedBehaviorSanitizer in every library and test, the libFuzzer
+# coverage hooks too, so one build serves the sanitized tests and the fuzz targets. -O1 with
+# line tables only keeps its build cost down.
+configure_checked_build() {
+  local dir="$1"
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+    -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
+    -DMINIGOLF_SANITIZE=ON -DMINIGOLF_FUZZ=ON >/dev/null
+}
+
+# What the checked build's programs run with. Set before building: test discovery runs them.
+export_sanitizer_options() {
+  export ASAN_OPTIONS="detect_leaks=1:abort_on_error=0:strict_string_checks=1:detect_stack_use_after_return=0"
+  export LSAN_OPTIONS="suppressions=$ROOT/scripts/lib/leak-suppressions.txt:print_suppressions=0"
+  export UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1"
+}
+

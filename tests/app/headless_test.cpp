@@ -95,6 +95,10 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
     EXPECT_EQ(keys, (std::vector<std::string>{"FirstTime-", "LevelUnlocked_0", "Level_", "Permission_Status", "PlayerCoins"}));
     EXPECT_EQ(coins, (json{{"key", "PlayerCoins"}, {"kind", "int"}, {"value", 55}}));
+    // Coins are flushed at once; a ball chosen waits for the next flush.
+    EXPECT_EQ(session->execute("prefs")["pending"], json::array());
+    GameConstants::SetSelectedBall(0, 3);
+    EXPECT_EQ(session->execute("prefs")["pending"], (json{"curentBall_0"}));
 
     for (const char* bad : {"fly", "frames", "frames -1", "frames 1.5", "frames 1e12", "seconds x",
                             "pointer down 1", "pointer down a b", "pointer sideways", "state now", "back 2"}) {
@@ -254,7 +258,26 @@ TEST_F(HeadlessGolf, ScriptedPointerInputMakesAShotAndStateShowsIt) {
     EXPECT_GT(after["ball"]["position"][2].get<float>(), ball.z + 3.0f) << "the ball rolled up the lane";
 }
 
-// A quick flick: the press and the pull reach the game before the same frame. The press
+// `putt` drags as a finger would; the bot's recorded shots and the crash test play with it.
+TEST_F(HeadlessGolf, PuttShootsTowardsItsCompassDirectionAndRefusesBadWords) {
+    for (const char* bad : {"putt", "putt 0", "putt 0 1.5", "putt 0 -0.1", "putt nan 0.5", "putt 4000 0.5",
+                            "putt 0 0.5 now", "putt x y"}) {
+        EXPECT_TRUE(session->execute(bad).contains("error")) << bad;
+    }
+    EXPECT_EQ(state()["shotsLeft"], 3) << "a refused putt makes no shot";
+    glm::vec3 tee = ballPosition();
+    EXPECT_EQ(session->execute("putt 0 0.4"), (json{{"ok", true}}));
+    settle();
+    json after = state();
+    EXPECT_EQ(after["shotsLeft"], 2);
+    EXPECT_GT(after["ball"]["position"][2].get<float>(), tee.z + 1.0f) << "0 degrees is towards +z";
+    EXPECT_NEAR(after["ball"]["position"][0].get<float>(), tee.x, 0.5f);
+    session->execute("pointer down 10 10");
+    EXPECT_EQ(session->execute("putt 0 0.4")["error"], "the pointer is held down: release it before a putt");
+    session->execute("pointer up");
+}
+
+// A quick flick: the press and the pull reach the game before the same frame.// A quick flick: the press and the pull reach the game before the same frame. The press
 // still lands on the ball, and the release makes the shot.
 TEST_F(HeadlessGolf, APressAndAMoveBeforeOneFrameStillShoot) {
     glm::vec3 tee = ballPosition();

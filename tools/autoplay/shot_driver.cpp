@@ -1,11 +1,7 @@
 #include "tools/autoplay/shot_driver.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "app/game_app.h"
 #include "app/headless.h"
-#include "engine/core/camera.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/golf_hole.h"
@@ -18,7 +14,6 @@ using MyApp::Golf::GolfGameManager;
 namespace {
 // The camera settles on the ball for this long before each drag, as a player would wait.
 constexpr long long kLookFrames = 45;
-constexpr long long kHoldFrames = 4;
 }  // namespace
 
 const char* outcomeName(Outcome outcome) {
@@ -77,45 +72,10 @@ Settled ShotDriver::settle(long long maxFrames) {
     return s;
 }
 
-std::optional<ShotDrag> dragForShot(engine::World& world, const Shot& shot, std::string* error) {
-    GolfBall* ball = GolfGameManager::ball.in(world).get();
-    if (!ball || !ball->_camera) {
-        if (error) *error = "no ball or camera";
-        return std::nullopt;
-    }
-    const engine::Camera& camera = *ball->_camera;
-    float span = ball->maxForceDistance - ball->minForceDistance;
-    float maxCharge = std::min(span * ball->potentialForceSensitivity, ball->maxForceDistance);
-    float charge = static_cast<float>(std::clamp(shot.power, 0.0, 1.0)) * maxCharge;
-    float pull = ball->minForceDistance + (ball->potentialForceSensitivity > 0 ? charge / ball->potentialForceSensitivity : 0.0f);
-    double radians = shot.angleDegrees * 3.14159265358979323846 / 180.0;
-    glm::vec3 direction{static_cast<float>(std::sin(radians)), 0.0f, static_cast<float>(std::cos(radians))};
-    glm::vec3 b = ball->Position();
-    glm::vec3 finger = b - direction * pull;
-    ShotDrag drag{camera.worldToScreenPoint(b), camera.worldToScreenPoint(finger)};
-    glm::vec2 screen = world.screenSize();
-    auto onScreen = [&](glm::vec2 p) { return p.x >= 0 && p.y >= 0 && p.x <= screen.x && p.y <= screen.y; };
-    if (!onScreen(drag.press) || !onScreen(drag.drag)) {
-        if (error) *error = "the drag would leave the screen";
-        return std::nullopt;
-    }
-    return drag;
-}
-
 bool ShotDriver::play(const Shot& shot, std::string* error) {
-    auto drag = dragForShot(session_.game().world(), shot, error);
-    if (!drag) return false;
-    auto* manager = session_.game().world().findObjectOfType<GolfGameManager>();
-    int shotsBefore = manager ? manager->PlayerShoots() : 0;
-    auto& input = session_.game().world().input();
-    input.pressPointer(drag->press);
-    session_.advanceFrames(1);
-    input.movePointer(drag->drag);
-    session_.advanceFrames(kHoldFrames);
-    input.releasePointer();
-    session_.advanceFrames(2);  // the release, then the controller counting the shot
-    if (!manager || manager->PlayerShoots() == shotsBefore) {
-        if (error) *error = "the drag made no shot";
+    nlohmann::json answer = session_.putt(shot.angleDegrees, shot.power);
+    if (answer.contains("error")) {
+        if (error) *error = answer["error"].get<std::string>();
         return false;
     }
     return true;

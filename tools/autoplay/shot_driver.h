@@ -29,16 +29,6 @@ struct Settled {
     long long frames = 0;  // frames the shot took
 };
 
-// The press on the ball and the point the finger is dragged to, in logical screen pixels.
-struct ShotDrag {
-    glm::vec2 press{0.0f};
-    glm::vec2 drag{0.0f};
-};
-
-// The drag that plays `shot` from where the ball is now; empty (with the reason) when there
-// is no ball or the drag would leave the screen.
-std::optional<ShotDrag> dragForShot(engine::World& world, const Shot& shot, std::string* error);
-
 class ShotDriver {
 public:
     explicit ShotDriver(app::HeadlessSession& session);

@@ -137,6 +137,14 @@ TEST_F(Progress, FlagsNeedExactlyOneAndLevelsEndAtTotal) {
     GameConstants::SetLevelToPlay(INT_MAX);
     EXPECT_TRUE(GameConstants::isPlayedAllLevels());
     EXPECT_EQ(GameConstants::NextLevel(INT_MAX), INT_MAX);
+
+    // The win of the last level unlocks the one after it, which does not exist.
+    for (int slot : {100, INT_MAX}) {
+        GameConstants::SetLevelUnlocked(slot);
+        EXPECT_FALSE(store->hasKey(GameConstants::LevelUnlockedKey(slot))) << slot;
+    }
+    GameConstants::SetLevelUnlocked(99);
+    EXPECT_TRUE(GameConstants::GetCurrentLevelUnlocked(99));
 }
 
 TEST_F(Progress, CoinsAreUnboundedAndWrapAt32Bits) {

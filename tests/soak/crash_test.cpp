@@ -1,0 +1,343 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "tests/soak/recorded_wins.h"
+#include "tests/soak/soak_settings.h"
+#include "tests/support/temp_dir.h"
+
+extern char** environ;
+
+namespace {
+
+using nlohmann::json;
+
+// The headless game as its own process, spoken to through pipes: a line out, a line back.
+class HeadlessProcess {
+public:
+    explicit HeadlessProcess(const std::filesystem::path& dataDir) {
+        int in[2], out[2];
+        if (pipe2(in, O_CLOEXEC) != 0 || pipe2(out, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, in[0], STDIN_FILENO);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+        std::string binary = MINIGOLF_BINARY_DIR "/minigolf";
+        std::string dir = dataDir.string();
+        std::vector<char*> argv{binary.data(), const_cast<char*>("--headless"), const_cast<char*>("--data-dir"),
+                                dir.data(), nullptr};
+        int spawned = posix_spawn(&pid_, binary.c_str(), &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(in[0]);
+        close(out[1]);
+        if (spawned != 0) {
+            close(in[1]);
+            close(out[0]);
+            throw std::runtime_error("cannot start " + binary);
+        }
+        toGame_ = in[1];
+        fromGame_ = fdopen(out[0], "r");
+    }
+    ~HeadlessProcess() {
+        if (toGame_ >= 0) close(toGame_);
+        if (fromGame_) fclose(fromGame_);
+        if (pid_ > 0) {
+            ::kill(pid_, SIGKILL);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    HeadlessProcess(const HeadlessProcess&) = delete;
+    HeadlessProcess& operator=(const HeadlessProcess&) = delete;
+
+    void send(const std::string& line) {
+        std::string bytes = line + "\n";
+        for (std::size_t done = 0; done < bytes.size();) {
+            ssize_t wrote = write(toGame_, bytes.data() + done, bytes.size() - done);
+            if (wrote < 0 && errno == EINTR) continue;
+            if (wrote <= 0) throw std::runtime_error("the game stopped reading: " + exitStatus());
+            done += static_cast<std::size_t>(wrote);
+        }
+    }
+    json answer() {
+        char* text = nullptr;
+        std::size_t size = 0;
+        ssize_t got = getline(&text, &size, fromGame_);
+        std::string line = got > 0 ? std::string(text, static_cast<std::size_t>(got)) : std::string();
+        free(text);
+        if (got <= 0) throw std::runtime_error("the game stopped answering: " + exitStatus());
+        return json::parse(line);
+    }
+    json ask(const std::string& line) {
+        send(line);
+        return answer();
+    }
+    // Kills it at once; true when it was still alive to be killed.
+    bool kill() {
+        ::kill(pid_, SIGKILL);
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+    }
+    // Ends it with `quit`; its exit status.
+    int quit() {
+        ask("quit");
+        int status = 0;
+        waitpid(pid_, &status, 0);
+        pid_ = -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+
+private:
+    std::string exitStatus() {
+        int status = 0;
+        if (pid_ <= 0 || waitpid(pid_, &status, 0) != pid_) return "no status";
+        pid_ = -1;
+        if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+        return "exit status " + std::to_string(WEXITSTATUS(status));
+    }
+
+    pid_t pid_ = -1;
+    int toGame_ = -1;
+    FILE* fromGame_ = nullptr;
+};
+
+// What the game had flushed: every key it listed that was not pending.
+struct Flushed {
+    std::map<std::string, json> values;
+    static Flushed from(const json& prefs) {
+        std::set<std::string> pending(prefs["pending"].begin(), prefs["pending"].end());
+        Flushed flushed;
+        for (const auto& entry : prefs["prefs"])
+            if (!pending.count(entry["key"])) flushed.values[entry["key"]] = entry["value"];
+        return flushed;
+    }
+    int intOf(const std::string& key, int fallback) const {
+        auto found = values.find(key);
+        return found != values.end() && found->second.is_number_integer() ? found->second.get<int>() : fallback;
+    }
+};
+
+struct KillFigures {
+    int kills = 0;
+    int killsMidCommand = 0;  // killed while it ran frames for a command not yet answered
+    int levelsWon = 0;
+    int levelsSkipped = 0;
+    int highestLevel = 0;  // the furthest level played, 1-based
+    long long lines = 0;
+};
+
+struct Killed {};
+
+// One soak on one data folder, the game killed at a random protocol line and started again.
+class CrashRun {
+public:
+    CrashRun(std::mt19937& random, const std::map<int, std::vector<autoplay::Shot>>& wins, KillFigures& figures)
+        : random_(random), wins_(wins), figures_(figures) {}
+
+    void killAndRestart(int kills) {
+        for (int kill = 0; kill < kills && !::testing::Test::HasFatalFailure(); ++kill) {
+            startAndCheckTheSave();
+            if (::testing::Test::HasFatalFailure()) return;
+            linesLeft_ = std::uniform_int_distribution<int>(1, 300)(random_);
+            try {
+                while (true) playOneLevel();
+            } catch (const Killed&) {
+                ++figures_.kills;
+            }
+        }
+        startAndCheckTheSave();
+        if (game_) {
+            EXPECT_EQ(game_->quit(), 0);
+        }
+        game_.reset();
+    }
+
+private:
+    std::mt19937& random_;
+    const std::map<int, std::vector<autoplay::Shot>>& wins_;
+    KillFigures& figures_;
+    testing_support::TempDir dir_;
+    std::optional<HeadlessProcess> game_;
+    Flushed before_;           // what the game had flushed when it was killed
+    bool exactly_ = false;     // killed idle, right after saying so: the save must match it exactly
+    int linesLeft_ = 0;
+
+    // The save opens (none set aside as unreadable), holds what was flushed before the kill,
+    // and the level the game then starts is the stored one.
+    void startAndCheckTheSave() {
+        game_.emplace(dir_.path());
+        json prefs = game_->ask("prefs");
+        for (const auto& item : std::filesystem::directory_iterator(dir_.path()))
+            ASSERT_FALSE(item.path().filename().string().starts_with("prefs.db.corrupt-"))
+                << "the save was set aside after kill " << figures_.kills;
+        Flushed now = Flushed::from(prefs);
+        if (exactly_) {
+            for (const auto& [key, value] : before_.values) {
+                auto found = now.values.find(key);
+                ASSERT_TRUE(found != now.values.end()) << key << " was flushed before kill " << figures_.kills;
+                EXPECT_EQ(found->second, value) << key << " after kill " << figures_.kills;
+            }
+        } else {
+            // Killed while it played on: progress only grows from what was flushed.
+            for (const auto& [key, value] : before_.values) {
+                if (key.starts_with("LevelUnlocked_") && value == 1) {
+                    EXPECT_EQ(now.intOf(key, 0), 1) << key << " after kill " << figures_.kills;
+                }
+            }
+            EXPECT_GE(now.intOf("Level_", 0), before_.intOf("Level_", 0)) << "after kill " << figures_.kills;
+            EXPECT_GE(now.intOf("PlayerCoins", 50), before_.intOf("PlayerCoins", 50)) << "after kill " << figures_.kills;
+        }
+        // Play starts the highest unlocked level.
+        stored_ = 0;
+        for (const auto& [key, value] : now.values)
+            if (key.starts_with("LevelUnlocked_") && value == 1) stored_ = std::max(stored_, std::stoi(key.substr(14)));
+        game_->ask("ads fill 0");  // the soak test covers the ads; here they would only cover the course
+        firstLevel_ = true;
+    }
+    int stored_ = 0;  // the level Play must start
+    bool firstLevel_ = false;
+
+    // Every command goes through here: at the chosen line the game is killed, idle after it
+    // answered what it had flushed, or while it runs frames for a command not answered yet.
+    json run(const std::string& line) {
+        ++figures_.lines;
+        if (--linesLeft_ <= 0) {
+            before_ = Flushed::from(game_->ask("prefs"));
+            exactly_ = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
+            if (!exactly_) {
+                game_->send("seconds 20");
+                ++figures_.killsMidCommand;
+            }
+            EXPECT_TRUE(game_->kill()) << "the game had ended before the kill";
+            game_.reset();
+            throw Killed{};
+        }
+        return game_->ask(line);
+    }
+
+    template <class Done>
+    json waitFor(const char* what, Done done, const char* step = "frames 15") {
+        json now;
+        for (int polls = 0; polls < 400; ++polls) {
+            now = run("state");
+            if (done(now)) return now;
+            run(step);
+        }
+        ADD_FAILURE() << "never came: " << what << "; " << now.dump();
+        throw Killed{};
+    }
+    bool tapWhenFree(const std::string& path) {
+        for (int attempt = 0; attempt < 20; ++attempt) {
+            json now = run("state");
+            for (const auto& overlay : now["menu"]["overlays"]) {
+                if (overlay == "RATEUS") run("tap RATEUS/Box/Later");
+                if (overlay == "ALERT") run("tap ALERT/Box/OK");
+            }
+            if (run("tap " + path).value("ok", false)) return true;
+            run("seconds 0.5");
+        }
+        return false;
+    }
+
+    // A level the recorded shots missed is skipped for a rewarded ad, the network made to
+    // deliver for it; tried again when even that fails.
+    void skipTheLevel() {
+        for (const char* line : {"ads fill 1", "ads latency 0", "ads showfail 0", "ads user watch"}) run(line);
+        json after;
+        for (int ask = 0; ask < 5; ++ask) {
+            if (!tapWhenFree("FAIL/Box/Skip")) break;
+            waitFor("the skip's ad to end", [](const json& s) {
+                return s["ads"]["rewardPending"] == false && s["ads"]["showing"].is_null();
+            }, "seconds 1");
+            run("seconds 1");
+            after = run("state");
+            if (after["menu"]["screen"] == "GAMEEND") break;
+            run("seconds 2");  // a request the network could not fill loads the next ad
+        }
+        run("ads fill 0");
+        if (after["menu"]["screen"] == "GAMEEND") {
+            ++figures_.levelsSkipped;
+            EXPECT_TRUE(tapWhenFree("GAMEEND/Box/Next"));
+        } else {
+            EXPECT_TRUE(tapWhenFree("FAIL/Box/Restart"));
+        }
+    }
+
+    void playOneLevel() {
+        if (firstLevel_) {
+            waitFor("the main menu", [](const json& s) { return s["menu"].is_object() && s["menu"]["currentState"] == "MAINMENU"; },
+                    "seconds 0.5");
+            EXPECT_TRUE(tapWhenFree("MAINMENU/Play"));
+        }
+        json level = waitFor("a level to start", [](const json& s) {
+            return s["scene"] == "Gameplay" && s["level"].is_object() && s["menu"]["screen"].is_null();
+        });
+        int slot = level["level"]["slot"];
+        figures_.highestLevel = std::max(figures_.highestLevel, slot + 1);
+        if (firstLevel_) {
+            EXPECT_EQ(slot, stored_) << "the level Play started after kill " << figures_.kills;
+        }
+        firstLevel_ = false;
+        auto recorded = wins_.find(slot);
+        ASSERT_NE(recorded, wins_.end());
+        for (const autoplay::Shot& shot : recorded->second) {
+            json ready = waitFor("the ball to wait for a putt", [](const json& s) {
+                return s["gameOver"] == true || (s["ball"].is_object() && s["ball"]["state"] == "Idle" &&
+                                                 s["level"]["preview"] == false);
+            });
+            if (ready["gameOver"] == true) break;
+            run("frames 45");
+            run("putt " + std::to_string(shot.angleDegrees) + " " + std::to_string(shot.power));
+        }
+        json end = waitFor("the level to end", [](const json& s) {
+            return s["menu"]["screen"] == "GAMEEND" || s["menu"]["screen"] == "FAIL" ||
+                   (s["ball"].is_object() && s["ball"]["state"] == "Idle" && s["gameOver"] == false);
+        });
+        if (end["menu"]["screen"] == "GAMEEND") {
+            ++figures_.levelsWon;
+            EXPECT_TRUE(tapWhenFree("GAMEEND/Box/Next"));
+        } else if (end["menu"]["screen"] == "FAIL") {
+            skipTheLevel();
+        } else {
+            EXPECT_TRUE(tapWhenFree("HUD/Controls/Restart"));
+        }
+    }
+};
+
+// The real game killed with SIGKILL at random protocol lines of a soak and started again on
+// the same data folder, many times: the save always opens, nothing it had flushed is lost,
+// and play goes on from the stored level. MINIGOLF_SOAK=long kills it hundreds of times.
+TEST(CrashSafety, KilledAtRandomLinesTheSaveOpensAndKeepsWhatWasFlushed) {
+    signal(SIGPIPE, SIG_IGN);
+    auto wins = soak::recordedWins();
+    std::mt19937 random(soak::seed());
+    KillFigures figures;
+    {
+        CrashRun run(random, wins, figures);
+        run.killAndRestart(soak::kills());
+    }
+    std::cout << "crash: " << figures.kills << " kills (" << figures.killsMidCommand << " mid-command), "
+              << figures.levelsWon << " levels won, " << figures.levelsSkipped << " skipped, up to level "
+              << figures.highestLevel << ", " << figures.lines << " protocol lines\n";
+    EXPECT_EQ(figures.kills, soak::kills());
+    EXPECT_GT(figures.levelsWon, 0);
+}
+
+}  // namespace

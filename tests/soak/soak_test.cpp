@@ -1,0 +1,342 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <map>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <random>
+#include <set>
+#include <sstream>
+#include <string>
+
+#include "app/game_app.h"
+#include "app/headless.h"
+#include "game/ads/ad_controller.h"
+#include "game/flow/game_end_menu_listener.h"
+#include "tests/soak/recorded_wins.h"
+#include "tests/soak/soak_settings.h"
+#include "tests/support/temp_dir.h"
+#include "tools/autoplay/autoplay.h"
+#include "tools/autoplay/shot_driver.h"
+
+namespace {
+
+using nlohmann::json;
+
+// Every outcome a rewarded request can end in, counted as the controller announces it.
+struct RewardOutcomes {
+    std::atomic<int> paid{0};
+    std::atomic<int> cancelled{0};
+    std::atomic<int> missing{0};
+    RewardOutcomes() {
+        AdController::gaveRewardMethod.add(this, [this] { ++paid; });
+        AdController::cancelRewardedAdMethod.add(this, [this] { ++cancelled; });
+        AdController::noRewardedVideoMethod.add(this, [this] { ++missing; });
+    }
+    ~RewardOutcomes() {
+        AdController::gaveRewardMethod.remove(this);
+        AdController::cancelRewardedAdMethod.remove(this);
+        AdController::noRewardedVideoMethod.remove(this);
+    }
+    int total() const { return paid + cancelled + missing; }
+};
+
+struct Figures {
+    int levelsPlayed = 0;
+    int rewardedRequests = 0;
+    int rewardsPaid = 0;
+    int adsShown = 0;
+    int giftsClaimed = 0;
+    int levelsSkipped = 0;  // for a rewarded ad, after the recorded shots missed
+};
+
+// One install played from its first start through the menus, the ad network misbehaving at
+// random; what the events paid is tallied beside the game's own balance.
+class SoakRun {
+public:
+    SoakRun(std::mt19937& random, const std::map<int, std::vector<autoplay::Shot>>& wins, Figures& figures)
+        : random_(random), wins_(wins), figures_(figures) {
+        launch();
+    }
+
+    void play(int levels) {
+        run("seconds 3.5");
+        waitFor("the main menu", [](const json& s) { return s["menu"]["currentState"] == "MAINMENU"; });
+        ASSERT_TRUE(tapWhenFree("MAINMENU/Play")) << lastTapError_;
+        for (int played = 0; played < levels; ++played) {
+            unsettleTheAdNetwork();
+            int slot = enterTheLevel();
+            ASSERT_GE(slot, 0) << "level " << played + 1 << " of the pass never started";
+            winTheLevel(slot);
+            if (::testing::Test::HasFatalFailure()) return;
+            ++figures_.levelsPlayed;
+            if (chance(0.7)) askForTheBonus();
+            if (::testing::Test::HasFatalFailure()) return;
+            leaveTheLevel(played + 1 == levels);
+        }
+    }
+
+    // The balance and the unlocks as the save holds them after a restart on the same folder.
+    void checkTheSave() {
+        launch();
+        json prefs = run("prefs");
+        std::set<int> unlocked;
+        int coins = -1;
+        for (const auto& entry : prefs["prefs"]) {
+            std::string key = entry["key"];
+            if (key.rfind("LevelUnlocked_", 0) == 0 && entry["value"] == 1) unlocked.insert(std::stoi(key.substr(14)));
+            if (key == "PlayerCoins") coins = entry["value"];
+        }
+        EXPECT_EQ(coins, expectedCoins_) << "50 to start, " << GameEndMenuListener::levelReward << " an opening of the level-complete screen, "
+                                         << GameEndMenuListener::bonusReward << " a paid rewarded ad";
+        std::set<int> earned;
+        for (int slot = 0; slot <= std::min(highestWon_ + 1, 99); ++slot) earned.insert(slot);
+        std::string extra, missing;
+        for (int slot : unlocked)
+            if (!earned.count(slot)) extra += " " + std::to_string(slot);
+        for (int slot : earned)
+            if (!unlocked.count(slot)) missing += " " + std::to_string(slot);
+        EXPECT_EQ(unlocked, earned) << "unlocked but not earned:" << extra << "; earned but not unlocked:" << missing;
+    }
+
+private:
+    std::mt19937& random_;
+    const std::map<int, std::vector<autoplay::Shot>>& wins_;
+    Figures& figures_;
+    RewardOutcomes outcomes_;
+    testing_support::TempDir dir_;
+    engine::VirtualClock clock_;
+    std::unique_ptr<app::GameApp> game_;
+    std::unique_ptr<app::HeadlessSession> session_;
+    int expectedCoins_ = 50;
+    int highestWon_ = -1;
+    bool adWasShowing_ = false;
+    std::string lastTapError_;
+    std::string lastScreen_;
+
+    void launch() {
+        session_.reset();
+        game_.reset();
+        app::Options options;
+        options.contentDir = MINIGOLF_CONTENT_DIR;
+        options.dataDir = dir_.path();
+        game_ = std::make_unique<app::GameApp>(options, clock_);
+        ASSERT_TRUE(game_->start());
+        session_ = std::make_unique<app::HeadlessSession>(*game_, clock_);
+    }
+    json run(const std::string& line) { return session_->execute(line); }
+    bool chance(double p) { return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < p; }
+    bool tap(const std::string& path) {
+        json answer = run("tap " + path);
+        if (!answer.value("ok", false)) lastTapError_ = path + ": " + answer.dump();
+        return answer.value("ok", false);
+    }
+
+    void unsettleTheAdNetwork() {
+        static const char* kUsers[] = {"watch", "watch", "close", "fail"};
+        std::ostringstream fill, latency, showFail, duplicates;
+        fill << "ads fill " << (chance(0.25) ? 0.0 : 1.0);
+        latency << "ads latency " << std::uniform_int_distribution<int>(0, 12)(random_);
+        showFail << "ads showfail " << (chance(0.2) ? 1.0 : 0.0);
+        duplicates << "ads duplicates " << (chance(0.3) ? 0.5 : 0.0);
+        for (const std::string& line : {fill.str(), latency.str(), showFail.str(), duplicates.str(),
+                                        std::string("ads user ") + kUsers[random_() % 4]})
+            ASSERT_EQ(run(line), (json{{"ok", true}})) << line;
+    }
+
+    // Runs the game until `done` holds, answering what comes in between as a player would.
+    template <class Done>
+    json waitFor(const char* what, Done done, double seconds = 120.0) {
+        json now;
+        for (double waited = 0.0; waited <= seconds; waited += 0.25) {
+            now = run("state");
+            noteTheScreen(now);
+            bool showing = now["ads"].is_object() && !now["ads"]["showing"].is_null();
+            if (showing && !adWasShowing_) ++figures_.adsShown;
+            adWasShowing_ = showing;
+            if (!showing && done(now)) return now;
+            if (!showing) answerInterruptions(now);
+            run("seconds 0.25");
+        }
+        ADD_FAILURE() << "waited " << seconds << " s of game time for " << what << "; the state: " << now.dump();
+        return now;
+    }
+    // A tap on a button that an ad or an overlay opening a moment later may cover: what
+    // covers it is waited out or answered, and the tap tried again.
+    bool tapWhenFree(const std::string& path) {
+        for (int attempt = 0; attempt < 10; ++attempt) {
+            waitFor("the screen to be free", [](const json& s) { return s["menu"]["overlays"].empty(); });
+            if (tap(path)) return true;
+            run("seconds 0.5");
+        }
+        return false;
+    }
+
+    // The level-complete screen pays the level's coins each time it opens (again after the
+    // gift screen too).
+    void noteTheScreen(const json& now) {
+        const json& menu = now["menu"];
+        std::string screen = menu.is_object() && menu["screen"].is_string() ? menu["screen"].get<std::string>() : "";
+        if (screen == "GAMEEND" && lastScreen_ != "GAMEEND") expectedCoins_ += GameEndMenuListener::levelReward;
+        lastScreen_ = screen;
+    }
+    void answerInterruptions(const json& now) {
+        for (const auto& overlay : now["menu"]["overlays"]) {
+            if (overlay == "RATEUS") tap("RATEUS/Box/Later");
+            if (overlay == "ALERT") tap("ALERT/Box/OK");
+        }
+        if (now["scene"] == "Cutscene")
+            for (const auto& button : now["buttons"]) {
+                std::string path = button["path"];
+                if (path.size() > 18 && path.compare(path.size() - 18, 18, "/Skip Control/Skip") == 0) tap(path);
+            }
+    }
+
+    int enterTheLevel() {
+        json now = waitFor("a level to start", [](const json& s) {
+            return s["scene"] == "Gameplay" && s["level"].is_object() && s["menu"]["screen"].is_null() &&
+                   s["shotsLeft"].is_number();
+        });
+        return now["level"]["slot"].is_number() ? now["level"]["slot"].get<int>() : -1;
+    }
+
+    autoplay::Outcome playTheShots(const std::vector<autoplay::Shot>& shots, int slot) {
+        autoplay::ShotDriver driver(*session_);
+        autoplay::Settled settled = driver.settle();
+        for (const autoplay::Shot& shot : shots) {
+            if (settled.outcome != autoplay::Outcome::Ready) break;
+            waitFor("the ad over the level to close", [](const json&) { return true; });
+            std::string error;
+            settled = driver.playAndSettle(shot, &error);
+            EXPECT_TRUE(error.empty()) << "level " << slot + 1 << ": " << error;
+        }
+        return settled.outcome;
+    }
+
+    // The recorded shots win on a fresh game. Played after other levels, the physics does not
+    // always retrace them (the course amplifies the smallest difference). A level they miss is
+    // played out to the out-of-shots screen and skipped there for a rewarded ad, the way a
+    // stuck player would; the ad network is made to deliver after the first refusal.
+    void winTheLevel(int slot) {
+        auto recorded = wins_.find(slot);
+        ASSERT_NE(recorded, wins_.end()) << "no recorded win for level " << slot + 1;
+        autoplay::Outcome outcome = playTheShots(recorded->second, slot);
+        for (int weak = 0; outcome == autoplay::Outcome::Ready && weak < 8; ++weak)
+            outcome = playTheShots({autoplay::Shot{0.0, 0.08}}, slot);
+        if (outcome != autoplay::Outcome::Won) {
+            ASSERT_EQ(outcome, autoplay::Outcome::Lost) << "level " << slot + 1;
+            waitFor("the out-of-shots screen", [](const json& s) { return s["menu"]["screen"] == "FAIL"; });
+            bool skipped = false;
+            for (int ask = 0; ask < 20 && !skipped; ++ask) {
+                if (ask == 1)
+                    for (const char* line : {"ads fill 1", "ads latency 0", "ads showfail 0", "ads user watch"}) run(line);
+                if (ask > 0) run("seconds 5");  // a request the network could not fill loads the next ad
+                waitFor("the out-of-shots screen", [](const json& s) {
+                    return s["menu"]["screen"] == "FAIL" && s["menu"]["overlays"].empty();
+                });
+                skipped = rewardedRequest("FAIL/Box/Skip");
+            }
+            ASSERT_TRUE(skipped) << "level " << slot + 1 << " was neither won nor skipped";
+            ++figures_.levelsSkipped;
+        }
+        highestWon_ = std::max(highestWon_, slot);
+        json end = settleOnTheLevelEnd("the level-complete screen");
+        EXPECT_EQ(end["coins"], expectedCoins_) << "after level " << slot + 1;
+    }
+
+    // The level-complete screen with nothing over it. What pops up over it a moment after it
+    // opens is answered first: the rating prompt, an alert, the gift screen of a full meter.
+    json settleOnTheLevelEnd(const char* what) {
+        auto settled = [](const json& s) {
+            return (s["menu"]["screen"] == "GAMEEND" && s["menu"]["overlays"].empty()) || s["menu"]["screen"] == "Gift";
+        };
+        json now;
+        for (int round = 0; round < 6 && !::testing::Test::HasFatalFailure(); ++round) {
+            now = waitFor(what, settled);
+            if (now["menu"]["screen"] == "Gift") {
+                answerTheGift();
+                continue;
+            }
+            run("seconds 1");
+            now = waitFor(what, settled);
+            if (now["menu"]["screen"] == "GAMEEND") return now;
+        }
+        ADD_FAILURE() << what << " never settled: " << now.dump();
+        return now;
+    }
+
+    // A gift ball for a rewarded ad, or no thanks.
+    void answerTheGift() {
+        if (chance(0.5)) {
+            if (rewardedRequest("Gift/Claim")) ++figures_.giftsClaimed;
+            waitFor("the gift screen to settle", [](const json& s) {
+                return s["menu"]["screen"] != "Gift" || s["menu"]["overlays"].empty();
+            });
+        }
+        json now = run("state");
+        if (now["menu"]["screen"] == "Gift") {
+            EXPECT_TRUE(tap("Gift/No Thanks")) << lastTapError_;
+        }
+    }
+
+    // One rewarded request from a button, and exactly one outcome for it, late and doubled
+    // callbacks included. True when it paid.
+    bool rewardedRequest(const std::string& button) {
+        int before = outcomes_.total();
+        int paidBefore = outcomes_.paid;
+        if (!tap(button)) return false;
+        ++figures_.rewardedRequests;
+        waitFor("the rewarded request's outcome", [&](const json& s) {
+            return outcomes_.total() > before && s["ads"]["rewardPending"] == false;
+        });
+        run("seconds 3");  // room for a duplicate or late callback to do harm
+        EXPECT_EQ(outcomes_.total(), before + 1) << button << ": paid " << outcomes_.paid << ", cancelled "
+                                                 << outcomes_.cancelled << ", missing " << outcomes_.missing;
+        if (outcomes_.paid == paidBefore) return false;
+        ++figures_.rewardsPaid;
+        return true;
+    }
+
+    void askForTheBonus() {
+        if (rewardedRequest("GAMEEND/Box/Bonus")) expectedCoins_ += GameEndMenuListener::bonusReward;
+        json now = settleOnTheLevelEnd("the level-complete screen again");
+        EXPECT_EQ(now["coins"], expectedCoins_);
+    }
+
+    void leaveTheLevel(bool last) {
+        if (last) return;
+        if (chance(0.15)) {
+            ASSERT_TRUE(tapWhenFree("GAMEEND/Box/Home")) << lastTapError_;
+            waitFor("the main menu", [](const json& s) {
+                return s["scene"] == "MenuScene" && s["menu"]["currentState"] == "MAINMENU";
+            });
+            ASSERT_TRUE(tapWhenFree("MAINMENU/Play")) << lastTapError_;
+        } else {
+            ASSERT_TRUE(tapWhenFree("GAMEEND/Box/Next")) << lastTapError_;
+        }
+    }
+};
+
+// Levels won through the menus while the ad network fails to fill, loads slowly, fails to
+// show, closes early and calls back twice: the balance is what the events paid, every
+// rewarded request had one outcome, the save holds the unlocks the wins earned.
+// MINIGOLF_SOAK=long plays all 100 levels three times.
+TEST(Soak, LevelsThroughTheMenusWithAnUnreliableAdNetwork) {
+    auto wins = soak::recordedWins();
+    std::mt19937 random(soak::seed());
+    Figures figures;
+    for (int pass = 0; pass < soak::passes(); ++pass) {
+        SoakRun run(random, wins, figures);
+        run.play(soak::levelsPerPass());
+        if (HasFatalFailure()) break;
+        run.checkTheSave();
+    }
+    std::cout << "soak: " << figures.levelsPlayed << " levels played in " << soak::passes() << " pass(es), "
+              << figures.rewardedRequests << " rewarded requests (" << figures.rewardsPaid << " paid), "
+              << figures.adsShown << " full-screen ads shown, " << figures.giftsClaimed << " gift balls claimed; " << figures.levelsSkipped
+              << " levels skipped for an ad after the recorded shots missed\n";
+    EXPECT_EQ(figures.levelsPlayed, soak::passes() * soak::levelsPerPass());
+    EXPECT_GT(figures.rewardedRequests, 0);
+}
+
+}  // namespace
