@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <optional>
 
@@ -30,9 +31,20 @@ std::optional<int> memberIndex(const std::array<const char*, N>& names, const js
     return std::nullopt;
 }
 
-bool flag(const json& o, const char* key) { return o.is_object() && o.value(key, false); }
+// A member of the wrong kind, or a number no int holds, reads as absent: the document is
+// outside input, and one odd value must not throw out of the ads' start-up.
+bool flag(const json& o, const char* key, bool fallback = false) {
+    if (!o.is_object()) return fallback;
+    auto it = o.find(key);
+    return it != o.end() && it->is_boolean() ? it->get<bool>() : fallback;
+}
 int whole(const json& o, const char* key, int fallback) {
-    return o.is_object() && o.contains(key) && o[key].is_number() ? o[key].get<int>() : fallback;
+    if (!o.is_object()) return fallback;
+    auto it = o.find(key);
+    if (it == o.end() || !it->is_number()) return fallback;
+    double value = it->get<double>();
+    if (!(value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max())) return fallback;
+    return static_cast<int>(value);
 }
 
 DeviceLowMemorySettings lowMemory(const json& o) { return {flag(o, "lowEndDevice"), flag(o, "limitAds")}; }
@@ -52,14 +64,14 @@ DeviceHardwareSettings hardware(const json& o) {
 AdsControl control(const json& o) {
     AdsControl c;
     if (!o.is_object()) return c;
-    c.banner = o.value("banner", c.banner);
-    c.adaptiveBanner = o.value("adaptiveBanner", c.adaptiveBanner);
-    c.native = o.value("native", c.native);
-    c.staticAd = o.value("staticAd", c.staticAd);
-    c.interstitialAd = o.value("interstitialAd", c.interstitialAd);
-    c.RewardedAd = o.value("RewardedAd", c.RewardedAd);
-    c.RewardedInterstitialAd = o.value("RewardedInterstitialAd", c.RewardedInterstitialAd);
-    c.appOpenAd = o.value("appOpenAd", c.appOpenAd);
+    c.banner = flag(o, "banner", c.banner);
+    c.adaptiveBanner = flag(o, "adaptiveBanner", c.adaptiveBanner);
+    c.native = flag(o, "native", c.native);
+    c.staticAd = flag(o, "staticAd", c.staticAd);
+    c.interstitialAd = flag(o, "interstitialAd", c.interstitialAd);
+    c.RewardedAd = flag(o, "RewardedAd", c.RewardedAd);
+    c.RewardedInterstitialAd = flag(o, "RewardedInterstitialAd", c.RewardedInterstitialAd);
+    c.appOpenAd = flag(o, "appOpenAd", c.appOpenAd);
     return c;
 }
 

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <limits>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/core/log.h"
 
@@ -11,7 +13,35 @@ namespace sdk::notify {
 
 namespace {
 NotificationService* shared = nullptr;
+
+// Identifiers stay below the int range's end, so the next one is always a valid int.
+constexpr int kMaxId = std::numeric_limits<int>::max() - 1;
+
+struct BadNumber : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A whole JSON number in [lo, hi]; fractions, texts and numbers out of range are refused.
+template <class T>
+T wholeNumber(const nlohmann::json& v, T lo = std::numeric_limits<T>::min(), T hi = std::numeric_limits<T>::max()) {
+    if (v.is_number_integer() &&
+        !(v.is_number_unsigned() && v.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
+        std::int64_t i = v.get<std::int64_t>();
+        if (i >= lo && i <= hi) return static_cast<T>(i);
+    }
+    throw BadNumber(v.dump() + " is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
 }
+
+// The first time after `now` that a notification first due at `fireTime` (<= now) repeats
+// every `repeatSeconds`; nullopt when that lies beyond the clock's range.
+std::optional<std::int64_t> nextTurn(std::int64_t fireTime, std::int64_t repeatSeconds, std::int64_t now) {
+    auto late = static_cast<std::uint64_t>(now) - static_cast<std::uint64_t>(fireTime);  // exact: fireTime <= now
+    auto step = static_cast<std::int64_t>(static_cast<std::uint64_t>(repeatSeconds) - late % static_cast<std::uint64_t>(repeatSeconds));
+    std::int64_t next = 0;
+    if (__builtin_add_overflow(now, step, &next)) return std::nullopt;
+    return next;
+}
+}  // namespace
 
 const char* permissionStatusName(PermissionStatus status) {
     switch (status) {
@@ -37,6 +67,10 @@ void NotificationService::RegisterNotificationChannel(const Channel& channel) { 
 std::optional<int> NotificationService::SendNotification(const Notification& notification, const std::string& channelId) {
     if (!HasChannel(channelId)) {
         engine::log::warning("Notification \"" + notification.title + "\" not sent: no channel \"" + channelId + "\" yet");
+        return std::nullopt;
+    }
+    if (nextId_ > kMaxId) {
+        engine::log::warning("Notification \"" + notification.title + "\" not sent: no identifier left");
         return std::nullopt;
     }
     int id = nextId_++;
@@ -76,8 +110,10 @@ void NotificationService::DeliverDue() {
         }
         due.push_back({it->id, n.title, n.text, it->channel});
         changed = true;
-        if (n.repeatSeconds > 0) {
-            n.fireTime += ((now - n.fireTime) / n.repeatSeconds + 1) * n.repeatSeconds;
+        // The next turn after now; one too far for the clock's range is never due again.
+        std::optional<std::int64_t> next = n.repeatSeconds > 0 ? nextTurn(n.fireTime, n.repeatSeconds, now) : std::nullopt;
+        if (next) {
+            n.fireTime = *next;
             ++it;
         } else {
             delivered_.push_back(it->id);
@@ -110,20 +146,23 @@ void NotificationService::Load() {
         return;
     }
     try {
-        nextId_ = std::max(1, doc.value("nextId", 1));
+        nextId_ = doc.contains("nextId") ? wholeNumber<int>(doc["nextId"], 1, kMaxId + 1) : 1;
         for (const auto& item : doc["scheduled"]) {
             Entry e;
-            e.id = item.at("id").get<int>();
+            e.id = wholeNumber<int>(item.at("id"), 1, kMaxId);
             e.channel = item.at("channel").get<std::string>();
             const auto& n = item.at("notification");
-            e.notification = {n.at("title").get<std::string>(),    n.at("text").get<std::string>(),
-                              n.value("smallIcon", std::string()), n.value("largeIcon", std::string()),
-                              n.at("fireTime").get<std::int64_t>(), n.value("repeatSeconds", std::int64_t{0}),
+            e.notification = {n.at("title").get<std::string>(),
+                              n.at("text").get<std::string>(),
+                              n.value("smallIcon", std::string()),
+                              n.value("largeIcon", std::string()),
+                              wholeNumber<std::int64_t>(n.at("fireTime")),
+                              n.contains("repeatSeconds") ? wholeNumber<std::int64_t>(n["repeatSeconds"], 0) : 0,
                               n.value("group", std::string())};
             nextId_ = std::max(nextId_, e.id + 1);
             scheduled_.push_back(std::move(e));
         }
-    } catch (const nlohmann::json::exception& error) {
+    } catch (const std::exception& error) {  // a member missing, of the wrong kind or out of range
         engine::log::warning("Notification schedule " + file_.string() + " cannot be read (" + error.what() + "); starting empty");
         scheduled_.clear();
     }

@@ -140,4 +140,37 @@ TEST(DeviceSettings, LowMemoryInstallsItsSetAndKeepsTheFlags) {
     AdConstants::Reset();
 }
 
+TEST(DeviceSettings, AValueOfTheWrongKindOrBeyondAnIntReadsAsAbsent) {
+    const std::string lowEndOnLowMemory = withAnyEntry("onLowMemorySettings", true, false);
+    auto replaced = [](std::string doc, const std::string& from, const std::string& to, std::size_t after = 0) {
+        doc.replace(doc.find(from, after), from.size(), to);
+        return doc;
+    };
+    Switches lowEndNativeOn = kLowEnd;
+    lowEndNativeOn.native = true;
+    struct Case {
+        const char* name;
+        std::string settings;
+        int memory;
+        Judged expected;
+    };
+    const Case cases[] = {
+        {"a switch that is a number keeps its default",
+         replaced(lowEndOnLowMemory, "\"native\": false", "\"native\": 0", lowEndOnLowMemory.find("lowEndDeviceSettings")),
+         1500, {true, false, lowEndNativeOn}},
+        {"a threshold no int holds is the default 2048 MB",
+         replaced(lowEndOnLowMemory, "\"threshold_SystemMemory\": 1600", "\"threshold_SystemMemory\": 1e300"), 1700,
+         {true, false, kLowEnd}},
+        {"a flag that is a number is off",
+         replaced(lowEndOnLowMemory, "\"lowEndDevice\": true", "\"lowEndDevice\": 3"), 1500, {false, false, kAllOn}},
+    };
+    for (const auto& c : cases) {
+        Judged j = judge(device("Pixel", "Android OS 10", c.memory, 1024, 1.0f), c.settings,
+                         AdConstants::lowEnddevicesDefaulJson);
+        EXPECT_EQ(j.lowEnd, c.expected.lowEnd) << c.name;
+        EXPECT_EQ(j.limit, c.expected.limit) << c.name;
+        EXPECT_TRUE(j.switches == c.expected.switches) << c.name;
+    }
+}
+
 }  // namespace

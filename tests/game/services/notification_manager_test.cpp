@@ -183,4 +183,54 @@ TEST(Notifications, ARepeatingReminderMovesOnByWholeIntervalsAndAnUnreadableSche
     EXPECT_TRUE(log.contains("cannot be read"));
 }
 
+TEST(Notifications, ScheduleNumbersBeyondTheirRangeAreRefusedAndFarRepeatsStayInRange) {
+    testing_support::TempDir dir;
+    const auto file = dir / "notifications.json";
+    auto schedule = [&](const std::string& nextId, const std::string& id, const std::string& fireTime,
+                        const std::string& repeat) {
+        std::ofstream(file) << "{" << (nextId.empty() ? "" : "\"nextId\": " + nextId + ", ")
+                            << "\"scheduled\": [{\"id\": " << id
+                            << ", \"channel\": \"c\", \"notification\": {\"title\": \"t\", \"text\": \"x\", "
+                            << "\"fireTime\": " << fireTime << ", \"repeatSeconds\": " << repeat << "}}]}";
+    };
+    std::int64_t now = kLaunch;
+    struct Refused {
+        const char *nextId, *id, *fireTime, *repeat;
+    };
+    const Refused refused[] = {{"", "1e300", "1", "0"},         {"", "2147483647", "1", "0"},
+                               {"", "1.5", "1", "0"},           {"1e300", "1", "1", "0"},
+                               {"", "1", "1e300", "0"},         {"", "1", "18446744073709551615", "0"},
+                               {"", "1", "1", "-5"},            {"2147483648", "1", "1", "0"}};
+    for (const auto& r : refused) {
+        schedule(r.nextId, r.id, r.fireTime, r.repeat);
+        engine::log::Capture log;
+        NotificationService service(file, [&] { return now; }, PermissionStatus::Allowed);
+        EXPECT_TRUE(service.Scheduled().empty()) << r.nextId << " " << r.id << " " << r.fireTime << " " << r.repeat;
+        EXPECT_TRUE(log.contains("cannot be read")) << r.id << " " << r.fireTime;
+    }
+
+    // First due at the clock's far past, every 5 s: shown once, next due within 5 s from now.
+    schedule("", "1", "-9223372036854775807", "5");
+    NotificationService ancient(file, [&] { return now; }, PermissionStatus::Allowed);
+    ancient.DeliverDue();
+    ASSERT_EQ(ancient.Scheduled().size(), 1u);
+    EXPECT_EQ(ancient.Displayed().size(), 1u);
+    EXPECT_GT(ancient.Scheduled()[0].notification.fireTime, now);
+    EXPECT_LE(ancient.Scheduled()[0].notification.fireTime, now + 5);
+
+    // A repeat whose next turn lies beyond the clock's range is shown once and done.
+    schedule("", "1", std::to_string(now), "9223372036854775807");
+    NotificationService once(file, [&] { return now; }, PermissionStatus::Allowed);
+    once.DeliverDue();
+    EXPECT_TRUE(once.Scheduled().empty());
+    EXPECT_EQ(once.CheckScheduledNotificationStatus(1), sdk::notify::ScheduledStatus::Delivered);
+
+    // The last identifier taken: a new notification is refused rather than wrapping around.
+    schedule("", "2147483646", std::to_string(now + 60), "0");
+    NotificationService full(file, [&] { return now; }, PermissionStatus::Allowed);
+    full.RegisterNotificationChannel({"c", "Channel", sdk::notify::Importance::Default, ""});
+    ASSERT_EQ(full.Scheduled().size(), 1u);
+    EXPECT_FALSE(full.SendNotification({"t", "x", "", "", now + 60, 0, ""}, "c"));
+}
+
 }  // namespace
