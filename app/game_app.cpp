@@ -13,9 +13,18 @@
 
 namespace app {
 
-GameContent::GameContent(const std::filesystem::path& contentDir) : library(contentDir, registry) {
+namespace {
+
+// The registry filled before the library that reads templates through it is made.
+const engine::content::ComponentRegistry& withGameComponents(engine::content::ComponentRegistry& registry) {
     registerAllComponents(registry);
+    return registry;
 }
+
+}  // namespace
+
+GameContent::GameContent(const std::filesystem::path& contentDir)
+    : library(contentDir, withGameComponents(registry)) {}
 
 GameApp::GameApp(const Options& options, engine::Clock& clock, std::shared_ptr<GameContent> content)
     : options_(options), content_(content ? std::move(content) : std::make_shared<GameContent>(options_.contentDir)) {
