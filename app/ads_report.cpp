@@ -17,8 +17,6 @@ using nlohmann::json;
 
 namespace {
 
-json error(const std::string& message) { return json{{"error", message}}; }
-
 bool parseNumber(const std::string& text, double lo, double hi, double& out) {
     auto [end, ec] = engine::parseDouble(text.data(), text.data() + text.size(), out);
     return ec == std::errc() && end == text.data() + text.size() && std::isfinite(out) && out >= lo && out <= hi;
@@ -44,7 +42,7 @@ json banner(const std::shared_ptr<sdk::ads::BannerView>& view) {
 }  // namespace
 
 json adsCommand(engine::World& world, const std::vector<std::string>& words) {
-    if (words.size() != 3) return error(kUsage);
+    if (words.size() != 3) return protocol::errorAnswer(kUsage);
     auto& network = world.system<sdk::ads::AdNetwork>();
     auto& s = network.mutableSettings();
     const std::string& setting = words[1];
@@ -54,23 +52,23 @@ json adsCommand(engine::World& world, const std::vector<std::string>& words) {
         for (auto& f : s.formats) apply(f);
     };
     if (setting == "fill" || setting == "showfail" || setting == "duplicates") {
-        if (!parseNumber(value, 0.0, 1.0, number)) return error("ads " + setting + " needs a number from 0 to 1");
+        if (!parseNumber(value, 0.0, 1.0, number)) return protocol::errorAnswer("ads " + setting + " needs a number from 0 to 1");
         if (setting == "fill") everyFormat([&](sdk::ads::FormatBehaviour& f) { f.fillRate = number; });
         else if (setting == "showfail") everyFormat([&](sdk::ads::FormatBehaviour& f) { f.showFailureRate = number; });
         else s.duplicateCallbackRate = number;
     } else if (setting == "latency") {
-        if (!parseNumber(value, 0.0, 3600.0, number)) return error("ads latency needs seconds from 0 to 3600");
+        if (!parseNumber(value, 0.0, 3600.0, number)) return protocol::errorAnswer("ads latency needs seconds from 0 to 3600");
         everyFormat([&](sdk::ads::FormatBehaviour& f) { f.latencyMin = f.latencyMax = number; });
     } else if (setting == "network") {
-        if (value != "on" && value != "off") return error("ads network needs on or off");
+        if (value != "on" && value != "off") return protocol::errorAnswer("ads network needs on or off");
         network.setOnline(value == "on");
     } else if (setting == "user") {
         if (value == "watch") s.user = sdk::ads::UserChoice::Watch;
         else if (value == "close") s.user = sdk::ads::UserChoice::Close;
         else if (value == "fail") s.user = sdk::ads::UserChoice::Fail;
-        else return error("ads user needs watch, close or fail");
+        else return protocol::errorAnswer("ads user needs watch, close or fail");
     } else {
-        return error("unknown ads setting " + protocol::quoted(setting) + "; " + kUsage);
+        return protocol::errorAnswer("unknown ads setting " + protocol::quoted(setting) + "; " + kUsage);
     }
     return json{{"ok", true}};
 }

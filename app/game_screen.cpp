@@ -4,6 +4,7 @@
 
 #include "app/game_app.h"
 #include "engine/core/log.h"
+#include "engine/graphics/screen_layout.h"
 #include "engine/graphics/texture_synth.h"
 
 namespace app {
@@ -30,7 +31,12 @@ std::unique_ptr<GameScreen> GameScreen::open(GameApp& game, const engine::render
 void GameScreen::draw(engine::World& world) {
     auto& r = *renderer_;
     r.setRenderScale(world.activeSceneName() == "MenuScene" ? menuScale_ : playScale_);
-    r.beginFrame(window_->drawableSize());
+    // The screen takes the window's shape (a tall phone gets a taller screen, not bars); the
+    // world lays out its UI and casts its touches on the same size from the next frame on.
+    const glm::ivec2 drawable = window_->drawableSize();
+    const glm::vec2 logical = engine::graphics::ScreenLayout::logicalSizeFor(drawable);
+    world.setScreenSize(logical);
+    r.beginFrame(drawable, logical);
     r.drawWorld(world);
     painter_.paint(r, world);
     r.endFrame();

@@ -20,8 +20,6 @@ using nlohmann::json;
 
 using protocol::NumberStatus;
 
-json error(const std::string& message) { return json{{"error", message}}; }
-
 // At most this much virtual time in one command, so a typo cannot hang a session.
 constexpr long long kMaxFramesPerCommand = 60LL * 60 * 60;
 // Frames the finger stays pulled back before a putt's release.
@@ -53,11 +51,11 @@ void HeadlessSession::deliverPointer() {
 json HeadlessSession::tap(bool byPath, const std::string& target) {
     auto& world = game_.world();
     auto& input = world.input();
-    if (input.pointerHeldAfterPending()) return error("the pointer is held down: release it before a tap");
+    if (input.pointerHeldAfterPending()) return protocol::errorAnswer("the pointer is held down: release it before a tap");
     std::string why;
     auto point = byPath ? engine::ui::UiSystem::tapPointOfPath(world, target, &why)
                         : engine::ui::UiSystem::tapPointOfText(world, target, &why);
-    if (!point) return error(why);
+    if (!point) return protocol::errorAnswer(why);
     // A finger's tap: the press in one frame, the release in a later one.
     auto& ui = world.system<engine::ui::UiSystem>();
     long long clicksBefore = ui.clicks();
@@ -66,7 +64,7 @@ json HeadlessSession::tap(bool byPath, const std::string& target) {
     input.releasePointer();
     deliverPointer();
     if (ui.clicks() == clicksBefore && !world.quitRequested())
-        return error("the tap on \"" + target + "\" clicked nothing");
+        return protocol::errorAnswer("the tap on \"" + target + "\" clicked nothing");
     return noteQuit(json{{"ok", true}});
 }
 
@@ -74,10 +72,10 @@ json HeadlessSession::putt(double angleDegrees, double power) {
     using MyApp::Golf::GolfGameManager;
     auto& world = game_.world();
     auto& input = world.input();
-    if (input.pointerHeldAfterPending()) return error("the pointer is held down: release it before a putt");
+    if (input.pointerHeldAfterPending()) return protocol::errorAnswer("the pointer is held down: release it before a putt");
     std::string why;
     auto drag = puttDrag(world, angleDegrees, power, &why);
-    if (!drag) return error(why);
+    if (!drag) return protocol::errorAnswer(why);
     auto shotsPlayed = [&world] {
         auto* manager = world.findObjectOfType<GolfGameManager>();
         return manager ? manager->PlayerShoots() : -1;
@@ -89,7 +87,7 @@ json HeadlessSession::putt(double angleDegrees, double power) {
     advanceFrames(kPuttHoldFrames);
     input.releasePointer();
     advanceFrames(2);  // the release, then the controller counting the shot
-    if (shotsPlayed() == before || shotsPlayed() < 0) return noteQuit(error("the drag made no shot"));
+    if (shotsPlayed() == before || shotsPlayed() < 0) return noteQuit(protocol::errorAnswer("the drag made no shot"));
     return noteQuit(json{{"ok", true}});
 }
 
@@ -106,47 +104,47 @@ json HeadlessSession::pointer(const std::vector<std::string>& words) {
         NumberStatus xs = protocol::parseCoordinate(words[2], x);
         NumberStatus ys = protocol::parseCoordinate(words[3], y);
         if (xs == NumberStatus::NotANumber || ys == NumberStatus::NotANumber)
-            return error("pointer " + action + " needs two numbers X Y");
+            return protocol::errorAnswer("pointer " + action + " needs two numbers X Y");
         if (xs != NumberStatus::Ok || ys != NumberStatus::Ok)
-            return error("pointer " + action + " needs X and Y within " + protocol::kPointerRangeText);
+            return protocol::errorAnswer("pointer " + action + " needs X and Y within " + protocol::kPointerRangeText);
         glm::vec2 p{static_cast<float>(x), static_cast<float>(y)};
         if (action == "down") input.pressPointer(p);
         else input.movePointer(p);
         return json{{"ok", true}};
     }
-    return error("usage: pointer down X Y | pointer move X Y | pointer up");
+    return protocol::errorAnswer("usage: pointer down X Y | pointer move X Y | pointer up");
 }
 
 json HeadlessSession::execute(const std::string& line) {
     auto words = protocol::splitWords(line);
-    if (words.empty()) return error("empty command");
+    if (words.empty()) return protocol::errorAnswer("empty command");
     const std::string& command = words[0];
     auto& world = game_.world();
 
     if (command == "frames" || command == "seconds") {
-        if (words.size() != 2) return error(command + " needs one non-negative number");
+        if (words.size() != 2) return protocol::errorAnswer(command + " needs one non-negative number");
         auto count = protocol::parseFrameCount(command, words[1], command == "seconds", kFrameSeconds,
                                                kMaxFramesPerCommand);
-        if (!count.error.empty()) return error(count.error);
+        if (!count.error.empty()) return protocol::errorAnswer(count.error);
         advanceFrames(count.frames);
         return noteQuit(json{{"ok", true}, {"frame", world.time().frameCount()}, {"time", world.time().unscaledTime()}});
     }
     if (command == "pointer") return pointer(words);
     if (command == "back") {
-        if (words.size() != 1) return error("back takes no arguments");
+        if (words.size() != 1) return protocol::errorAnswer("back takes no arguments");
         world.input().pressBack();
         return json{{"ok", true}};
     }
     if (command == "tap" || command == "tap-text") {
         // The rest of the line, spaces included, is the path or the label.
         auto start = line.find_first_not_of(protocol::kWhitespace, line.find(command) + command.size());
-        if (start == std::string::npos) return error(command + " needs a " + (command == "tap" ? "path" : "label"));
+        if (start == std::string::npos) return protocol::errorAnswer(command + " needs a " + (command == "tap" ? "path" : "label"));
         std::string target = line.substr(start);
         target.erase(target.find_last_not_of(protocol::kWhitespace) + 1);
         return tap(command == "tap", target);
     }
     if (command == "state") {
-        if (words.size() != 1) return error("state takes no arguments");
+        if (words.size() != 1) return protocol::errorAnswer("state takes no arguments");
         return describeState(game_);
     }
     if (command == "ads") return adsCommand(world, words);
@@ -156,20 +154,20 @@ json HeadlessSession::execute(const std::string& line) {
         if (words.size() != 3 || protocol::parseNumber(words[1], angle) != NumberStatus::Ok ||
             protocol::parseNumber(words[2], power) != NumberStatus::Ok || std::abs(angle) > 3600.0 || power < 0.0 ||
             power > 1.0)
-            return error("usage: putt ANGLE POWER (degrees from -3600 to 3600, 0 towards +z and 90 towards +x; "
+            return protocol::errorAnswer("usage: putt ANGLE POWER (degrees from -3600 to 3600, 0 towards +z and 90 towards +x; "
                          "power from 0 to 1)");
         return putt(angle, power);
     }
     if (command == "prefs") {
-        if (words.size() != 1) return error("prefs takes no arguments");
+        if (words.size() != 1) return protocol::errorAnswer("prefs takes no arguments");
         return describePrefs(game_.prefs());
     }
     if (command == "quit") {
-        if (words.size() != 1) return error("quit takes no arguments");
+        if (words.size() != 1) return protocol::errorAnswer("quit takes no arguments");
         finished_ = true;
         return json{{"ok", true}, {"quit", true}};
     }
-    return error("unknown command " + protocol::quoted(command));
+    return protocol::errorAnswer("unknown command " + protocol::quoted(command));
 }
 
 int HeadlessSession::run(std::istream& in, std::ostream& out) {
@@ -182,7 +180,7 @@ int HeadlessSession::run(std::istream& in, std::ostream& out) {
         } catch (const std::exception& e) {
             // A fault of the game, not of the line: say so and keep the session going.
             engine::log::error(std::string("The command failed: ") + e.what());
-            answer = error(std::string("the command failed: ") + e.what());
+            answer = protocol::errorAnswer(std::string("the command failed: ") + e.what());
         }
         out << protocol::jsonLine(answer) << '\n' << std::flush;
     }

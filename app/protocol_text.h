@@ -19,6 +19,9 @@ std::vector<std::string> splitWords(std::string_view line);
 // The JSON on one line, with every invalid UTF-8 byte replaced by U+FFFD.
 std::string jsonLine(const nlohmann::json& value);
 
+// The answer to a line that cannot be carried out.
+inline nlohmann::json errorAnswer(const std::string& message) { return nlohmann::json{{"error", message}}; }
+
 // A word of the line echoed in an error, cut short when long.
 std::string quoted(std::string_view word);
 

@@ -5,6 +5,11 @@ function(minigolf_module name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
+    # A build made only to run (the checked and the web builds) compiles each module as a few
+    # large files: the shared headers are parsed once per batch instead of once per file.
+    if(MINIGOLF_UNITY)
+      set_target_properties(${name} PROPERTIES UNITY_BUILD ON)
+    endif()
     target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
     target_link_libraries(${name} PUBLIC ${M_DEPS} PRIVATE ${M_PRIVATE_DEPS})
   else()

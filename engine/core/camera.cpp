@@ -1,5 +1,7 @@
 #include "engine/core/camera.h"
 
+#include <cmath>
+
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
 
@@ -15,8 +17,21 @@ glm::mat4 Camera::viewMatrix() const {
     return glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(world);
 }
 
+float Camera::verticalFieldOfView(float aspect) const {
+    constexpr float kDesignAspect = 9.0f / 16.0f;
+    if (!(aspect > 0.0f) || aspect >= kDesignAspect) return fieldOfView;
+    float halfHeight = std::tan(glm::radians(fieldOfView) * 0.5f) * kDesignAspect / aspect;
+    return glm::degrees(2.0f * std::atan(halfHeight));
+}
+
 glm::mat4 Camera::projectionMatrix(float aspect) const {
-    return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
+    return glm::perspective(glm::radians(verticalFieldOfView(aspect)), aspect, nearClip, farClip);
+}
+
+float Camera::unitsPerPixelAt(float depth) const {
+    glm::vec2 size = world().screenSize();
+    float fov = verticalFieldOfView(size.x / size.y);
+    return 2.0f * depth * std::tan(glm::radians(fov) * 0.5f) / size.y;
 }
 
 Ray Camera::screenPointToRay(glm::vec2 screenPoint) const {

@@ -13,13 +13,18 @@ namespace engine {
 class Camera : public Component {
     MINIGOLF_COMPONENT(Camera)
 public:
-    float fieldOfView = 60.0f;  // vertical, degrees
+    float fieldOfView = 60.0f;  // vertical, degrees, on a 9:16 screen (a taller one keeps its width of view)
     float nearClip = 0.1f;
     float farClip = 500.0f;
     glm::vec4 backgroundColor{0.17f, 0.30f, 0.60f, 1.0f};
 
     glm::mat4 viewMatrix() const;
     glm::mat4 projectionMatrix(float aspect) const;
+    // The vertical field of view on a screen of this shape (width over height), in degrees:
+    // fieldOfView, opened up on screens narrower than 9:16 so the courses keep their width.
+    float verticalFieldOfView(float aspect) const;
+    // World units one logical pixel of the screen spans at this depth in front of the camera.
+    float unitsPerPixelAt(float depth) const;
     // Screen point in logical pixels, origin top left.
     Ray screenPointToRay(glm::vec2 screenPoint) const;
     glm::vec2 worldToScreenPoint(const glm::vec3& world) const;

@@ -97,4 +97,10 @@ private:
     bool persistent_ = false;
 };
 
+// Shows or hides the object a reference names; a reference whose object is unset or gone is
+// left alone (screens hold many optional ones).
+inline void setActiveIfPresent(const Ref<GameObject>& object, bool active) {
+    if (GameObject* present = object.get()) present->setActive(active);
+}
+
 }  // namespace engine

@@ -11,6 +11,13 @@ Rect Rect::intersect(const Rect& other) const {
     return {lo, glm::max(hi, lo)};
 }
 
+glm::vec2 ScreenLayout::logicalSizeFor(glm::ivec2 drawableSize) {
+    if (drawableSize.x <= 0 || drawableSize.y <= 0) return kLogicalSize;
+    float aspect = std::max(static_cast<float>(drawableSize.x) / static_cast<float>(drawableSize.y), kTallestAspect);
+    float height = std::round(kLogicalSize.x / aspect);
+    return {kLogicalSize.x, std::max(height, kLogicalSize.y)};
+}
+
 ScreenLayout::ScreenLayout(glm::ivec2 drawableSize, glm::vec2 logicalSize)
     : logical_(glm::max(logicalSize, glm::vec2(1.0f))), drawable_(glm::max(drawableSize, glm::ivec2(0))) {
     scale_ = std::min(static_cast<float>(drawable_.x) / logical_.x, static_cast<float>(drawable_.y) / logical_.y);

@@ -1,6 +1,8 @@
 #pragma once
-// The logical portrait screen (1080x1920) fitted into a window of any shape: scaled to fit
-// and centred, with bars on the long sides. The 3D view and the UI both live in this rect.
+// The logical portrait screen fitted into a window of any shape: scaled to fit and centred,
+// with bars on the long sides. The screen is 1080 wide and at least 1920 tall; a window taller
+// than 9:16 (most phones) gets a taller logical screen instead of bars, up to 9:22. The 3D view
+// and the UI both live in this rect.
 #include <glm/glm.hpp>
 
 namespace engine::graphics {
@@ -19,6 +21,11 @@ struct Rect {
 class ScreenLayout {
 public:
     static constexpr glm::vec2 kLogicalSize{1080.0f, 1920.0f};
+    static constexpr float kTallestAspect = 9.0f / 22.0f;  // width over height
+
+    // The logical screen a drawable of this size shows: 1080x1920, or as much taller as the
+    // drawable's shape asks, within kTallestAspect.
+    static glm::vec2 logicalSizeFor(glm::ivec2 drawableSize);
 
     ScreenLayout() = default;
     ScreenLayout(glm::ivec2 drawableSize, glm::vec2 logicalSize = kLogicalSize);

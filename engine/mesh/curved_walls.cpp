@@ -8,10 +8,6 @@
 
 namespace engine::mesh::detail {
 
-namespace {
-glm::vec3 around(float angle) { return {std::cos(angle), 0.0f, std::sin(angle)}; }
-}  // namespace
-
 MeshData makeArc(int segments, float innerRadius, float arcDegrees) {
     const float inner = std::clamp(innerRadius, 0.0f, 0.49f);
     const float sweep = glm::radians(std::clamp(arcDegrees, 1.0f, 360.0f));

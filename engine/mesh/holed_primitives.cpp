@@ -10,10 +10,6 @@
 namespace engine::mesh::detail {
 
 namespace {
-constexpr float kTau = glm::two_pi<float>();
-
-glm::vec3 around(float angle) { return {std::cos(angle), 0.0f, std::sin(angle)}; }
-
 // Corners and circle points must meet at the diagonals, so the count is a multiple of 8.
 int holeSegments(int segments) { return std::max(8, (segments + 7) / 8 * 8); }
 

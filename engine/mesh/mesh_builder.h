@@ -1,12 +1,18 @@
 #pragma once
 // Accumulates vertices and triangles for the primitive generators.
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <glm/glm.hpp>
+#include <glm/gtc/constants.hpp>
 
 #include "engine/mesh/mesh_data.h"
 
 namespace engine::mesh::detail {
+
+inline constexpr float kTau = glm::two_pi<float>();
+// The point of the unit circle in the ground plane at this angle (radians, from +x toward +z).
+inline glm::vec3 around(float angle) { return {std::cos(angle), 0.0f, std::sin(angle)}; }
 
 struct GridVertex {
     glm::vec3 position{0.0f};

@@ -8,10 +8,6 @@
 namespace engine::mesh::detail {
 
 namespace {
-constexpr float kTau = glm::two_pi<float>();
-
-glm::vec3 around(float angle) { return {std::cos(angle), 0.0f, std::sin(angle)}; }
-
 // A flat disc at height y facing up (or down), made of a centre fan.
 void disc(MeshBuilder& b, int segments, float y, float radius, bool up) {
     const glm::vec3 n(0, up ? 1.0f : -1.0f, 0);

@@ -34,8 +34,8 @@ void Renderer::warmUp() {
     if (ready_) scene_.warmUp();
 }
 
-void Renderer::beginFrame(glm::ivec2 drawableSize) {
-    layout_ = graphics::ScreenLayout(drawableSize);
+void Renderer::beginFrame(glm::ivec2 drawableSize, glm::vec2 logicalSize) {
+    layout_ = graphics::ScreenLayout(drawableSize, logicalSize);
     stats_ = FrameStats{};
     canvas_.begin(layout_);
     glViewport(0, 0, drawableSize.x, drawableSize.y);

@@ -1,6 +1,6 @@
 #pragma once
 // Draws a frame: the world's 3D scene through its main camera, then the 2D pass (rectangles,
-// images, text) on the logical 1080x1920 screen, letterboxed into the window. Needs a current
+// images, text) on the logical screen (1080 wide, 1920 or taller), letterboxed into the window. Needs a current
 // GL ES 3.0 context (see Window).
 //
 //   renderer.beginFrame(window.drawableSize());
@@ -57,7 +57,9 @@ public:
     void warmUp();
     bool ready() const { return ready_; }
 
-    void beginFrame(glm::ivec2 drawableSize);
+    // The logical screen defaults to 1080x1920; a caller that fits the screen to the window
+    // (graphics::ScreenLayout::logicalSizeFor) passes the size the world's screen has.
+    void beginFrame(glm::ivec2 drawableSize, glm::vec2 logicalSize = graphics::ScreenLayout::kLogicalSize);
     void drawWorld(World& world);
     // 2D, in logical pixels; queued and drawn over the scene by endFrame, in call order.
     void drawRect(const Rect& rect, const glm::vec4& colour, TextureId texture = 0,

@@ -46,8 +46,6 @@ const BannerUnit& unitOf(AdController::BannerAdTypes type) {
     return kStandard;
 }
 
-void log(const char* line) { engine::log::info(line); }
-
 // The view is checked against the slot so a late callback of a replaced view changes nothing.
 void wireBanner(AdController& controller, const std::shared_ptr<sdk::ads::BannerView>& view, const BannerUnit& u) {
     const sdk::ads::BannerView* raw = view.get();
@@ -55,19 +53,19 @@ void wireBanner(AdController& controller, const std::shared_ptr<sdk::ads::Banner
     view->OnBannerAdLoaded = controller.onMain<>([&u, current](AdController& c) {
         if (!current(c)) return;
         c.ReportAd(u.analyticsName);
-        log(u.logLoaded);
+        engine::log::info(u.logLoaded);
         c.*u.inFlight = false;
         (c.*u.loaded)();
     });
     view->OnBannerAdLoadFailed = controller.onMain<const AdError&>([&u, current](AdController& c, const AdError&) {
         if (!current(c)) return;
-        log(u.logLoadFailed);
+        engine::log::info(u.logLoadFailed);
         c.*u.inFlight = false;
         (c.*u.loadFailed)();
     });
     view->OnAdOpening = controller.onMain<>([&u](AdController& c) {
         c.ReportAd(u.analyticsName);
-        log(u.logShowing);
+        engine::log::info(u.logShowing);
         c.*u.inFlight = false;
     });
     if (controller.sendAdPaidEvents) {
@@ -83,12 +81,12 @@ void wireBanner(AdController& controller, const std::shared_ptr<sdk::ads::Banner
 void AdController::RequestBannerAd() {
     if (ANDROID_Banner.empty() || isBannerAdBeingRequested || !AdConstants::showBannerAd.load() || !canShowBanner) return;
     if (bannerView) {
-        log("------ BANNER AD LOADED -------");
+        engine::log::info("------ BANNER AD LOADED -------");
         bannerView->Show();
         BannerAdLoadingSuccessful();
         return;
     }
-    log("------ REQUESTING BANNER AD -------");
+    engine::log::info("------ REQUESTING BANNER AD -------");
     auto size = HasSmartbanner ? sdk::ads::AdSize::SmartBanner() : sdk::ads::AdSize::Banner();
     bannerView = sdk::ads::BannerView::Create(network(), ANDROID_Banner, size, banner_Position);
     wireBanner(*this, bannerView, kStandard);
@@ -101,12 +99,12 @@ void AdController::RequestAdaptiveBannerAd() {
         !canShowBanner)
         return;
     if (adaptiveBannerView) {
-        log("------ ADAPTIVE BANNER AD LOADED -------");
+        engine::log::info("------ ADAPTIVE BANNER AD LOADED -------");
         adaptiveBannerView->Show();
         AdaptiveBannerAdLoadingSuccessful();
         return;
     }
-    log("------ REQUESTING ADAPTIVE BANNER AD -------");
+    engine::log::info("------ REQUESTING ADAPTIVE BANNER AD -------");
     adaptiveBannerView = sdk::ads::BannerView::Create(network(), ANDROID_NativeBanner, sdk::ads::AdSize::SmartBanner(),
                                                       adaptiveBannerPosition);
     wireBanner(*this, adaptiveBannerView, kAdaptive);
@@ -119,7 +117,7 @@ void AdController::RequestNativeBannerAd(int) {
         !canShowBanner)
         return;
     if (nativeBannerView) nativeBannerView->Destroy();
-    log("------ REQUESTING NATIVE BANNER AD -------");
+    engine::log::info("------ REQUESTING NATIVE BANNER AD -------");
     nativeBannerView = sdk::ads::BannerView::Create(network(), ANDROID_NativeBanner, sdk::ads::AdSize::MediumRectangle(),
                                                     nativebannerPosition);
     wireBanner(*this, nativeBannerView, kNative);

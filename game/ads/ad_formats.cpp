@@ -46,32 +46,30 @@ const InterstitialUnit kInterstitial{
     "(------ SHOWING INTERSTITIAL AD ------", "(------ SHOWING FAILED INTERSTITIAL AD ------",
     "(------ CLOSED INTERSTITIAL AD ------", "(------ PAID EVENT INTERSTITIAL AD ------"};
 
-void log(const char* line) { engine::log::info(line); }
-
 void wireInterstitial(AdController& controller, sdk::ads::FullScreenAd& ad, const InterstitialUnit& u) {
     ad.OnAdLoaded = controller.onMain<>([&u](AdController& c) {
-        log(u.logLoaded);
+        engine::log::info(u.logLoaded);
         c.*u.inFlight = false;
         (c.*u.loaded)();
     });
     ad.OnAdFailedToLoad = controller.onMain<const AdError&>([&u](AdController& c, const AdError&) {
-        log(u.logLoadFailed);
+        engine::log::info(u.logLoadFailed);
         c.*u.inFlight = false;
         (c.*u.loadFailed)();
     });
     ad.OnAdOpening = controller.onMain<>([&u](AdController& c) {
         c.ReportAd(u.paidName);
-        log(u.logShowing);
+        engine::log::info(u.logShowing);
         c.*u.inFlight = false;
         (c.*u.showing)();
     });
     ad.OnAdFailedToShow = controller.onMain<const AdError&>([&u](AdController& c, const AdError&) {
-        log(u.logShowFailed);
+        engine::log::info(u.logShowFailed);
         c.*u.inFlight = false;
         (c.*u.showFailed)();
     });
     ad.OnAdClosed = controller.onMain<>([&u](AdController& c) {
-        log(u.logClosed);
+        engine::log::info(u.logClosed);
         c.*u.inFlight = false;
         (c.*u.resetTime)();
         (c.*u.request)();
@@ -90,7 +88,7 @@ void wireInterstitial(AdController& controller, sdk::ads::FullScreenAd& ad, cons
 void AdController::RequestAndLoadStaticlAd() {
     // No in-flight guard: a request while one loads replaces it.
     if (ANDROID_Static.empty() || !AdConstants::GetInternetStatus() || !AdConstants::showStaticAd.load()) return;
-    log("------ REQUESTING STATIC AD -------");
+    engine::log::info("------ REQUESTING STATIC AD -------");
     if (staticAd) staticAd->Destroy();
     staticAd = std::make_shared<sdk::ads::InterstitialAd>(network(), ANDROID_Static);
     wireInterstitial(*this, *staticAd, kStatic);
@@ -102,7 +100,7 @@ void AdController::RequestAndLoadInterstitialAd() {
     if (ANDROID_Interstitial.empty() || !AdConstants::GetInternetStatus() || isInterstitialAdBeingRequested ||
         !AdConstants::showInterstitialAd.load())
         return;
-    log("------ REQUESTING INTERSITIAL AD -------");
+    engine::log::info("------ REQUESTING INTERSITIAL AD -------");
     if (interstitialAd) interstitialAd->Destroy();
     interstitialAd = std::make_shared<sdk::ads::InterstitialAd>(network(), ANDROID_Interstitial);
     wireInterstitial(*this, *interstitialAd, kInterstitial);
@@ -118,40 +116,40 @@ void AdController::RequestAndLoadRewardedAd() {
     if (ANDROID_Rewarded.empty() || !AdConstants::GetInternetStatus() || isRewardedAdBeingRequested ||
         !AdConstants::showRewardedAd.load())
         return;
-    log("------ REQUESTING REWARDED AD -------");
+    engine::log::info("------ REQUESTING REWARDED AD -------");
     rewardedAd = std::make_shared<sdk::ads::RewardedAd>(network(), ANDROID_Rewarded);
     std::uint64_t id = rewardedAd->id();
     rewardedAd->OnAdLoaded = onMain<>([](AdController& c) {
-        log("(------ REWARDED AD LOADED ------");
+        engine::log::info("(------ REWARDED AD LOADED ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdLoaded();
     });
     rewardedAd->OnAdFailedToLoad = onMain<const AdError&>([](AdController& c, const AdError&) {
-        log("(------ LOAD FAILED REWARDED AD ------");
+        engine::log::info("(------ LOAD FAILED REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdLoadFailed();
     });
     rewardedAd->OnAdOpening = onMain<>([](AdController& c) {
         c.ReportAd("REWARDED");
-        log("(------ SHOWING REWARDED AD ------");
+        engine::log::info("(------ SHOWING REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdShowing();
     });
     rewardedAd->OnAdFailedToShow = onMain<const AdError&>([id](AdController& c, const AdError&) {
-        log("(------ SHOWING FAILED REWARDED AD ------");
+        engine::log::info("(------ SHOWING FAILED REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdShowingFailed();
         c.RewardedShowFailed(id);
     });
     rewardedAd->OnAdClosed = onMain<>([id](AdController& c) {
-        log("(------ CLOSED REWARDED AD ------");
+        engine::log::info("(------ CLOSED REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RequestAndLoadRewardedAd();
         c.ResetRewardedTime();
         c.RewardedClosed(id);
     });
     rewardedAd->OnUserEarnedReward = onMain<const sdk::ads::Reward&>([id](AdController& c, const sdk::ads::Reward&) {
-        log("------ WATCHED REWARDED AD ------");
+        engine::log::info("------ WATCHED REWARDED AD ------");
         c.RewardedEarned(id);
     });
     if (sendAdPaidEvents) {
@@ -168,38 +166,38 @@ void AdController::RequestAndLoadRewardedInterstitialAd() {
     if (ANDROID_Rewarded_Interstitial.empty() || !AdConstants::GetInternetStatus() ||
         isRewardedInterstitialAdBeingRequested || !AdConstants::showRewardedInterstitialAd.load())
         return;
-    log("------ REQUESTING REWARDED INTERSTITIAL AD -------");
+    engine::log::info("------ REQUESTING REWARDED INTERSTITIAL AD -------");
     isRewardedInterstitialAdBeingRequested = true;
     using Ad = sdk::ads::RewardedInterstitialAd;
     // The completion arrives on the worker; the ad is handed to the main thread with it.
     auto done = onMain<std::shared_ptr<Ad>, std::optional<AdError>>(
         [](AdController& c, std::shared_ptr<Ad> ad, std::optional<AdError> error) {
             if (error || !ad) {
-                log("(------ LOAD FAILED REWARDED INTERSTITIAL AD ------");
+                engine::log::info("(------ LOAD FAILED REWARDED INTERSTITIAL AD ------");
                 c.isRewardedInterstitialAdBeingRequested = false;
                 c.RewardedInterstitialAdLoadFailed();
                 return;
             }
             c.rewardedInterstitialAd = ad;
-            log("(------ REWARDED INTERSTITIAL AD LOADED ------");
+            engine::log::info("(------ REWARDED INTERSTITIAL AD LOADED ------");
             c.isRewardedInterstitialAdBeingRequested = false;
             c.RewardedInterstitialAdLoaded();
             std::uint64_t id = ad->id();
             ad->OnAdOpening = c.onMain<>([](AdController& c2) {
                 c2.ReportAd("REWARDED_INTERSTITIAL");
-                log("(------ SHOWING REWARDED INTERSTITIAL AD ------");
+                engine::log::info("(------ SHOWING REWARDED INTERSTITIAL AD ------");
                 c2.isRewardedInterstitialAdBeingRequested = false;
                 c2.RewardedInterstitialAdShowing();
             });
             ad->OnAdFailedToShow = c.onMain<const AdError&>([id](AdController& c2, const AdError&) {
-                log("(------ SHOWING FAILED REWARDED INTERSTITIAL AD ------");
+                engine::log::info("(------ SHOWING FAILED REWARDED INTERSTITIAL AD ------");
                 c2.isRewardedInterstitialAdBeingRequested = false;
                 c2.RewardedInterstitialAdShowingFailed();
                 if (c2.rewardedInterstitialAd && c2.rewardedInterstitialAd->id() == id) c2.rewardedInterstitialAd.reset();
                 c2.RewardedShowFailed(id);
             });
             ad->OnAdClosed = c.onMain<>([id](AdController& c2) {
-                log("(------ CLOSED REWARDED INTERSTITIAL AD ------");
+                engine::log::info("(------ CLOSED REWARDED INTERSTITIAL AD ------");
                 c2.RewardedClosed(id);
                 c2.ResetRewardedInterstitialTime();
                 c2.RequestAndLoadRewardedInterstitialAd();

@@ -8,14 +8,6 @@
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (auto* shown = object.get()) shown->setActive(visible);
-}
-
-}  // namespace
-
 void GiftHandler::SetButtons(bool interactable) {
     if (auto* button = restartButton.get()) button->interactable = interactable;
     if (auto* button = HomeButton.get()) button->interactable = interactable;
@@ -27,18 +19,18 @@ void GiftHandler::Start() {
     for (int ball = 0; ball < kGiftBalls; ++ball) released += GameConstants::GetBallReadyToBuy(ball) ? 1 : 0;
     engine::ui::Slider* meter = giftSlider.get();
     if (released > kGiftBalls - 1 || !meter) {
-        Show(rewardedImg, false);
-        Show(watchAd, true);
+        engine::setActiveIfPresent(rewardedImg, false);
+        engine::setActiveIfPresent(watchAd, true);
         return;
     }
-    Show(rewardedImg, true);
+    engine::setActiveIfPresent(rewardedImg, true);
     engine::prefs::PreferenceStore& store = GameConstants::Store();
     targetValue = store.getFloat(SliderValueKey, 0.0f);
     meter->setValue(targetValue);
     std::string counted = GiftLevelKey(GameConstants::GetLevelToPlay());
     if (store.getInt(counted, 0) == 1) {
-        Show(rewardedImg, false);
-        Show(watchAd, true);
+        engine::setActiveIfPresent(rewardedImg, false);
+        engine::setActiveIfPresent(watchAd, true);
     } else {
         store.setInt(counted, 1);
         targetValue += kStep;

@@ -10,14 +10,6 @@
 #include "game/menus/menu_manager.h"
 #include "game/services/notification_manager.h"
 
-namespace {
-
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (auto* shown = object.get()) shown->setActive(visible);
-}
-
-}  // namespace
-
 // A cancelled ad ends the request like a missing one: the next reward must come from a new tap.
 void GiveGift::OnEnable() {
     AdController::noRewardedVideoMethod.add(this, &GiveGift::NoAdAvailable);
@@ -56,14 +48,14 @@ void GiveGift::GaveReward() {
         text->text = "You've got a new Ball";
         text->gameObject().setActive(true);
     }
-    Show(claimbutton, false);
-    Show(nothanksButton, false);
-    Show(rewardedImg, false);
-    Show(ball, true);
+    engine::setActiveIfPresent(claimbutton, false);
+    engine::setActiveIfPresent(nothanksButton, false);
+    engine::setActiveIfPresent(rewardedImg, false);
+    engine::setActiveIfPresent(ball, true);
     GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);
     GameConstants::SetSelectedBall(PlayerManager::currentPlayerIndex, curTex);
     GameConstants::SetBallUnlocked(curTex);
-    if (curTex >= 0 && curTex < static_cast<int>(balls.size())) Show(balls[static_cast<std::size_t>(curTex)], true);
+    if (curTex >= 0 && curTex < static_cast<int>(balls.size())) engine::setActiveIfPresent(balls[static_cast<std::size_t>(curTex)], true);
     AdvanceGift();
     StartCoroutine(CloseMenuafterDelay());
 }
@@ -76,7 +68,7 @@ engine::Routine GiveGift::CloseMenuafterDelay() {
 }
 
 void GiveGift::NoThanks() {
-    Show(rewardedImg, false);
+    engine::setActiveIfPresent(rewardedImg, false);
     AdvanceGift();
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GAMEEND);
     GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);

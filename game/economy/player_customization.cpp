@@ -11,10 +11,6 @@ const T* At(const std::vector<T>& list, int index) {
     return &list[static_cast<std::size_t>(index)];
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (engine::GameObject* shown = object.get()) shown->setActive(visible);
-}
-
 }  // namespace
 
 void PlayerCustomization::Awake() {
@@ -31,7 +27,7 @@ void PlayerCustomization::SetOutFit(int index) {
     const PlayerOutfits* chosen = At(Outfits, index);
     if (!chosen) return;
     DisableAllOutfits();
-    Show(chosen->outfit, true);
+    engine::setActiveIfPresent(chosen->outfit, true);
 }
 
 void PlayerCustomization::SetStick(int index) {
@@ -45,7 +41,7 @@ void PlayerCustomization::SetBall(int index) {
     if (!chosen) return;
     DisableAllBalls();
     currentBall = chosen->ballObj;
-    Show(currentBall, true);
+    engine::setActiveIfPresent(currentBall, true);
 }
 
 const PlayerCustomization::PlayerOutfits* PlayerCustomization::GetCurrentPlayerOutfit(int index) const {
@@ -57,9 +53,9 @@ const PlayerCustomization::PlayerSticks* PlayerCustomization::GetCurrentPlayerSt
 const PlayerCustomization::Balls* PlayerCustomization::GetCurrentBall(int index) const { return At(ballsObj, index); }
 
 void PlayerCustomization::DisableAllOutfits() {
-    for (auto& entry : Outfits) Show(entry.outfit, false);
+    for (auto& entry : Outfits) engine::setActiveIfPresent(entry.outfit, false);
 }
 
 void PlayerCustomization::DisableAllBalls() {
-    for (auto& entry : ballsObj) Show(entry.ballObj, false);
+    for (auto& entry : ballsObj) engine::setActiveIfPresent(entry.ballObj, false);
 }

@@ -19,10 +19,6 @@ void SetText(const engine::Ref<engine::ui::Text>& label, const std::string& valu
     if (auto* text = label.get()) text->text = value;
 }
 
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (auto* shown = object.get()) shown->setActive(visible);
-}
-
 void ShowLabel(const engine::Ref<engine::ui::Text>& label, bool visible) {
     if (auto* text = label.get()) text->gameObject().setActive(visible);
 }
@@ -60,8 +56,8 @@ void ShopMenuListener::Start() {
 }
 
 void ShopMenuListener::InitializeShop() {
-    Show(buy_Coins, false);
-    Show(buy_Ad, false);
+    engine::setActiveIfPresent(buy_Coins, false);
+    engine::setActiveIfPresent(buy_Ad, false);
     if (PlayerManager::instance) total_characer_no = static_cast<int>(PlayerManager::instance->GamePlayers.size());
     if (currentShop == ShopType::Coins) {
         OpenCoinsShop();
@@ -78,20 +74,20 @@ void ShopMenuListener::OpenCoinsShop() {
     SetText(coins300Text, Progress(cur_adCount_300Coins, adCount_coins300));
     SetText(coins500Text, Progress(cur_adCount_500Coins, adCount_coins500));
     PlayButtonSound();
-    Show(customizationPanel, false);
+    engine::setActiveIfPresent(customizationPanel, false);
     if (auto* tab = coinsBG.get()) tab->color = coinsSelectedBg;
     if (auto* tab = customizationBG.get()) tab->color = customizationIdleBg;
     if (PlayerManager::instance) PlayerManager::instance->DisablePlayer();
-    Show(coinsPanel, true);
+    engine::setActiveIfPresent(coinsPanel, true);
 }
 
 void ShopMenuListener::OpenCustomizationShop() {
     PlayButtonSound();
-    Show(customizationPanel, true);
+    engine::setActiveIfPresent(customizationPanel, true);
     if (auto* tab = coinsBG.get()) tab->color = coinsIdleBg;
     if (auto* tab = customizationBG.get()) tab->color = customizationSelectedBg;
     if (PlayerManager::instance) PlayerManager::instance->UpdatePlayer(PlayerManager::PositionState::Customization);
-    Show(coinsPanel, false);
+    engine::setActiveIfPresent(coinsPanel, false);
 }
 
 void ShopMenuListener::Page(ItemType row, int step) {
@@ -157,8 +153,8 @@ void ShopMenuListener::UpdateChracter() {
 
 
 void ShopMenuListener::ShowBuyButtons(bool coinMethod, bool unlocked) {
-    Show(buy_Coins, coinMethod && !unlocked);
-    Show(buy_Ad, !coinMethod && !unlocked);
+    engine::setActiveIfPresent(buy_Coins, coinMethod && !unlocked);
+    engine::setActiveIfPresent(buy_Ad, !coinMethod && !unlocked);
 }
 
 void ShopMenuListener::UpdateOutfit() {
@@ -223,8 +219,8 @@ void ShopMenuListener::UpdateBall() {
         // Not released by the gift meter yet: neither coins nor ads can buy it.
         SetText(unlockInfoText, "Locked");
         ShowLabel(unlockInfoText, true);
-        Show(buy_Ad, false);
-        Show(buy_Coins, false);
+        engine::setActiveIfPresent(buy_Ad, false);
+        engine::setActiveIfPresent(buy_Coins, false);
     }
     catalogue->SetBall(cur_ball_no);
     SetText(BallsText, std::to_string(cur_ball_no + 1));

@@ -14,13 +14,9 @@ using Method = PlayerCustomization::PurchaseMethod;
 
 namespace {
 
-void Show(const engine::Ref<engine::GameObject>& object, bool visible) {
-    if (auto* shown = object.get()) shown->setActive(visible);
-}
-
 // The store holds indices from a catalogue that may be longer than this screen's lists.
 void ShowAt(const std::vector<engine::Ref<engine::GameObject>>& list, int index, bool visible) {
-    if (index >= 0 && index < static_cast<int>(list.size())) Show(list[static_cast<std::size_t>(index)], visible);
+    if (index >= 0 && index < static_cast<int>(list.size())) engine::setActiveIfPresent(list[static_cast<std::size_t>(index)], visible);
 }
 
 }  // namespace
@@ -56,24 +52,24 @@ void ShopSlectionListner::ShowBall(int ball) {
     DisableAllBalls();
     if (const PlayerCustomization::Balls* record = Record(ball)) {
         curBall = record->ballObj;
-        Show(curBall, true);
+        engine::setActiveIfPresent(curBall, true);
     }
 }
 
 void ShopSlectionListner::InitializeShop() {
-    Show(buy_Coins, false);
-    Show(buy_Ad, false);
+    engine::setActiveIfPresent(buy_Coins, false);
+    engine::setActiveIfPresent(buy_Ad, false);
     total_characer_no = PlayerManager::instance ? static_cast<int>(PlayerManager::instance->GamePlayers.size()) : 0;
     // The gameplay scene carries no player display; ball 0 is everyone's from the start anyway.
     GameConstants::SetBallUnlocked(0);
 }
 
 void ShopSlectionListner::LockAllBalls() {
-    for (auto& lock : lockImg) Show(lock, true);
+    for (auto& lock : lockImg) engine::setActiveIfPresent(lock, true);
 }
 
 void ShopSlectionListner::DisableAllBalls() {
-    for (auto& record : Balls) Show(record.ballObj, false);
+    for (auto& record : Balls) engine::setActiveIfPresent(record.ballObj, false);
 }
 
 void ShopSlectionListner::UpdateBall() {
@@ -89,16 +85,16 @@ void ShopSlectionListner::UpdateBall() {
             text->text = "Locked";
             text->gameObject().setActive(true);
         }
-        Show(buy_Ad, false);
+        engine::setActiveIfPresent(buy_Ad, false);
         // Coins cannot buy a ball the gift meter has not released either.
-        Show(buy_Coins, false);
+        engine::setActiveIfPresent(buy_Coins, false);
         return;
     }
     if (auto* text = unlockInfoText.get()) text->gameObject().setActive(false);
     if (const PlayerCustomization::Balls* record = Record(cur_ball_no)) {
         bool coinMethod = record->purchaseMethod == Method::Coins;
-        Show(buy_Coins, coinMethod && !unlocked);
-        Show(buy_Ad, !coinMethod && !unlocked);
+        engine::setActiveIfPresent(buy_Coins, coinMethod && !unlocked);
+        engine::setActiveIfPresent(buy_Ad, !coinMethod && !unlocked);
         if (!coinMethod) adCount_Balls = record->totalAdCounts;
         else if (auto* price = buyCoinsText.get()) price->text = std::to_string(record->ballPrice);
     }

@@ -143,9 +143,7 @@ void GolfBall::IdleStep() {
 engine::Sphere GolfBall::TouchTarget() const {
     const engine::Transform& eye = _camera->transform();
     float depth = std::max(0.0f, glm::dot(Position() - eye.position(), eye.forward()));
-    float unitsPerPixel =
-        2.0f * depth * std::tan(glm::radians(_camera->fieldOfView) * 0.5f) / world().screenSize().y;
-    return {Position(), 0.5f * kMinTouchDiameter * unitsPerPixel};
+    return {Position(), 0.5f * kMinTouchDiameter * _camera->unitsPerPixelAt(depth)};
 }
 
 void GolfBall::TouchedStep() {

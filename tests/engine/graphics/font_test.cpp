@@ -155,6 +155,27 @@ TEST(ScreenLayout, FitsThePortraitScreenIntoAnyWindow) {
     EXPECT_FLOAT_EQ(p.y, 960.0f);
 }
 
+TEST(ScreenLayout, ATallWindowGetsATallerScreenInsteadOfBars) {
+    struct Case {
+        glm::ivec2 drawable;
+        glm::vec2 logical;
+        glm::ivec2 viewport;
+    };
+    const Case cases[] = {
+        {{540, 960}, {1080, 1920}, {540, 960}},
+        {{412, 915}, {1080, 2399}, {412, 915}},     // a phone: no bars
+        {{1080, 2340}, {1080, 2340}, {1080, 2340}},
+        {{1000, 960}, {1080, 1920}, {540, 960}},    // wider than 9:16: bars left and right
+        {{100, 1000}, {1080, 2640}, {100, 244}},    // past 9:22: bars above and below
+        {{0, 0}, {1080, 1920}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        glm::vec2 logical = ScreenLayout::logicalSizeFor(c.drawable);
+        EXPECT_EQ(logical, c.logical) << c.drawable.x << "x" << c.drawable.y;
+        EXPECT_EQ(ScreenLayout(c.drawable, logical).viewportSize(), c.viewport);
+    }
+}
+
 TEST(ScreenLayout, RectIntersection) {
     Rect a{{0, 0}, {100, 50}};
     Rect b{{80, 20}, {200, 200}};
