@@ -19,6 +19,28 @@ function(minigolf_module name)
   endif()
 endfunction()
 
+function(minigolf_test_definitions name)
+  target_compile_definitions(${name} PRIVATE
+    MINIGOLF_CONTENT_DIR="${MINIGOLF_CONTENT_DIR}"
+    MINIGOLF_FIXTURE_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
+    MINIGOLF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+endfunction()
+
+# A build made only to run precompiles what nearly every test file includes, once for all the
+# test binaries (they share their compiler options, as a shared precompiled header needs).
+function(minigolf_test_precompiled_headers)
+  if(NOT MINIGOLF_UNITY)
+    return()
+  endif()
+  set(anchor ${CMAKE_BINARY_DIR}/test_pch_anchor.cpp)
+  file(WRITE ${anchor} "// The precompiled header's own translation unit.\n")
+  add_library(minigolf_test_pch OBJECT ${anchor})
+  target_link_libraries(minigolf_test_pch PRIVATE engine_core GTest::gmock GTest::gtest)
+  minigolf_test_definitions(minigolf_test_pch)
+  target_precompile_headers(minigolf_test_pch PRIVATE <gtest/gtest.h> <nlohmann/json.hpp> <filesystem> <fstream>
+    <functional> <memory> <string> <vector> "${CMAKE_SOURCE_DIR}/engine/core/world.h")
+endfunction()
+
 # One test binary per test folder: every .cpp in the folder, linked with gtest_main.
 #   minigolf_test(test_engine_core DEPS engine_core)
 function(minigolf_test name)
@@ -29,10 +51,10 @@ function(minigolf_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gmock GTest::gtest_main)
-  target_compile_definitions(${name} PRIVATE
-    MINIGOLF_CONTENT_DIR="${MINIGOLF_CONTENT_DIR}"
-    MINIGOLF_FIXTURE_DIR="${CMAKE_SOURCE_DIR}/tests/fixtures"
-    MINIGOLF_BINARY_DIR="${CMAKE_BINARY_DIR}")
+  minigolf_test_definitions(${name})
+  if(TARGET minigolf_test_pch)
+    target_precompile_headers(${name} REUSE_FROM minigolf_test_pch)
+  endif()
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
     DISCOVERY_TIMEOUT 60)

@@ -90,13 +90,37 @@ web_build_sqlite() {
   touch "$WEB_DEPS/sqlite.stamp"
 }
 
+# SDL2 with its own configuration for Emscripten (include/SDL_config_emscripten.h) instead of a
+# CMake configure, which spends about two minutes of one core testing the compiler. Two
+# changes to that configuration: threads on (the game's workers share SDL's event queue, and
+# SDL's mutexes must be real ones), and no dynamic loading (the page is one module).
+SDL2_SOURCES=(src src/atomic src/audio src/audio/disk src/audio/dummy src/audio/emscripten src/cpuinfo
+              src/dynapi src/events src/file src/filesystem/emscripten src/haptic src/hidapi src/joystick
+              src/joystick/emscripten src/libm src/loadso/dummy src/locale src/locale/emscripten src/misc
+              src/misc/emscripten src/power src/power/emscripten src/render src/render/opengles2
+              src/render/software src/sensor src/sensor/dummy src/stdlib src/thread src/thread/pthread
+              src/timer src/timer/unix src/video src/video/emscripten src/video/yuv2rgb)
 web_build_sdl2() {
   [ -f "$WEB_DEPS/sdl2.stamp" ] && return 0
   local src
   src=$(web_source libsdl2)
-  web_cmake "$src" sdl2 -DSDL_PTHREADS=ON -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
-  cmake --build "$WEB_DEPS/build/sdl2" -j "$WEB_JOBS"
-  cmake --install "$WEB_DEPS/build/sdl2" >/dev/null
+  local out="$WEB_DEPS/build/sdl2" include="$WEB_DEPS/prefix/include/SDL2"
+  rm -rf "$out" "$include" && mkdir -p "$out" "$include" "$WEB_DEPS/prefix/lib"
+  cp "$src"/include/*.h "$include/"
+  sed -i -e '/#define SDL_THREADS_DISABLED/d' -e 's/#define SDL_LOADSO_DLOPEN/#define SDL_LOADSO_DUMMY/' \
+    "$include/SDL_config_emscripten.h"
+  # Sources by their path in the package; an object is named after it (file names repeat
+  # across folders). One compiler per core.
+  local dir
+  for dir in "${SDL2_SOURCES[@]}"; do
+    compgen -G "$src/$dir/*.c" >/dev/null || { echo "web: SDL2 has no sources in $dir" >&2; return 1; }
+    (cd "$src" && printf '%s\n' "$dir"/*.c)
+  done >"$out/sources"
+  (cd "$src" && xargs -d '\n' -n 1 -P "$WEB_JOBS" sh -c 'emcc -O2 '"$WEB_THREADS"' -D_REENTRANT -DSDL_STATIC_LIB \
+      -fno-strict-aliasing -fvisibility=hidden -I"$0" -idirafter src/video/khronos \
+      -c "$2" -o "$1/$(printf %s "$2" | tr / _).o"' "$include" "$out" <"$out/sources")
+  rm -f "$WEB_DEPS/prefix/lib/libSDL2.a"
+  emar rcs "$WEB_DEPS/prefix/lib/libSDL2.a" "$out"/*.o
   touch "$WEB_DEPS/sdl2.stamp"
 }
 

@@ -102,8 +102,10 @@ async function main() {
     const touch = (type, x, y) => cdp.send('Input.dispatchTouchEvent', {
       type, touchPoints: type === 'touchEnd' ? [] : [{ x, y, id: 1, radiusX: 4, radiusY: 4, force: 1 }],
     });
-    const [px, py] = drag.press;
-    const [dx, dy] = drag.drag;
+    // Touches reach the game in whole page pixels (about 2.6 of the game's each): the finger
+    // goes to the nearest ones, or a ball off a pixel's centre would be aimed a degree askew.
+    const [px, py] = drag.press.map(Math.round);
+    const [dx, dy] = drag.drag.map(Math.round);
     await touch('touchStart', px, py);
     const steps = 12;
     for (let i = 1; i <= steps; i++) {
