@@ -45,11 +45,16 @@ void showSaveProblem(bool problem) {
     EM_ASM({ if (Module.showSaveProblem) Module.showSaveProblem($0); }, problem ? 1 : 0);
 }
 
-// Whether the browser's GL draws in software (SwiftShader, llvmpipe); the page logs its name.
+// Whether the browser's GL draws in software (SwiftShader, llvmpipe), asked of a context of
+// its own before the game's window exists; the page logs the rasterizer's name.
 bool softwareRasterizer() {
     return EM_ASM_INT({
-        var info = GLctx.getExtension('WEBGL_debug_renderer_info');
-        var renderer = info ? String(GLctx.getParameter(info.UNMASKED_RENDERER_WEBGL)) : String();
+        var gl = document.createElement('canvas').getContext('webgl2');
+        if (!gl) return 0;
+        var info = gl.getExtension('WEBGL_debug_renderer_info');
+        var renderer = info ? String(gl.getParameter(info.UNMASKED_RENDERER_WEBGL)) : String();
+        var lose = gl.getExtension('WEBGL_lose_context');
+        if (lose) lose.loseContext();
         if (!/SwiftShader|llvmpipe|softpipe|software/i.test(renderer)) return 0;
         console.log('The browser draws in software: ' + renderer);
         return 1;
@@ -69,16 +74,22 @@ void start() {
         w.failed = true;
         return;
     }
-    w.screen = app::GameScreen::open(*w.game);
+    // A software rasterizer pays for every pixel: at a phone's density (2.6 pixels to the
+    // page's pixel each way) the heaviest course drew 30 fps against 60 at one, so it draws at
+    // the page's pixels and the browser scales the picture up. The edge-smoothing pass's
+    // full-screen copy cost it more than the rest of the frame (23-41 fps against 60). A GPU
+    // keeps both.
+    const bool software = softwareRasterizer();
+    engine::render::WindowOptions window;
+    window.highDpi = !software;
+    w.screen = app::GameScreen::open(*w.game, window);
     if (!w.screen) {
         w.failed = true;
         return;
     }
-    if (softwareRasterizer()) {
-        // The edge-smoothing pass's full-screen copy costs a software rasterizer more than
-        // the rest of the frame (23-41 fps against 60 on the heaviest course); a GPU keeps it.
+    if (software) {
         w.screen->renderer().setSmoothEdges(false);
-        engine::log::info("Software GL in the browser: edges drawn without smoothing");
+        engine::log::info("Software GL in the browser: drawn at the page's pixels, edges without smoothing");
     }
     // As in a window, the player closes an ad with the card's button.
     w.game->world().system<sdk::ads::AdNetwork>().automaticUser = false;

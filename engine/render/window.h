@@ -18,6 +18,7 @@ struct WindowOptions {
     bool fullscreen = false;
     bool vsync = true;
     int msaaSamples = 0;  // multisampling is costly on the software rasterizer
+    bool highDpi = true;  // drawable pixels at the screen's density; off, one per window unit
     bool allowOffscreenFallback = true;
 };
 
