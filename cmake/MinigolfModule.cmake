@@ -26,10 +26,10 @@ function(minigolf_test_definitions name)
     MINIGOLF_BINARY_DIR="${CMAKE_BINARY_DIR}")
 endfunction()
 
-# A build made only to run precompiles what nearly every test file includes, once for all the
+# With MINIGOLF_TEST_PCH, what nearly every test file includes is precompiled once for all the
 # test binaries (they share their compiler options, as a shared precompiled header needs).
 function(minigolf_test_precompiled_headers)
-  if(NOT MINIGOLF_UNITY)
+  if(NOT MINIGOLF_TEST_PCH)
     return()
   endif()
   set(anchor ${CMAKE_BINARY_DIR}/test_pch_anchor.cpp)

@@ -52,7 +52,7 @@ configure_checked_build() {
   cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
-    -DMINIGOLF_SANITIZE=ON -DMINIGOLF_FUZZ=ON -DMINIGOLF_UNITY=ON >/dev/null
+    -DMINIGOLF_SANITIZE=ON -DMINIGOLF_FUZZ=ON -DMINIGOLF_UNITY=ON -DMINIGOLF_TEST_PCH=ON >/dev/null
 }
 
 # What the checked build's programs run with. Set before building: test discovery runs them.

@@ -83,7 +83,12 @@ struct DamagedSave {
 TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
     using prefs_testing::execute;
     const std::vector<DamagedSave> cases = {
-        {"garbage bytes", [](const fs::path& f) { writeBytes(f, std::string(3000, '\x5a') + "not a database"); }},
+        {"garbage bytes",
+         [](const fs::path& f) {
+             std::string bytes(3000, '\x5a');
+             bytes += "not a database";  // appended: gcc 12 warns falsely on temporary + literal
+             writeBytes(f, bytes);
+         }},
         {"short garbage", [](const fs::path& f) { writeBytes(f, "{\"PlayerCoins\": 50}"); }},
         {"truncated database",
          [](const fs::path& f) {
