@@ -92,8 +92,8 @@ web_build_sqlite() {
 
 # SDL2 with its own configuration for Emscripten (include/SDL_config_emscripten.h) instead of a
 # CMake configure, which spends about two minutes of one core testing the compiler. Two
-# changes to that configuration: threads on (the game's workers share SDL's event queue, and
-# SDL's mutexes must be real ones), and no dynamic loading (the page is one module).
+# changes to that configuration: threads on (the page is built with -pthread and runs worker
+# threads, so SDL's locks must be real ones), and no dynamic loading (the page is one module).
 SDL2_SOURCES=(src src/atomic src/audio src/audio/disk src/audio/dummy src/audio/emscripten src/cpuinfo
               src/dynapi src/events src/file src/filesystem/emscripten src/haptic src/hidapi src/joystick
               src/joystick/emscripten src/libm src/loadso/dummy src/locale src/locale/emscripten src/misc
