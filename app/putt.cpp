@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
@@ -24,7 +25,7 @@ std::optional<PuttDrag> puttDrag(engine::World& world, double angleDegrees, doub
     float maxCharge = std::min(span * ball->potentialForceSensitivity, ball->maxForceDistance);
     float charge = static_cast<float>(std::clamp(power, 0.0, 1.0)) * maxCharge;
     float pull = ball->minForceDistance + (ball->potentialForceSensitivity > 0 ? charge / ball->potentialForceSensitivity : 0.0f);
-    double radians = angleDegrees * 3.14159265358979323846 / 180.0;
+    double radians = angleDegrees * std::numbers::pi / 180.0;
     glm::vec3 direction{static_cast<float>(std::sin(radians)), 0.0f, static_cast<float>(std::cos(radians))};
     glm::vec3 b = ball->Position();
     PuttDrag drag{camera.worldToScreenPoint(b), camera.worldToScreenPoint(b - direction * pull)};

@@ -5,10 +5,10 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
-#include <ctime>
 #include <functional>
 #include <memory>
 
+#include "bench/process_cpu.h"
 #include "app/game_app.h"
 #include "app/game_screen.h"
 #include "app/headless.h"
@@ -31,12 +31,6 @@ int heaviestSlot(int& renderers) {
         }
     }
     return best;
-}
-
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 // The heaviest course on screen with the ball rolling from a firm putt.
@@ -77,7 +71,7 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     screen->renderer().setSmoothEdges(smoothEdges);
     screen->setRenderScales(static_cast<float>(state.range(1)) / 100.0f, app::GameScreen::kMenuRenderScale);
     long long frames = 0;
-    double cpuStart = cpuSeconds();
+    double cpuStart = processCpuSeconds();
     auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         course.session->advanceFrames(1);
@@ -93,7 +87,7 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     state.counters["smooth_edges"] = smoothEdges ? 1 : 0;
     state.counters["render_scale"] = screen->renderer().renderScale();
     state.counters["edge_lines"] = screen->renderer().stats().smoothedEdges;
-    state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
+    state.counters["cpu_ms_per_frame"] = (processCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
     state.SetLabel("target: 120 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
 }
 // Args: the edge smoothing (anti-aliasing) on or off, so its cost shows beside the frame rate, and

@@ -5,10 +5,10 @@
 #include <GLES3/gl3.h>
 
 #include <chrono>
-#include <ctime>
 #include <memory>
 #include <vector>
 
+#include "bench/process_cpu.h"
 #include "app/game_app.h"
 #include "app/game_screen.h"
 #include "app/headless.h"
@@ -88,12 +88,6 @@ void BM_LevelsScreenHitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelsScreenHitTest)->Unit(benchmark::kMicrosecond);
 
-double cpuSeconds() {
-    timespec t{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
-}
-
 void BM_RenderLevelsScreen540x960(benchmark::State& state) {
     LevelsScreen levels;
     if (!levels.game) {
@@ -108,7 +102,7 @@ void BM_RenderLevelsScreen540x960(benchmark::State& state) {
     screen->setRenderScales(engine::render::Renderer::kDefaultRenderScale, static_cast<float>(state.range(0)) / 100.0f);
     for (int i = 0; i < 10; ++i) screen->draw(levels.game->world());  // atlases, first-use shaders
     long long frames = 0;
-    const double cpuStart = cpuSeconds();
+    const double cpuStart = processCpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
     for (auto _ : state) {
         levels.session->advanceFrames(1);
@@ -119,7 +113,7 @@ void BM_RenderLevelsScreen540x960(benchmark::State& state) {
     }
     const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - wallStart).count();
     state.counters["fps"] = static_cast<double>(frames) / wall;
-    state.counters["cpu_ms_per_frame"] = (cpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
+    state.counters["cpu_ms_per_frame"] = (processCpuSeconds() - cpuStart) * 1000.0 / static_cast<double>(frames);
     state.SetLabel("target: 144 fps or more on 2 cores (LP_NUM_THREADS=2 taskset -c 0,1)");
 }
 // Arg: the render scale of the scene behind the menu, in percent (the game's, then full).

@@ -4,10 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <ctime>
 #include <memory>
 #include <string>
 
+#include "bench/process_cpu.h"
 #include "engine/core/camera.h"
 #include "engine/core/world.h"
 #include "engine/graphics/material_library.h"
@@ -71,12 +71,6 @@ int buildCourse(engine::World& world) {
     return static_cast<int>(world.objectCount()) - 1;
 }
 
-double processSeconds() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 void BM_RenderCourse540x960(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     engine::render::WindowOptions options;
@@ -115,12 +109,12 @@ void BM_RenderCourse540x960(benchmark::State& state) {
     };
     for (int i = 0; i < 10; ++i) frame();  // caches, atlases, first-use shader variants
 
-    const double cpuStart = processSeconds();
+    const double cpuStart = processCpuSeconds();
     for (auto _ : state) {
         clock.advance(1.0 / 60.0);
         frame();
     }
-    const double cpuPerFrame = (processSeconds() - cpuStart) / static_cast<double>(state.iterations());
+    const double cpuPerFrame = (processCpuSeconds() - cpuStart) / static_cast<double>(state.iterations());
     state.counters["fps"] = benchmark::Counter(static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["cpu_ms_per_frame"] = cpuPerFrame * 1e3;
     state.counters["objects"] = objects;

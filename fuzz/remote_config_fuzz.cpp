@@ -9,13 +9,13 @@
 #include <string>
 #include <thread>
 
-#include "engine/content/content_library.h"
+#include "app/game_app.h"
 #include "engine/core/dispatcher.h"
 #include "engine/core/world.h"
 #include "fuzz/fuzz_support.h"
+#include "fuzz/playable_order.h"
 #include "game/levels/level_sequence.h"
 #include "game/progress/game_constants.h"
-#include "game/registry.h"
 #include "game/remote/remote_services_manager.h"
 #include "sdk/cloud/remote_config.h"
 
@@ -23,8 +23,7 @@ namespace {
 
 struct Game {
     engine::VirtualClock clock;
-    engine::content::ComponentRegistry registry;
-    std::unique_ptr<engine::content::ContentLibrary> content;
+    app::GameContent content{MINIGOLF_CONTENT_DIR};  // the game's components and checked templates
     engine::World world{clock};
     engine::MainThreadDispatcher dispatcher;
     sdk::cloud::FixedSource* source = nullptr;
@@ -33,9 +32,7 @@ struct Game {
     RemoteServicesManager* manager = nullptr;
 
     Game() {
-        registerAllComponents(registry);
-        content = std::make_unique<engine::content::ContentLibrary>(MINIGOLF_CONTENT_DIR, registry);
-        world.setTemplateProvider(content.get());
+        world.setTemplateProvider(&content.library);
         auto fixed = std::make_unique<sdk::cloud::FixedSource>(sdk::cloud::SourceResult{});
         source = fixed.get();
         service = std::make_unique<sdk::cloud::RemoteConfigService>(dispatcher, std::move(fixed),
@@ -90,9 +87,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     game->settle();
     for (const auto& [key, value] : game->service->allValues()) readEveryWay(value);
     LevelSequence& order = *game->order;
-    if (static_cast<int>(order.levelsData.levelsSeq.size()) < GameConstants::totalLevels) std::abort();
-    for (const auto& slot : order.levelsData.levelsSeq)
-        if (slot.totalShhots <= 0 || !game->content->exists(LevelSequence::CourseTemplate(slot.levelNo))) std::abort();
+    if (!fuzz_support::isPlayableOrder(order, game->content.library)) std::abort();
     order.levelsData = LevelSequence::MakeDefaultOrder(GameConstants::totalLevels);
     return 0;
 }

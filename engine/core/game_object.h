@@ -103,4 +103,10 @@ inline void setActiveIfPresent(const Ref<GameObject>& object, bool active) {
     if (GameObject* present = object.get()) present->setActive(active);
 }
 
+// The same for entry `index` of a list; an index outside the list is left alone too (screens
+// read indices from a save or a catalogue longer than their lists).
+inline void setActiveIfPresent(const std::vector<Ref<GameObject>>& list, int index, bool active) {
+    if (index >= 0 && index < static_cast<int>(list.size())) setActiveIfPresent(list[static_cast<std::size_t>(index)], active);
+}
+
 }  // namespace engine

@@ -118,7 +118,7 @@ void EdgeSmoothingPass::finish(glm::ivec2 origin, glm::ivec2 viewSize, const std
         log::warning("edge smoothing off: the smoothed copy cannot be made");
     }
     const bool smoothFirst = stretched && !lines.empty() && smoothed_.framebuffer;
-    GLuint picture = scene_.framebuffer;
+    const Target* picture = &scene_;
     if (smoothFirst) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, scene_.framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, smoothed_.framebuffer);
@@ -126,25 +126,25 @@ void EdgeSmoothingPass::finish(glm::ivec2 origin, glm::ivec2 viewSize, const std
         glBindFramebuffer(GL_FRAMEBUFFER, smoothed_.framebuffer);
         glViewport(0, 0, size_.x, size_.y);
         drawLines(scene_.colour, glm::ivec2(0), lines, viewProj);
-        picture = smoothed_.framebuffer;
+        picture = &smoothed_;
     }
     if (stretched) {
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
         glViewport(origin.x, origin.y, viewSize.x, viewSize.y);
         stretch_.use();
         glActiveTexture(GL_TEXTURE0);
-        glBindTexture(GL_TEXTURE_2D, picture == scene_.framebuffer ? scene_.colour : smoothed_.colour);
+        glBindTexture(GL_TEXTURE_2D, picture->colour);
         glBindVertexArray(stretchVao_);
         glDrawArrays(GL_TRIANGLES, 0, 3);
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, 0);
     } else {
-        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, picture->framebuffer);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
         glBlitFramebuffer(0, 0, size_.x, size_.y, origin.x, origin.y, origin.x + size_.x, origin.y + size_.y,
                           GL_COLOR_BUFFER_BIT, GL_NEAREST);
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
-            glViewport(origin.x, origin.y, size_.x, size_.y);
+        glViewport(origin.x, origin.y, size_.x, size_.y);
         drawLines(scene_.colour, origin, lines, viewProj);
     }
     glDepthMask(GL_TRUE);

@@ -18,18 +18,13 @@ int BallSelection::LookFor(int selected) const {
     return 0;
 }
 
-void BallSelection::Show(int index, bool visible) {
-    if (index < 0 || index >= static_cast<int>(balls.size())) return;
-    if (engine::GameObject* look = balls[static_cast<std::size_t>(index)].get()) look->setActive(visible);
-}
-
 void BallSelection::Start() {
     curTex = LookFor(GameConstants::GetSelectedBall(PlayerManager::currentPlayerIndex));
-    Show(curTex, true);
+    engine::setActiveIfPresent(balls, curTex, true);
 }
 
 void BallSelection::UpdateBall() {
-    Show(curTex, false);
+    engine::setActiveIfPresent(balls, curTex, false);
     curTex = LookFor(GameConstants::GetSelectedBall(PlayerManager::currentPlayerIndex));
-    Show(curTex, true);
+    engine::setActiveIfPresent(balls, curTex, true);
 }

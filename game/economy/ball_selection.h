@@ -18,5 +18,4 @@ public:
 
 private:
     int LookFor(int selected) const;
-    void Show(int index, bool visible);
 };

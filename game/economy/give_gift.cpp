@@ -55,7 +55,7 @@ void GiveGift::GaveReward() {
     GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);
     GameConstants::SetSelectedBall(PlayerManager::currentPlayerIndex, curTex);
     GameConstants::SetBallUnlocked(curTex);
-    if (curTex >= 0 && curTex < static_cast<int>(balls.size())) engine::setActiveIfPresent(balls[static_cast<std::size_t>(curTex)], true);
+    engine::setActiveIfPresent(balls, curTex, true);
     AdvanceGift();
     StartCoroutine(CloseMenuafterDelay());
 }

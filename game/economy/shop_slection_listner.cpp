@@ -12,19 +12,10 @@
 
 using Method = PlayerCustomization::PurchaseMethod;
 
-namespace {
-
-// The store holds indices from a catalogue that may be longer than this screen's lists.
-void ShowAt(const std::vector<engine::Ref<engine::GameObject>>& list, int index, bool visible) {
-    if (index >= 0 && index < static_cast<int>(list.size())) engine::setActiveIfPresent(list[static_cast<std::size_t>(index)], visible);
-}
-
-}  // namespace
-
 void ShopSlectionListner::OnEnable() {
     AdController::gaveRewardMethod.add(this, &ShopSlectionListner::GaveReward);
     HeaderMenuListener::OnBackButtonClicked.add(this, &ShopSlectionListner::OnBackButton);
-    if (GameplayUIManager* hud = GameplayUIManager::instance) GameplayUIManager::Show(hud->mainObj, false);
+    if (GameplayUIManager* hud = GameplayUIManager::instance) engine::setActiveIfPresent(hud->mainObj, false);
 }
 
 void ShopSlectionListner::OnDisable() {
@@ -45,7 +36,7 @@ void ShopSlectionListner::Start() {
     ShowBall(cur_ball_no);
     UpdateBall();
     InitializeShop();
-    if (GameplayUIManager* hud = GameplayUIManager::instance) GameplayUIManager::Show(hud->Ball, false);
+    if (GameplayUIManager* hud = GameplayUIManager::instance) engine::setActiveIfPresent(hud->Ball, false);
 }
 
 void ShopSlectionListner::ShowBall(int ball) {
@@ -76,9 +67,9 @@ void ShopSlectionListner::UpdateBall() {
     GameConstants::SetBallReadyToBuy(0);
     LockAllBalls();
     for (int ball = 0; ball < static_cast<int>(lockImg.size()); ++ball)
-        if (GameConstants::GetCurrentBallUnlocked(ball)) ShowAt(lockImg, ball, false);
+        if (GameConstants::GetCurrentBallUnlocked(ball)) engine::setActiveIfPresent(lockImg, ball, false);
     bool unlocked = GameConstants::GetCurrentBallUnlocked(cur_ball_no);
-    if (unlocked) ShowAt(selectedBg, cur_ball_no, true);
+    if (unlocked) engine::setActiveIfPresent(selectedBg, cur_ball_no, true);
     // An owned ball is never "Locked", however it was unlocked.
     if (!unlocked && !GameConstants::GetBallReadyToBuy(cur_ball_no)) {
         if (auto* text = unlockInfoText.get()) {
@@ -104,7 +95,7 @@ void ShopSlectionListner::UpdateBall() {
 void ShopSlectionListner::LoadBall(int BallNo) {
     if (!Record(BallNo)) return;
     DisableAllBalls();
-    if (GameConstants::GetCurrentBallUnlocked(cur_ball_no)) ShowAt(selectedBg, cur_ball_no, false);
+    if (GameConstants::GetCurrentBallUnlocked(cur_ball_no)) engine::setActiveIfPresent(selectedBg, cur_ball_no, false);
     ShowBall(BallNo);
     cur_ball_no = BallNo;
     UpdateBall();
@@ -145,9 +136,9 @@ void ShopSlectionListner::UpdateItemsAfterAd() {
 void ShopSlectionListner::BackBtn() {
     if (auto* root = mainObj.get()) world().destroy(*root);
     GameplayUIManager* hud = GameplayUIManager::instance;
-    if (hud) GameplayUIManager::Show(hud->mainObj, true);
+    if (hud) engine::setActiveIfPresent(hud->mainObj, true);
     SetSelectedBall();
-    if (hud) GameplayUIManager::Show(hud->Ball, true);
+    if (hud) engine::setActiveIfPresent(hud->Ball, true);
     OnBackBtnClicked.raise();
 }
 

@@ -30,11 +30,11 @@ void FailMenuListener::DropReward() { AdController::gaveRewardMethod.remove(this
 void FailMenuListener::Start() {
     if (SkipMenuListener* bar = SkipMenuListener::instance) {
         bar->ShowPlayControls(false);
-        GameplayUIManager::Show(bar->skipButton, false);
+        engine::setActiveIfPresent(bar->skipButton, false);
     } else {
         engine::log::warning("Fail screen without the gameplay HUD controls");
     }
-    if (GameplayUIManager::instance) GameplayUIManager::Show(GameplayUIManager::instance->Ball, false);
+    if (GameplayUIManager::instance) engine::setActiveIfPresent(GameplayUIManager::instance->Ball, false);
     GolfCamera::isStop = false;
     world().time().setTimeScale(0.0f);
 }
@@ -47,11 +47,11 @@ void FailMenuListener::ResumeButtonClicked() {
     PlayButtonSound();
     DisableBanners(false);
     if (SkipMenuListener* bar = SkipMenuListener::instance) {
-        GameplayUIManager::Show(bar->shopBtn, true);
-        GameplayUIManager::Show(bar->pauseButton, true);
+        engine::setActiveIfPresent(bar->shopBtn, true);
+        engine::setActiveIfPresent(bar->pauseButton, true);
     }
     // The first frame hid the ball; the course behind a closed screen shows it again.
-    if (GameplayUIManager::instance) GameplayUIManager::Show(GameplayUIManager::instance->Ball, true);
+    if (GameplayUIManager::instance) engine::setActiveIfPresent(GameplayUIManager::instance->Ball, true);
     GolfCamera::isStop = true;
     world().time().setTimeScale(1.0f);
     if (auto* root = MainObject.get()) world().destroy(*root);

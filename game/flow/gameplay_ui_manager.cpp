@@ -38,8 +38,8 @@ void GameplayUIManager::UpdateText() {
 
 void GameplayUIManager::PauseMenuClicked() {
     world().time().setTimeScale(0.0f);
-    Show(mainObj, false);
-    Show(Ball, false);
+    engine::setActiveIfPresent(mainObj, false);
+    engine::setActiveIfPresent(Ball, false);
     GolfCamera::isStop = false;
     PlayButtonSound();
     AdController::Show(AdController::AdType::STATIC);
@@ -54,16 +54,16 @@ void GameplayUIManager::LoadGameEndMenu() {
     if (GameConstants::EnableCutscene) {
         if (MenuManager::instance) {
             PlayWinCutscene(world());
-            Show(Ball, false);
+            engine::setActiveIfPresent(Ball, false);
             // The controls would play over the cutscene (and a skip could pay for a won level).
-            Show(mainObj, false);
+            engine::setActiveIfPresent(mainObj, false);
             GolfCamera::isStop = false;
         }
         HideRunningCourse();
     } else {
         if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GAMEEND);
-        Show(ShotImg, false);
-        Show(Ball, false);
+        engine::setActiveIfPresent(ShotImg, false);
+        engine::setActiveIfPresent(Ball, false);
         GolfCamera::isStop = false;
     }
     if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::GAMECOMPLETE);

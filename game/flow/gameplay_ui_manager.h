@@ -35,9 +35,4 @@ public:
     void PauseMenuClicked();
     void ShopBtn();
     void LoadGameEndMenu();
-
-    // Shows or hides the HUD's objects that may be unset in the content.
-    static void Show(const engine::Ref<engine::GameObject>& object, bool shown) {
-        if (auto* o = object.get()) o->setActive(shown);
-    }
 };

@@ -19,8 +19,8 @@ void PauseMenuListener::ResumeButtonClicked() {
     DisableBanners(false);
     // Both are checked: the bar tells the HUD's controls exist, the HUD holds the objects.
     if (SkipMenuListener::instance && GameplayUIManager::instance) {
-        GameplayUIManager::Show(GameplayUIManager::instance->mainObj, true);
-        GameplayUIManager::Show(GameplayUIManager::instance->Ball, true);
+        engine::setActiveIfPresent(GameplayUIManager::instance->mainObj, true);
+        engine::setActiveIfPresent(GameplayUIManager::instance->Ball, true);
         GolfCamera::isStop = true;
     }
     world().time().setTimeScale(1.0f);

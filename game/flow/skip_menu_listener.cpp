@@ -37,7 +37,7 @@ void SkipMenuListener::OnDisable() {
     AdController::gaveRewardMethod.remove(this, &SkipMenuListener::GaveReward);
 }
 
-void SkipMenuListener::OnMouseTouched() { GameplayUIManager::Show(shopBtn, false); }
+void SkipMenuListener::OnMouseTouched() { engine::setActiveIfPresent(shopBtn, false); }
 
 void SkipMenuListener::RestartButtonClicked() {
     LeaveLevel(world(), LoadingMenuListener::SceneType::Gameplay, {.buttonSound = false, .banners = false});
@@ -61,12 +61,12 @@ void SkipMenuListener::ResumeButtonClicked() {
 void SkipMenuListener::GaveReward() {
     if (MenuManager::instance && !isRewardGiven) {
         isRewardGiven = true;
-        GameplayUIManager::Show(restartButton, false);
-        GameplayUIManager::Show(skipButton, false);
-        GameplayUIManager::Show(pauseButton, false);
-        GameplayUIManager::Show(shopBtn, false);
-        GameplayUIManager::Show(shotImg, false);
-        if (GameplayUIManager::instance) GameplayUIManager::Show(GameplayUIManager::instance->Ball, false);
+        engine::setActiveIfPresent(restartButton, false);
+        engine::setActiveIfPresent(skipButton, false);
+        engine::setActiveIfPresent(pauseButton, false);
+        engine::setActiveIfPresent(shopBtn, false);
+        engine::setActiveIfPresent(shotImg, false);
+        if (GameplayUIManager::instance) engine::setActiveIfPresent(GameplayUIManager::instance->Ball, false);
         GolfCamera::isStop = false;
         SkipLevel(world());
     }
@@ -74,7 +74,7 @@ void SkipMenuListener::GaveReward() {
 }
 
 void SkipMenuListener::ShowPlayControls(bool shown) {
-    GameplayUIManager::Show(pauseButton, shown);
-    GameplayUIManager::Show(shopBtn, shown);
-    GameplayUIManager::Show(shotImg, shown);
+    engine::setActiveIfPresent(pauseButton, shown);
+    engine::setActiveIfPresent(shopBtn, shown);
+    engine::setActiveIfPresent(shotImg, shown);
 }
