@@ -10,6 +10,7 @@
 //     "rect": { "anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y],
 //               "position": [x, y], "size": [w, h] },
 //     "components": [ { "type": "LevelConfig", "enabled": true, "<field>": <value>, ... } ],
+//       (a field named "type", "enabled" or "comment" goes in "fields": { "type": <value> })
 //     "children": [ <object>, { "template": "Props/Flag", "name": ..., "position": ... } ] }
 // A scene ("Scenes/<name>") has the same shape; its children become the scene's roots.
 // References: {"ref": "Child/Sub"} relative to the object carrying the component; ".." is the

@@ -361,16 +361,30 @@ private:
             if (key == "enabled") {
                 if (it.value().is_boolean()) proto.enabled = it.value().get<bool>();
                 else ok = fail("expected true or false, got " + jsonKind(it.value()));
-            } else if (const FieldInfo* field = proto.type->field(key)) {
-                json value = it.value();
-                if (field->compile(value, *this)) proto.fields.emplace_back(field, std::move(value));
-                else ok = false;
+            } else if (key == "fields") {
+                // Fields whose names the entry itself uses ("type", "enabled", "comment").
+                if (!it.value().is_object()) ok = fail("expected an object of fields, got " + jsonKind(it.value()));
+                else
+                    for (auto f = it.value().begin(); f != it.value().end(); ++f) {
+                        push(f.key());
+                        ok = compileField(f.key(), f.value(), proto) && ok;
+                        pop();
+                    }
             } else {
-                ok = fail(proto.type->name + " has no field \"" + key + "\"");
+                ok = compileField(key, it.value(), proto) && ok;
             }
             pop();
         }
         return ok;
+    }
+
+    bool compileField(const std::string& key, const json& source, ProtoComponent& proto) {
+        const FieldInfo* field = proto.type->field(key);
+        if (!field) return fail(proto.type->name + " has no field \"" + key + "\"");
+        json value = source;
+        if (!field->compile(value, *this)) return false;
+        proto.fields.emplace_back(field, std::move(value));
+        return true;
     }
 
     const std::string& file_;

@@ -40,10 +40,12 @@ void AdController::Awake() {
     };
     onAppRated = [] { AdConstants::userHasRatedApp(); };
     CrossPromotionDialog::onPromotionClosed.add(this, &AdController::PromotionClosed);
+    CrossPromotionDialog::onHideNativeBanner.add(this, &AdController::hideNativeBannerAd);
 }
 
 void AdController::OnDestroy() {
     CrossPromotionDialog::onPromotionClosed.remove(this, &AdController::PromotionClosed);
+    CrossPromotionDialog::onHideNativeBanner.remove(this, &AdController::hideNativeBannerAd);
     if (instance == this) {
         instance = nullptr;
         OrvuAnalysisManager::adControllerSwitches = nullptr;
@@ -93,8 +95,9 @@ void AdController::CheckInternetWithSelectedMethod() {
 void AdController::OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult) {
     bool working = connectionResult == OrvuInternetAvailability::ConnectionResult::Working;
     engine::log::info(working ? "------Internet Available------" : "------No Internet Available------");
-    // Only a check that found a working network allows the rating prompt.
-    AdConstants::shouldShowRateMenu.store(working && AdConstants::isInternetAvaialble.load());
+    // The prompt follows the belief, not the answer: the launch check sets the belief before it
+    // asks, so an offline launch still allows it; a failed ping clears both.
+    AdConstants::shouldShowRateMenu.store(AdConstants::isInternetAvaialble.load());
 }
 
 void AdController::CheckPing() { StartCoroutine(PingRoutine()); }

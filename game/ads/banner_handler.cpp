@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
+#include "game/levels/switch_level.h"
 
 namespace {
 
@@ -25,11 +26,18 @@ void BannerBackgroundHandler::Start() { world().keepAcrossScenes(gameObject()); 
 void BannerBackgroundHandler::OnEnable() {
     BannerHandler::OnUpdateBannerBg.add(this, &BannerBackgroundHandler::UpdateBanner);
     BannerHandler::OnDisableBanner.add(this, &BannerBackgroundHandler::DisableBanner);
+    SwitchLevel::onCoursePlaced.add(this, &BannerBackgroundHandler::LeaveMenuBanners);
 }
 
 void BannerBackgroundHandler::OnDisable() {
     BannerHandler::OnUpdateBannerBg.remove(this, &BannerBackgroundHandler::UpdateBanner);
     BannerHandler::OnDisableBanner.remove(this, &BannerBackgroundHandler::DisableBanner);
+    SwitchLevel::onCoursePlaced.remove(this, &BannerBackgroundHandler::LeaveMenuBanners);
+}
+
+void BannerBackgroundHandler::LeaveMenuBanners() {
+    BannerHandler::Disable(BannerType::Standard);
+    BannerHandler::Disable(BannerType::Native);
 }
 
 void BannerBackgroundHandler::OnDestroy() {

@@ -25,6 +25,8 @@ public:
     void OnDestroy() override;
     void UpdateBanner(BannerType type);
     void DisableBanner(BannerType type);
+    // A level has started: the standard and native banners of the menus go.
+    void LeaveMenuBanners();
 };
 
 class BannerHandler : public engine::Component {
@@ -36,6 +38,11 @@ public:
     BannerType type = BannerType::Standard;
 
     void Start() override { OnUpdateBannerBg.raise(type); }
+
+    // What a screen leaving a banner area calls: the backdrop hides that kind.
+    static void Disable(BannerType kind) {
+        if (OnDisableBanner.hasListeners()) OnDisableBanner.raise(kind);
+    }
 };
 
 // Spawns the ad object once per app run.

@@ -1,7 +1,7 @@
 #include "game/economy/player_manager.h"
 
 #include "engine/core/world.h"
-#include "game/ads/banner_events.h"
+#include "game/ads/banner_handler.h"
 #include "game/economy/player_customization.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"

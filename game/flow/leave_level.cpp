@@ -1,6 +1,6 @@
 #include "game/flow/leave_level.h"
 
-#include "game/ads/banner_events.h"
+#include "game/ads/banner_handler.h"
 #include "game/menus/menu_manager.h"
 #include "game/sound/button_sound.h"
 

@@ -7,7 +7,9 @@
 #include "engine/core/geometry.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/flow/skip_menu_listener.h"
 #include "game/golf/camera_switch_trigger.h"
+#include "game/progress/game_constants.h"
 #include "game/sound/sound_manager.h"
 
 namespace MyApp::Golf {
@@ -28,6 +30,11 @@ glm::vec3 normalizedOrZero(const glm::vec3& v) {
         return normalizedOrZero(v / std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}));
     }
     return !(length >= 1e-5f) || std::isinf(length) ? glm::vec3(0.0f) : v / length;
+}
+
+// The control bar's restart or skip button, shown or hidden; nothing without a control bar.
+void showBarButton(engine::Ref<engine::GameObject> SkipMenuListener::*button, bool shown) {
+    if (SkipMenuListener* bar = SkipMenuListener::instance) engine::setActiveIfPresent(bar->*button, shown);
 }
 
 float lengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
@@ -96,9 +103,11 @@ void GolfBall::setBallState(BallState state) {
         case BallState::Idle:
         case BallState::Touched:
             if (_rb) _rb->useGravity = false;
+            showBarButton(&SkipMenuListener::restartButton, false);
             break;
         case BallState::Released:
             if (_rb) _rb->useGravity = true;
+            showBarButton(&SkipMenuListener::restartButton, true);
             if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::SHOT);
             break;
         case BallState::Finish:
@@ -274,12 +283,15 @@ void GolfBall::ResetBall() {
     if (CameraSwitchTrigger::onTriggerStateChange.hasListeners()) CameraSwitchTrigger::onTriggerStateChange.raise(true);
     if (!Initialise()) return;
     ++numberofShoots;
-    // At the third reset the control bar will offer to skip a still-locked next level.
+    // The third reset offers to skip the level, while the next one is still locked.
+    if (numberofShoots == 3 && !GameConstants::GetCurrentLevelUnlocked(GameConstants::GetLevelToPlay() + 1))
+        showBarButton(&SkipMenuListener::skipButton, true);
 }
 
 void GolfBall::setBallIsInHole() {
     ballEvent = BallEvent::BallIsInHole;
     ballState = BallState::Finish;
+    showBarButton(&SkipMenuListener::restartButton, false);
 }
 
 void GolfBall::ballState_Released() { ReleasedStep(); }

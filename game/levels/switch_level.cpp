@@ -36,6 +36,7 @@ void SwitchLevel::Awake() {
     spawnedObject = world().instantiate(LevelSequence::CourseTemplate(entry.levelNo));
     if (!spawnedObject) return;  // the content error is already logged
     if (auto* config = spawnedObject->getComponent<LevelConfig>()) config->totalNumberofShots = entry.totalShhots;
+    if (onCoursePlaced.hasListeners()) onCoursePlaced.raise();
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // In the gameplay scene: instantiates the course of the stored slot, gives it the slot's shot
 // count and reports the level start; offers the actions that end a level.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "game/levels/level_sequence.h"
 
@@ -13,6 +14,9 @@ public:
 
     // The course of the running level.
     static inline engine::PerWorld<engine::Ref<engine::GameObject>> spawnedObject;
+    // Raised once the course is placed: the menus' standard and native banners leave with it
+    // (the banner backdrop listens).
+    static inline engine::Event<> onCoursePlaced;
 
     void Awake() override;
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/ads/ad_controller.h"
 #include "game/economy/shop_menu_listener.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
@@ -24,7 +25,7 @@ void HeaderMenuListener::UpdateHeader() {
 }
 
 void HeaderMenuListener::SettingsButtonClicked() {
-    // A static ad comes first here once ads are part of the game.
+    AdController::Show(AdController::AdType::STATIC);
     PlayButtonSound();
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::SETTINGS);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/ads/ad_controller.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/center_scroller_item.h"
 #include "game/menus/loading_menu_listener.h"
@@ -26,6 +27,18 @@ void LevelHandler::Awake() {
     GameConstants::SetLevelUnlocked(0);
     MarkUnlocked();
     SelectAndCentre();
+}
+
+void LevelHandler::OnEnable() {
+    AdController::gaveRewardMethod.add(this, &LevelHandler::GaveReward);
+    AdController::noRewardedVideoMethod.add(this, &LevelHandler::NoRewardedAd);
+    AdController::cancelRewardedAdMethod.add(this, &LevelHandler::CancelRewardedAd);
+}
+
+void LevelHandler::OnDisable() {
+    AdController::gaveRewardMethod.remove(this, &LevelHandler::GaveReward);
+    AdController::noRewardedVideoMethod.remove(this, &LevelHandler::NoRewardedAd);
+    AdController::cancelRewardedAdMethod.remove(this, &LevelHandler::CancelRewardedAd);
 }
 
 void LevelHandler::OnDestroy() {
@@ -65,12 +78,15 @@ void LevelHandler::Update() {
 
 void LevelHandler::LoadLevel(int levelNo) {
     levelNum = levelNo;
-    GameConstants::SetLevelToPlay(levelNo);
     if (!GameConstants::GetCurrentLevelUnlocked(levelNum)) {
-        // A rewarded ad unlocks it (GaveReward) once ads are part of the game.
+        // The slot becomes the level to play only once the ad has paid (GaveReward).
+        unlockPending_ = true;
+        AdController::Show(AdController::AdType::REWARDED);
         return;
     }
-    // A static ad comes first here once ads are part of the game.
+    unlockPending_ = false;
+    GameConstants::SetLevelToPlay(levelNo);
+    AdController::Show(AdController::AdType::STATIC);
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::LOADING);
     LoadingMenuListener::RequestScene(world(), LoadingMenuListener::SceneType::Gameplay, "Cutscene");
 }
@@ -84,9 +100,17 @@ void LevelHandler::LevelStatusUpdate() {
 }
 
 void LevelHandler::GaveReward() {
+    // A reward another screen asked for is not this list's to spend.
+    if (!unlockPending_) return;
+    unlockPending_ = false;
     GameConstants::SetLevelUnlocked(levelNum);
+    GameConstants::SetLevelToPlay(levelNum);
     engine::log::info("Level Is:" + std::to_string(levelNum));
     for (auto& entry : levels) setActive(entry.SelectedImage, false);
     MarkUnlocked();
     SelectAndCentre();
 }
+
+void LevelHandler::NoRewardedAd() { unlockPending_ = false; }
+
+void LevelHandler::CancelRewardedAd() { unlockPending_ = false; }

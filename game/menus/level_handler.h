@@ -27,13 +27,20 @@ public:
     engine::Ref<engine::ui::ScrollRect> scroller;
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void OnDestroy() override;
 
+    // An unlocked slot starts after a static ad; a locked one asks for a rewarded ad.
     void LoadLevel(int levelNo);
     void LevelStatusUpdate();
-    // A rewarded ad paid out while the list is open: unlocks the slot pressed last.
+    // A rewarded ad asked for by a locked slot paid out: unlocks that slot and makes it the
+    // level to play.
     void GaveReward();
+    // The ad was closed early or none could be shown: the slot stays locked.
+    void NoRewardedAd();
+    void CancelRewardedAd();
 
     // Which sky material a vertical scroll position shows.
     static int SkyIndex(float verticalPosition);
@@ -42,5 +49,6 @@ private:
     void MarkUnlocked();
     void SelectAndCentre();
     bool warnedSky_ = false;
+    bool unlockPending_ = false;  // a locked slot asked for a rewarded ad whose outcome has not come
     std::string sceneSky_;  // the borrowed scene sky's own material, given back on closing
 };

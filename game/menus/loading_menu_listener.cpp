@@ -2,13 +2,15 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/ads/ad_controller.h"
 #include "game/menus/menu_manager.h"
 
 void LoadingMenuListener::OnEnable() { onLoadingComplete.add(this, &LoadingMenuListener::OnLoadingComplete); }
 
 void LoadingMenuListener::OnDisable() {
     onLoadingComplete.remove(this, &LoadingMenuListener::OnLoadingComplete);
-    // The native banner it showed goes away with it, once ads are part of the game.
+    // The native banner shown over the loading screen goes with it.
+    if (AdController* ads = AdController::instance) ads->HideBannerAd(AdController::BannerAdTypes::NATIVE);
 }
 
 const char* LoadingMenuListener::SceneName(SceneType scene) {

@@ -2,6 +2,8 @@
 
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
+#include "game/ads/ad_controller.h"
+#include "game/ads/banner_handler.h"
 #include "game/economy/shop_menu_listener.h"
 #include "game/levels/cutscene_manager.h"
 #include "game/progress/game_constants.h"
@@ -25,11 +27,15 @@ void MainMenuListerner::PlayButtonClicked() {
         return;
     }
     PlayButtonSound();
-    GameConstants::SetLevelToPlay(HighestUnlockedLevel());
+    int level = HighestUnlockedLevel();
+    GameConstants::SetLevelToPlay(level);
     if (menus) menus->LoadNextMenu(S::LOADING);
-    // The banners and the static ad (from the fourth level on) come here once ads are part of
-    // the game.
+    // The menu's standard banner gives way to the native one the loading screen shows.
+    BannerHandler::Disable(BannerHandler::BannerType::Standard);
+    if (AdController* ads = AdController::instance) ads->ShowBannerAd(AdController::BannerAdTypes::NATIVE);
     CutsceneManager::cutsceneType = CutsceneManager::StartCutsceneFor(LevelsProgressHandler::currentLevel);
+    // From the fourth level on a static ad comes before the level.
+    if (level >= 3) AdController::Show(AdController::AdType::STATIC);
     // Content without the opening cutscene goes straight into the level.
     bool cutscenes = world().templateProvider() && world().templateProvider()->templateExists("Cutscenes/START");
     if (cutscenes) LoadingMenuListener::RequestScene(world(), LoadingMenuListener::SceneType::CutScene, "Cutscene");

@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
+#include "game/ads/ad_controller.h"
 #include "game/economy/shop_menu_listener.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/alert_menu_listener.h"
@@ -86,10 +87,10 @@ void MenuManager::Start() {
         GameConstants::SetPlayedFirstTime();
         return;
     }
-    // From the second launch on: the welcome-back notification; the rating prompt follows
-    // once the ad controller is part of the game.
+    // From the second launch on: the welcome-back notification, then the rating prompt.
     if (NotificationManager::instance)
         NotificationManager::instance->SendInGameNotification(NotificationManager::InGameNotification::Welcomeback);
+    if (AdController* ads = AdController::instance) ads->PromptRateMenu(false);
 }
 
 void MenuManager::Update() {

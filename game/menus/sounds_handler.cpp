@@ -2,16 +2,21 @@
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/world.h"
+#include "game/ads/ad_controller.h"
 #include "game/progress/game_constants.h"
 #include "game/sound/button_sound.h"
 
 void SoundsHandler::Start() {
-    // The banners switch here (standard off, native on) once ads are part of the game.
+    // The settings screen shows the native banner in place of the standard one.
+    if (AdController* ads = AdController::instance) {
+        ads->HideBannerAd(AdController::BannerAdTypes::BANNER);
+        ads->ShowBannerAd(AdController::BannerAdTypes::NATIVE);
+    }
     UpdateSound();
 }
 
 void SoundsHandler::OnDisable() {
-    // The native banner goes away here once ads are part of the game.
+    if (AdController* ads = AdController::instance) ads->HideBannerAd(AdController::BannerAdTypes::NATIVE);
 }
 
 void SoundsHandler::SoundButtonClicked() {

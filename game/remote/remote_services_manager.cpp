@@ -100,8 +100,9 @@ void RemoteServicesManager::OnRemoteDataFetched() {
     if (!service) return;
     for (const auto& [key, value] : service->allValues())
         for (auto& entry : remote_Data)
-            // Exact names: a key that is part of another entry's name must not overwrite it.
-            if (entry.name == key) StoreFetchedValue(entry, value);
+            // An entry takes every key its name contains ("level" feeds "levelSequence"); an
+            // empty key names nothing.
+            if (!key.empty() && entry.name.find(key) != std::string::npos) StoreFetchedValue(entry, value);
     engine::log::info("<color=green><b>Custom remote data fetched</b></color>");
 }
 

@@ -69,6 +69,8 @@ public:
     // Raised when the dialog closes: true for a rewarded one. The ad framework turns it into
     // its reward event, or into the closed event of the ad the dialog stood in for.
     static inline engine::Event<bool> onPromotionClosed;
+    // Raised by HideNativeBanner: the ad framework hides its native banner.
+    static inline engine::Event<> onHideNativeBanner;
     static constexpr int kCountdownFrom = 5;  // the texts read 5 to 0: six seconds
 
     engine::Ref<engine::ui::Image> crossPromoBG;
@@ -91,7 +93,9 @@ public:
     void SetCrossPromotion(const CrossPromoCreater::Data& card);
     void GetGame();
     void CloseAd();
-    void HideNativeBanner() {}  // the native banner belongs to the ad framework
+    void HideNativeBanner() {
+        if (onHideNativeBanner.hasListeners()) onHideNativeBanner.raise();
+    }
     bool countingDown() const { return countingDown_; }
 
 private:

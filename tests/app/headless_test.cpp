@@ -60,7 +60,7 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
     json play;
     for (const auto& button : menu["buttons"])
         if (button["label"] == "Play") play = button;
-    EXPECT_EQ(play["rect"], (json{{"x", 220}, {"y", 1394}, {"w", 640}, {"h", 180}}));
+    EXPECT_EQ(play["rect"], (json{{"x", 220}, {"y", 1300}, {"w", 640}, {"h", 180}}));
     session->execute("pointer down 10 10");
     EXPECT_EQ(session->execute("tap-text Play")["error"], "the pointer is held down: release it before a tap");
     session->execute("pointer up");
@@ -93,7 +93,9 @@ TEST_F(Headless, CommandsAnswerOneObjectEachAndBadOnesAnError) {
         if (key == "PlayerCoins") coins = entry;
     }
     EXPECT_TRUE(std::is_sorted(keys.begin(), keys.end()));
-    EXPECT_EQ(keys, (std::vector<std::string>{"FirstTime-", "LevelUnlocked_0", "Level_", "Permission_Status", "PlayerCoins"}));
+    // tROAS...: the revenue of the paid banners, gathered until it is worth reporting.
+    EXPECT_EQ(keys, (std::vector<std::string>{"FirstTime-", "LevelUnlocked_0", "Level_", "Permission_Status", "PlayerCoins",
+                                              "tROASBANNER", "tROASNATIVE"}));
     EXPECT_EQ(coins, (json{{"key", "PlayerCoins"}, {"kind", "int"}, {"value", 55}}));
     // Coins are flushed at once; a ball chosen waits for the next flush.
     EXPECT_EQ(session->execute("prefs")["pending"], json::array());
@@ -146,7 +148,7 @@ TEST(HeadlessBinary, PrintsOneJsonLinePerCommandAndKeepsTheSave) {
 // start cutscene) after the loading screen's wait.
 TEST(HeadlessBinary, APointerPressOnPlayStartsPlay) {
     auto dir = freshDir("press-play");
-    auto lines = runBinary("frames 200\\npointer down 540 1484\\nframes 5\\npointer up\\nframes 250\\nstate\\nquit\\n",
+    auto lines = runBinary("frames 200\\npointer down 540 1390\\nframes 5\\npointer up\\nframes 250\\nstate\\nquit\\n",
                            "--headless --data-dir '" + dir.string() + "'");
     ASSERT_EQ(lines.size(), 7u);
     EXPECT_EQ(lines[5]["scene"], "Cutscene");

@@ -94,6 +94,7 @@ TEST_F(MenuRoad, PlayAndTheLevelListLeadIntoTheLevelAfterTheLoadingWait) {
 
     launch();  // a second launch
     run("seconds 3.5");
+    press("RATEUS/Box/Later");  // a returning player is asked for a rating first
     json texts = state()["texts"];
     EXPECT_NE(std::find(texts.begin(), texts.end(), "3"), texts.end()) << "the progress display shows the level Play starts";
     press("MAINMENU/Play");

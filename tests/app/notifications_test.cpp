@@ -42,7 +42,7 @@ TEST(NotificationsGame, RemindersAreReplacedEachLaunchAndAReturningPlayerIsWelco
     EXPECT_EQ(reminders[0], "The greens miss you \U0001F642");
 
     json second = launch(dir.path());
-    EXPECT_EQ(second["menu"]["overlays"], json::array({"TOAST"}));
+    EXPECT_EQ(second["menu"]["overlays"], json::array({"RATEUS", "TOAST"})) << "the rating prompt comes too";
     bool welcomed = false;
     for (const auto& text : second["texts"]) welcomed = welcomed || text == "Welcome back \U0001F60D\nReady for the next hole?";
     EXPECT_TRUE(welcomed) << second["texts"];
@@ -55,7 +55,7 @@ TEST(NotificationsGame, APlayerWhoRefusedForGoodGetsNeitherPromptNorReminders) {
     EXPECT_TRUE(scheduledTitles(dir.path()).empty());
     json again = launch(dir.path(), "allowed");  // the stored answer stands; no new prompt
     EXPECT_TRUE(scheduledTitles(dir.path()).empty());
-    EXPECT_EQ(again["menu"]["overlays"], json::array());
+    EXPECT_EQ(again["menu"]["overlays"], json::array({"RATEUS"})) << "no welcome-back toast, only the rating prompt";
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // console errors and draws, level 1 is won by a touch drag on the ball (the bot's recorded
 // winning shot), and after a reload the level it unlocked is still unlocked.
 //   node page_test.cjs URL SOLUTION_FILE [SHOTS_DIR]
-// With SHOTS_DIR it also writes main-menu.png and level1-drag.png there.
+// With SHOTS_DIR it also writes main-menu.png, level1-drag.png and settings.png there, each
+// with its banner.
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -22,6 +23,7 @@ function check(ok, what) {
 }
 
 const state = (page) => page.evaluate(() => Module.gameState());
+const bannerUp = (s, kind) => !!(s.ads && s.ads.banners[kind] && s.ads.banners[kind].visible);
 async function waitFor(page, what, predicate, timeoutMs) {
   const until = Date.now() + timeoutMs;
   let last = null;
@@ -33,9 +35,9 @@ async function waitFor(page, what, predicate, timeoutMs) {
   throw new Error(`timed out waiting for ${what}; last state: ${JSON.stringify(last).slice(0, 600)}`);
 }
 
-async function tapButton(page, label) {
+async function tapButton(page, label, by = 'label') {
   const s = await state(page);
-  const button = s.buttons.find((b) => b.label === label && b.interactable);
+  const button = s.buttons.find((b) => b[by] === label && b.interactable);
   if (!button) throw new Error(`no button "${label}" on screen`);
   const r = button.rect;
   const [x, y] = await page.evaluate((x, y) => Module.toPage(x, y), r.x + r.w / 2, r.y + r.h / 2);
@@ -79,6 +81,7 @@ async function main() {
     check(frames >= 1, `the first frame is drawn (${frames} so far)`);
 
     await waitFor(page, 'the main menu', (s) => s.menu && s.menu.currentState === 'MAINMENU' && s.menu.screen === 'MAINMENU', 20000);
+    await waitFor(page, "the main menu's banner", (s) => bannerUp(s, 'standard'), 10000);
     await new Promise((r) => setTimeout(r, 700));  // the menu's entrance animation
     if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'main-menu.png') });
     check(await page.evaluate(() => document.getElementById('save-problem').style.display !== 'block'),
@@ -92,6 +95,8 @@ async function main() {
     await waitFor(page, 'level 1 ready for a shot', (s) => s.scene === 'Gameplay' && s.ball && s.ball.state === 'Idle' &&
                   s.level && !s.level.preview && s.ball.screen, 30000);
     await new Promise((r) => setTimeout(r, 1000));  // the camera settles on the ball
+    const inLevel = await waitFor(page, "the level's banner", (s) => bannerUp(s, 'adaptive'), 10000);
+    check(!bannerUp(inLevel, 'standard') && !bannerUp(inLevel, 'native'), "the level shows its own banner alone");
     const savesBefore = await page.evaluate(() => Module.savesWritten || 0);
 
     const shot = solution.shots[0];
@@ -126,7 +131,17 @@ async function main() {
     // A new visit: the save comes back from IndexedDB.
     await openPage(page);
     await waitFor(page, 'the main menu after the reload', (s) => s.menu && s.menu.currentState === 'MAINMENU' && s.menu.screen === 'MAINMENU', 20000);
+    // A returning player is asked for a rating first.
+    await waitFor(page, 'the rating prompt', (s) => s.menu.overlays.includes('RATEUS'), 10000);
+    await tapButton(page, 'Later');
     await new Promise((r) => setTimeout(r, 700));
+    await tapButton(page, 'Header/Settings', 'path');
+    await waitFor(page, "the settings' banner", (s) => s.menu.currentState === 'SETTINGS' && bannerUp(s, 'native') &&
+                  !bannerUp(s, 'standard'), 10000);
+    await new Promise((r) => setTimeout(r, 700));
+    if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'settings.png') });
+    await tapButton(page, 'Header/Back', 'path');
+    await waitFor(page, 'the main menu again', (s) => s.menu.currentState === 'MAINMENU' && !bannerUp(s, 'native'), 10000);
     await tapButton(page, 'Levels');
     const list = await waitFor(page, 'the level list', (s) => s.menu && s.menu.levelList, 10000);
     check(list.menu.levelList.unlocked.includes(1), `level 2 is still unlocked after the reload (unlocked: ${JSON.stringify(list.menu.levelList.unlocked)})`);

@@ -1,7 +1,7 @@
 """The level list (LEVELS): a grid of numbered round badges in a scroll view over a sky that
 changes as the list scrolls (the menu scene's own sky: the scene draws one sky backdrop)."""
-from ui import (BOTTOM, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, WHITE, call, canvas, image, node,
-                rect, text)
+from ui import (BANNER_HEIGHT, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, WHITE, banner, call, canvas, image,
+                node, rect, text)
 
 LEVELS = 100
 COLUMNS = 4
@@ -9,6 +9,7 @@ BADGE = 190        # px, a badge's side
 ROW_PITCH = 250    # px from one row to the next
 PAD = 60           # px above the first row and below the last
 LIST_TOP = 420     # px, where the scroll view starts (under the header and the title)
+LIST_BOTTOM = BANNER_HEIGHT + 30  # px, where it ends (above the menu's banner)
 # Bottom of the list (the last levels) to the top (the first ones): the sky darkens as you go.
 SKY = ["sky_night", "sky_violet", "sky_dusk", "sky_mint", "sky_blue"]
 
@@ -37,8 +38,8 @@ def level_list():
     entries = [entry(slot) for slot in range(LEVELS)]
     content = node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0],
                                "size": [0, content_height]}, [], entries)
-    view = node("List", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, LIST_TOP / 2 - BOTTOM / 2],
-                         "size": [-2 * SIDE, -(LIST_TOP + BOTTOM)]},
+    view = node("List", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, LIST_TOP / 2 - LIST_BOTTOM / 2],
+                         "size": [-2 * SIDE, -(LIST_TOP + LIST_BOTTOM)]},
                 [image([0.09, 0.16, 0.36, 0.84], "rounded", raycast=True),
                  {"type": "ScrollRect", "content": {"ref": "Content"}, "vertical": True}], [content])
     heading = node("Title", rect((0.5, 0), (0, 250), (1000, 140)), [text("Levels", 104, bold=True, outline=True)])
@@ -48,5 +49,5 @@ def level_list():
     screen = canvas("Canvas", 0, [heading, view])
     return node("LEVELS", None,
                 [{"type": "LevelHandler", "skyMat": SKY, "levels": locks,
-                  "scroller": {"ref": "Canvas/List"}}],
+                  "scroller": {"ref": "Canvas/List"}}, banner("Standard")],
                 [screen])

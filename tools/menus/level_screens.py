@@ -3,8 +3,8 @@ gameplay HUD that the gameplay scene carries. They sit above the HUD and below t
 screen."""
 from gifts import gift_handler, gift_meter
 from screens import progress_display
-from ui import (BOTTOM, COIN_GOLD, DARK_TEXT, FILL, GREEN, REWARD_FACE, SIDE, TOP, WHITE, button, call, canvas,
-                card, icon, image, node, rect, shade, text)
+from ui import (BANNER_HEIGHT, COIN_GOLD, DARK_TEXT, FILL, GREEN, REWARD_FACE, SIDE, TOP, WHITE, banner, button, call,
+                canvas, card, icon, image, node, rect, shade, text)
 
 LEVEL_SCREEN_ORDER = 6  # over the HUD (5), under the loading screen (20)
 HUD_ORDER = 5
@@ -34,12 +34,14 @@ def pair(y, left, right, component):
 
 def paused():
     c = "PauseMenuListener"
-    box = card("Box", rect((0.5, 0.5), (0, 0), (900, 770)), [
+    # In the upper part of the screen: the native banner takes the lower one.
+    box = card("Box", rect((0.5, 0), (0, TOP + 200), (900, 770), pivot=(0.5, 0)), [
         heading("Paused", 70, 110),
         wide_button("Resume", 280, "ResumeButtonClicked", c, "Resume", icon_sprite="play"),
         *pair(520, ("Restart", "restart", "RestartButtonClicked"), ("Home", "home", "HomeButtonClicked"), c),
     ])
-    return canvas("PAUSED", LEVEL_SCREEN_ORDER, [shade(), box], [{"type": c, "MainObject": {"ref": "/"}}])
+    return canvas("PAUSED", LEVEL_SCREEN_ORDER, [shade(), box],
+                  [{"type": c, "MainObject": {"ref": "/"}}, banner("Native")])
 
 
 def coins_row(y):
@@ -119,7 +121,8 @@ def revive():
 
 def hud(ball_ref):
     """The gameplay HUD: level and shots at the top, pause on the right; restart, shop and skip
-    along the bottom. Restart and skip stay out of the play area's middle."""
+    along the bottom, above the adaptive banner. Restart and skip stay out of the play area's
+    middle; they show as the ball allows (restart while it rolls, skip from the third reset)."""
     ui = "/HUD"
     bar = "SkipMenuListener"
     level = node("Level", rect((0, 0), (SIDE, TOP - 30), (330, ROUND), pivot=(0, 0)), [image([0.1, 0.14, 0.26, 0.7], "rounded")],
@@ -133,21 +136,25 @@ def hud(ball_ref):
                   node("Ball", rect((0.5, 0), (-80, 100), (70, 70), pivot=(0.5, 0)), [image(WHITE, "circle")])])
     pause = button("Pause", rect((1, 0), (-SIDE, TOP - 30), (ROUND, ROUND), pivot=(1, 0)),
                    [call(ui, "GameplayUIManager", "PauseMenuClicked")], style="secondary", children=[icon("pause", 84)])
-    restart = button("Restart", rect((0, 1), (SIDE, -BOTTOM), (ROUND, ROUND), pivot=(0, 1)),
+    bottom = BANNER_HEIGHT + 40
+    restart = button("Restart", rect((0, 1), (SIDE, -bottom), (ROUND, ROUND), pivot=(0, 1)),
                      [call(ui, bar, "RestartButtonClicked")], style="secondary", children=[icon("restart", 90)])
-    shop = button("Shop", rect((1, 1), (-SIDE, -BOTTOM - ROUND - 40), (ROUND, ROUND), pivot=(1, 1)),
+    shop = button("Shop", rect((1, 1), (-SIDE, -bottom - ROUND - 40), (ROUND, ROUND), pivot=(1, 1)),
                   [call(ui, "GameplayUIManager", "ShopBtn")], style="secondary", children=[icon("bag", 90)])
-    skip = button("Skip", rect((1, 1), (-SIDE, -BOTTOM), (300, ROUND), pivot=(1, 1)),
+    skip = button("Skip", rect((1, 1), (-SIDE, -bottom), (300, ROUND), pivot=(1, 1)),
                   [call(ui, bar, "SkipButtonClicked")], "Skip", "reward",
                   children=[icon("skip", 70, WHITE, (-90, -6))], text_size=60)
     for b in (skip,):
         b["children"][1]["rect"]["position"] = [40, -6]  # the caption beside the icon
+    for b in (restart, skip):
+        b["active"] = False  # the ball shows them
     controls = node("Controls", FILL, [], [level, shots, pause, restart, shop, skip])
     return canvas("HUD", HUD_ORDER, [controls], [
         {"type": "GameplayUIManager", "shotStatus": {"ref": "Controls/Shots/Value"}, "ShotImg": {"ref": "Controls/Shots"},
          "Ball": {"ref": ball_ref}, "mainObj": {"ref": "Controls"}, "levelText": {"ref": "Controls/Level/Text"}},
         {"type": bar, "skipButton": {"ref": "Controls/Skip"}, "restartButton": {"ref": "Controls/Restart"},
          "pauseButton": {"ref": "Controls/Pause"}, "shotImg": {"ref": "Controls/Shots"}, "shopBtn": {"ref": "Controls/Shop"}},
+        banner("Adaptive"),
     ])
 
 

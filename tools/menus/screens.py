@@ -1,6 +1,6 @@
 """The small screens: main menu, settings, loading, quit, alert and toast."""
-from ui import (BOTTOM, DARK_TEXT, FILL, GREEN, LOCKED_GREY, PRIMARY_FACE, SIDE, SKY_DEEP, TOP, WHITE, button,
-                call, canvas, card, icon, image, node, rect, shade, text)
+from ui import (BANNER_HEIGHT, BOTTOM, DARK_TEXT, FILL, GREEN, LOCKED_GREY, PRIMARY_FACE, SIDE, SKY_DEEP, TOP, WHITE,
+                banner, button, call, canvas, card, icon, image, node, rect, shade, text)
 
 HEADER_BOTTOM = TOP + 150  # the header bar of the menu scene ends here
 
@@ -52,19 +52,20 @@ def drawer():
 
 
 def main_menu():
-    play = button("Play", rect((0.5, 1), (0, -BOTTOM - 250), (640, 180), pivot=(0.5, 1)),
+    above_banner = BANNER_HEIGHT + 40
+    play = button("Play", rect((0.5, 1), (0, -above_banner - 250), (640, 180), pivot=(0.5, 1)),
                   [call("/", "MainMenuListerner", "PlayButtonClicked")], "Play", text_size=80,
                   children=[icon("play", 70, pos=(-170, -6))])
-    levels = button("Levels", rect((0.5, 1), (-170, -BOTTOM - 40), (310, 160), pivot=(0.5, 1)),
+    levels = button("Levels", rect((0.5, 1), (-170, -above_banner), (310, 160), pivot=(0.5, 1)),
                     [call("/", "MainMenuListerner", "LevelsButtonClicked")], "Levels", "secondary")
-    shop = button("Shop", rect((0.5, 1), (170, -BOTTOM - 40), (310, 160), pivot=(0.5, 1)),
+    shop = button("Shop", rect((0.5, 1), (170, -above_banner), (310, 160), pivot=(0.5, 1)),
                   [call("/", "MainMenuListerner", "ShopButtonClicked")], "Shop", "secondary")
     gift = button("Free Gift", rect((1, 0.5), (-SIDE, -120), (180, 180), pivot=(1, 0.5)),
                   [call("/", "MainMenuListerner", "FreeGiftButtonClicked")], style="reward",
                   children=[icon("gift", 100, WHITE)])
     return canvas("MAINMENU", 0, [title("MINIGOLF", HEADER_BOTTOM + 130, 120),
                                   progress_display(HEADER_BOTTOM + 340), gift, drawer(), play, levels, shop],
-                  [{"type": "MainMenuListerner"}])
+                  [{"type": "MainMenuListerner"}, banner("Standard")])
 
 
 def settings():
@@ -84,7 +85,8 @@ def settings():
                [icon("speaker", 90, DARK_TEXT, (-320, 0)),
                 node("Caption", rect((0, 0.5), (170, 0), (360, 100), pivot=(0, 0.5)),
                      [text("Sound", 64, bold=True, color=DARK_TEXT, align="MiddleLeft")]), switch])
-    body = card("Card", rect((0.5, 0), (0, HEADER_BOTTOM + 160), (920, 900), pivot=(0.5, 0)),
+    # Above the native banner the screen shows (its top at 1170 on a 1920-high screen).
+    body = card("Card", rect((0.5, 0), (0, HEADER_BOTTOM + 60), (920, 840), pivot=(0.5, 0)),
                 [node("Heading", rect((0.5, 0), (0, 60), (840, 140), pivot=(0.5, 0)),
                       [text("Settings", 96, bold=True, color=DARK_TEXT)]),
                  row,

@@ -1,18 +1,19 @@
 """The shop screen (SHOP): a coins tab with three ad-paid packs and a customization tab with
 the character, outfit, stick and ball rows and the two buy buttons. The player figure stands
 above the rows (PlayerManager's shop spot)."""
-from ui import (BOTTOM, COIN_GOLD, DARK_TEXT, PRIMARY_FACE, REWARD_FACE, SECONDARY_FACE, SIDE, TOP, WHITE, button,
-                call, canvas, card, icon, image, node, rect, text)
+from ui import (BOTTOM, COIN_GOLD, DARK_TEXT, PRIMARY_FACE, REWARD_FACE, SECONDARY_FACE, SIDE, TOP, WHITE, banner,
+                button, call, canvas, card, icon, image, node, rect, text)
 
 HEADER_BOTTOM = TOP + 150
 TAB_Y = HEADER_BOTTOM + 40
 PACKS = [("100", "Buy_100Coins", 100, 2), ("300", "Buy_300Coins", 350, 3), ("500", "Buy_500Coins", 500, 4)]
 ROWS = [("Character", "Chracter", "characterText"), ("Outfit", "Outfit", "outfitText"),
         ("Stick", "Sticks", "sticksText"), ("Ball", "Ball", "BallsText")]
-ROW_TOP = 1060   # px, the first customization row
+# The rows and the buy buttons end above the menu's banner (BANNER_HEIGHT from the bottom).
+ROW_TOP = 1000   # px, the first customization row
 ROW_PITCH = 150  # px
 ROW_H = 140      # px, also the arrow buttons' side
-BUY_Y = 1672     # px, the buy buttons' top
+BUY_Y = 1605     # px, the buy buttons' top
 
 
 def shop_call(method):
@@ -104,4 +105,4 @@ def shop():
         listener[f"adCount_coins{amount}"] = ads
     for caption, _method, field in ROWS:
         listener[field] = {"ref": f"Customization Panel/{caption} Row/Number"}
-    return canvas("SHOP", 0, [tabs(), coins_panel(), customization_panel()], [listener])
+    return canvas("SHOP", 0, [tabs(), coins_panel(), customization_panel()], [listener, banner("Standard")])

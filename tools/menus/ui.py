@@ -18,6 +18,10 @@ SHADE = [0.05, 0.08, 0.16, 0.55]
 
 SCREEN_W, SCREEN_H = 1080, 1920
 SIDE, TOP, BOTTOM = 48, 96, 96
+# The ad banners sit on the bottom edge (content/Ads/AdController.json): a 50-unit banner and a
+# 250-unit medium rectangle at three logical pixels per unit. Screens that carry one keep their
+# controls above it.
+BANNER_HEIGHT, NATIVE_HEIGHT = 150, 750
 
 
 def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(100, 100), pivot=None, anchor_max=None):
@@ -104,6 +108,11 @@ def button(name, rect_, on_click, caption=None, style="primary", children=(), te
     if not interactable:
         btn["interactable"] = False
     return node(name, rect_, [image(edge, "rounded", raycast=True), btn], inner)
+
+
+def banner(kind):
+    """The marker that asks for the screen's banner when it opens: Standard, Native or Adaptive."""
+    return {"type": "BannerHandler", "fields": {"type": kind}}
 
 
 def canvas(name, order, children, extra_components=()):

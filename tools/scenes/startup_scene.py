@@ -48,6 +48,9 @@ scene = {
         {"template": "Shared/Remote Services"},
         # Spawns the ad controller once per run (it survives every scene load).
         {"name": "Ads Loader", "components": [{"type": "LoadAdsController", "AdsPrefab": "Ads/AdController"}]},
+        # Turns each screen's banner marker into a banner shown or hidden (kept across scenes).
+        # The network's banners are drawn where they are placed, so no backdrop areas are set.
+        {"name": "Banner Background", "components": [{"type": "BannerBackgroundHandler", "staticallyInstanced": True}]},
         {"name": "Scene Loader", "components": [{"type": "LoadSceneManager", "delay": DELAY, "sceneName": "MenuScene"}]},
         loading,
     ],

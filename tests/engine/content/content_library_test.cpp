@@ -15,6 +15,7 @@ public:
     engine::content::TemplateRef prefab;
     engine::content::ContentEvent onHit;
     int pings = 0;
+    std::string kind;  // registered as "type", the name a component entry itself uses
     int awakeTargetSeen = -1;  // fields and references are set before Awake
     void Awake() override { awakeTargetSeen = target ? 1 : 0; }
     void Add(int n) { count += n; }
@@ -32,6 +33,7 @@ struct ContentFixture : ::testing::Test {
             .field("target", &Probe::target)
             .field("prefab", &Probe::prefab)
             .field("onHit", &Probe::onHit)
+            .field("type", &Probe::kind)
             .method("Add", &Probe::Add)
             .method("Ping", &Probe::Ping);
         library = std::make_unique<engine::content::ContentLibrary>(MINIGOLF_FIXTURE_DIR "/content", registry);
@@ -65,6 +67,13 @@ TEST_F(ContentFixture, NestedTemplatesReferencesAndEventsAreWired) {
     EXPECT_EQ(copy->getComponent<Probe>()->target->path(), "Gate/Gate/Left/Cap");
 }
 
+TEST_F(ContentFixture, AFieldNamedLikeTheEntrysOwnKeysIsSetThroughFields) {
+    engine::GameObject* typed = t.world.instantiate("Props/Typed");
+    ASSERT_NE(typed, nullptr);
+    EXPECT_EQ(typed->getComponent<Probe>()->kind, "Native");
+    EXPECT_EQ(typed->getComponent<Probe>()->count, 2);
+}
+
 TEST_F(ContentFixture, TemplateErrorsNameTheFileAndTheJsonLocation) {
     struct Case {
         const char* path;
@@ -74,6 +83,7 @@ TEST_F(ContentFixture, TemplateErrorsNameTheFileAndTheJsonLocation) {
         {"Bad/WrongKind", "WrongKind.json: /children/1/components/0/count: expected an integer, got a string"},
         {"Bad/UnknownType", "UnknownType.json: /components/0/type: unknown component type \"Nope\""},
         {"Bad/UnknownField", "UnknownField.json: /components/0/cuont: Probe has no field \"cuont\""},
+        {"Bad/FieldsNotObject", "FieldsNotObject.json: /components/0/fields: expected an object of fields, got an array"},
         {"Bad/BadPath", "BadPath.json: /components/0/target: no object at path \"Missing/Child\""},
         {"Bad/BadMethod", "BadMethod.json: /components/0/onHit/0: Add takes an integer argument"},
         {"Bad/MissingNested", "MissingNested.json: /children/0/template: template \"Props/Nowhere\" cannot be used"},

@@ -117,22 +117,24 @@ TEST_F(Skip, TheFailScreensSkipUnlocksTheLevelAfterTheHighestAndPaysOnce) {
 
 TEST_F(Skip, TheHudSkipPaysOncePerLevelLoadAndDropsItsHandlerWithoutAnAd) {
     installAds();
-    for (int slot = 0; slot <= 4; ++slot) GameConstants::SetLevelUnlocked(slot);
+    GameConstants::SetLevelUnlocked(1);
     playLevel(1);
+    // The skip is offered from the third reset of the ball on (its state table is in the HUD's tests).
+    for (int reset = 0; reset < 3; ++reset) GolfGameManager::ball->ResetBall();
     game.tap("HUD/Controls/Skip");
     AdController::noRewardedVideoMethod.raise();
     AdController::gaveRewardMethod.raise();
-    EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(5)) << "no ad, no skip";
+    EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(2)) << "no ad, no skip";
 
     game.tap("HUD/Controls/Skip");
     game.tap("HUD/Controls/Skip");
     AdController::gaveRewardMethod.raise();
     game.t.frames(1);
-    EXPECT_TRUE(GameConstants::GetCurrentLevelUnlocked(5));
+    EXPECT_TRUE(GameConstants::GetCurrentLevelUnlocked(2));
     EXPECT_EQ(screen(), "GAMEEND");
     EXPECT_FALSE(SkipMenuListener::instance->restartButton->activeSelf());
     SkipMenuListener::instance->GaveReward();
-    EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(6));
+    EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(3));
 }
 
 // The last shot stops short of the hole.

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/ads/ad_controller.h"
-#include "game/ads/banner_events.h"
+#include "game/ads/banner_handler.h"
 #include "game/flow/game_end_menu_listener.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/levels_progress_handler.h"

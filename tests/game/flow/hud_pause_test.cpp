@@ -85,6 +85,67 @@ TEST_F(Hud, HomeFromPauseReturnsToTheMainMenuAtFullSpeed) {
     EXPECT_EQ(timeScale(), 1.0f);
 }
 
+// Restart shows only while the ball rolls; skip comes with the third reset, while the next
+// level is still locked, and is not offered again by a fourth.
+TEST_F(Hud, RestartAndSkipFollowTheBall) {
+    using MyApp::Golf::GolfBall;
+    using State = GolfBall::BallState;
+    struct Step {
+        const char* what;
+        State state;       // the ball's state after the step
+        bool restart;      // shown after the step
+        bool skip;
+    };
+    struct Case {
+        bool nextUnlocked;
+        std::vector<Step> steps;
+    };
+    const std::vector<Step> locked = {
+        {"level start", State::Idle, false, false},
+        {"finger on the ball", State::Touched, false, false},
+        {"pulled and let go", State::Released, true, false},
+        {"first reset", State::Idle, false, false},
+        {"second reset", State::Idle, false, false},
+        {"third reset", State::Idle, false, true},
+        {"skip hidden, fourth reset", State::Idle, false, false},
+        {"finger on the ball", State::Touched, false, false},
+        {"pulled and let go", State::Released, true, false},
+        {"holed", State::Finish, false, false},
+    };
+    std::vector<Step> unlocked = locked;
+    unlocked[5].skip = false;
+    for (const Case& c : {Case{false, locked}, Case{true, unlocked}}) {
+        SCOPED_TRACE(c.nextUnlocked ? "next level unlocked" : "next level locked");
+        if (c.nextUnlocked) GameConstants::SetLevelUnlocked(1);
+        playLevel(0);
+        game.t.seconds(3.0f);  // the opening camera pass is over
+        GolfBall* ball = GolfGameManager::ball.get();
+        ASSERT_NE(ball, nullptr);
+        auto& input = game.world().input();
+        auto onScreen = [&](const glm::vec3& p) { return ball->_camera->worldToScreenPoint(p); };
+        for (const Step& step : c.steps) {
+            std::string what = step.what;
+            if (what == "finger on the ball") {
+                input.pressPointer(onScreen(ball->Position()));
+                game.t.frames(1);
+            } else if (what == "pulled and let go") {
+                input.movePointer(onScreen(ball->Position() - glm::vec3(0, 0, 0.5f * ball->maxForceDistance)));
+                game.t.frames(4);
+                input.releasePointer();
+                game.t.frames(2);
+            } else if (what == "holed") {
+                ball->setBallIsInHole();
+            } else if (what.ends_with("reset")) {
+                if (what.starts_with("skip hidden")) SkipMenuListener::instance->skipButton->setActive(false);
+                ball->ResetBall();
+            }
+            EXPECT_EQ(ball->ballState, step.state) << step.what;
+            EXPECT_EQ(game.showing("HUD/Controls/Restart"), step.restart) << step.what;
+            EXPECT_EQ(game.showing("HUD/Controls/Skip"), step.skip) << step.what;
+        }
+    }
+}
+
 TEST_F(Hud, TheBannerSwitchOffIsRaisedOnlyWithListeners) {
     std::vector<BannerBackgroundHandler::BannerType> raised;
     int key = 0;

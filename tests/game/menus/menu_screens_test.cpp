@@ -219,16 +219,20 @@ TEST_F(LevelList, AShortSkyListIsReportedAndTheSkyKept) {
     EXPECT_EQ(log.count("skyMat holds 2 materials; the level list wants entry 4"), 1);
 }
 
-TEST_F(LevelList, ALockedLevelIsRememberedButNotStarted) {
+// The rewarded unlock itself is played through the simulated network in
+// tests/app/ad_placements_road_test.cpp; here, what the list does around it.
+TEST_F(LevelList, ALockedLevelNeitherStartsNorBecomesTheLevelToPlayAndOnlyItsOwnAdUnlocksIt) {
+    GameConstants::SetLevelToPlay(0);
     openList();
-    list->LoadLevel(5);
-    game.t.frames(1);
-    EXPECT_EQ(GameConstants::GetLevelToPlay(), 5);
+    list->GaveReward();  // a reward some other screen asked for
+    EXPECT_TRUE(list->levels[5].LockImage->activeSelf());
+    game.tap("LEVELS/Canvas/List/Content/Level 6");
     EXPECT_EQ(menus().currentState, S::LEVELS);
-    list->GaveReward();  // what the rewarded ad will do
-    EXPECT_FALSE(list->levels[5].LockImage->activeSelf());
-    EXPECT_TRUE(list->levels[5].SelectedImage->activeSelf());
-    EXPECT_FALSE(list->levels[0].SelectedImage->activeSelf());
+    EXPECT_EQ(GameConstants::GetLevelToPlay(), 0) << "no ad controller: no ad paid";
+    EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(5));
+    list->NoRewardedAd();
+    list->GaveReward();  // after the outcome came: not this press's reward
+    EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(5));
 }
 
 TEST_F(LevelList, AListThatFitsItsViewDoesNotScroll) {

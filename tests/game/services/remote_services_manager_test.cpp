@@ -49,15 +49,16 @@ TEST_F(RemoteServices, LevelReportsCarryOneParameterWithTheLevelNumberText) {
     EXPECT_EQ(w.analytics.events[1].parameters, (nlohmann::json{{"completed", "8"}}));
 }
 
-TEST_F(RemoteServices, KeysMatchEntryNamesExactlyAndEveryEntryWithThatNameGetsTheValue) {
-    auto& m = manager({entry("levelSequence", DataType::STRING), entry("level", DataType::STRING),
-                       entry("level", DataType::NUMBER), entry("unrelated", DataType::NUMBER)});
+TEST_F(RemoteServices, AKeyFeedsEveryEntryWhoseNameContainsItInListOrder) {
+    auto& m = manager({entry("levelSequence", DataType::STRING), entry("level", DataType::NUMBER),
+                       entry("Level", DataType::STRING), entry("unrelated", DataType::NUMBER)});
     w.serve({{"level", "12.9"}, {"other", "x"}});
     fetch(m);
-    // The key "level" is part of "levelSequence": that entry must keep its own value.
-    EXPECT_EQ(heard, (std::vector<std::string>{"level=0/12.9/false", "level=12//false"}));
-    EXPECT_EQ(m.remote_Data[0].DefaultValue_String, "");
-    EXPECT_EQ(m.remote_Data[2].DefaultValue_Number, 12);
+    // "levelSequence" contains "level"; the match is case-sensitive, so "Level" keeps its value.
+    EXPECT_EQ(heard, (std::vector<std::string>{"levelSequence=0/12.9/false", "level=12//false"}));
+    EXPECT_EQ(m.remote_Data[0].DefaultValue_String, "12.9");
+    EXPECT_EQ(m.remote_Data[1].DefaultValue_Number, 12);
+    EXPECT_EQ(m.remote_Data[2].DefaultValue_String, "");
 }
 
 TEST_F(RemoteServices, ABadValueSkipsItsEntryOnlyAndTheOthersStillGetTheirs) {
