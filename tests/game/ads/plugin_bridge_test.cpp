@@ -2,7 +2,9 @@
 
 #include "game/ads/banner_handler.h"
 #include "game/ads/plugin_callbacks_manager.h"
+#include "game/levels/switch_level.h"
 #include "game/menus/toast_menu_listener.h"
+#include "game/services/cross_promotion.h"
 #include "tests/game/ads/ad_world.h"
 #include "tests/game/menus/menu_world.h"
 
@@ -166,6 +168,22 @@ TEST(BannerBackdrop, ScreensAskForTheirBannerAndSwitchItOff) {
     BannerHandler::OnDisableBanner.raise(B::Adaptive);
     EXPECT_FALSE(w.ads->adaptiveBannerView->IsVisible());
     EXPECT_TRUE(w.ads->bannerView->IsVisible());
+    // A course placed: the menus' standard banner goes (the native one with it).
+    ASSERT_TRUE(SwitchLevel::onCoursePlaced.hasListeners());
+    SwitchLevel::onCoursePlaced.raise();
+    EXPECT_FALSE(w.ads->bannerView->IsVisible());
+}
+
+// The house-ad dialog's action hides the framework's native banner.
+TEST(BannerBackdrop, ThePromotionDialogHidesTheNativeBanner) {
+    BridgeWorld w;
+    w.menus.t.frames(1);
+    w.ads->ShowBannerAd(AdController::BannerAdTypes::NATIVE);
+    w.menus.t.seconds(2.0);
+    ASSERT_TRUE(w.ads->nativeBannerView && w.ads->nativeBannerView->IsVisible());
+    auto& dialog = w.menus.world().createObject("Promotion").addComponent<CrossPromotionDialog>();
+    dialog.HideNativeBanner();
+    EXPECT_FALSE(w.ads->nativeBannerView->IsVisible());
 }
 
 TEST(AdLowMemory, TheFirstWarningInstallsTheLowMemorySetAndTheSecondDoesNothing) {
