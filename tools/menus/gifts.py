@@ -1,8 +1,8 @@
 """The gift screen (Gift) and the in-level ball shop (GamePlayShop). Balls show as discs in
 their colour with a ring of their pattern's second colour."""
 from catalogue import BALLS, ball_price
-from ui import (BOTTOM, COIN_GOLD, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, TOP, WHITE, button, call,
-                canvas, card, icon, image, node, rect, text)
+from ui import (BANNER_HEIGHT, COIN_GOLD, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, TOP, WHITE, button,
+                call, canvas, card, icon, image, node, rect, text)
 
 
 # Both screens open over a level: above the HUD (5) like the other level screens, under the
@@ -72,8 +72,10 @@ def grid():
     height = 2 * PAD + rows * BADGE + (rows - 1) * GAP
     content = node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "size": [0, height]}, [],
                    [grid_ball(i) for i in range(len(BALLS))])
-    return node("Grid", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, GRID_TOP / 2 - BOTTOM / 2],
-                         "size": [-2 * SIDE, -(GRID_TOP + BOTTOM)]},
+    # It ends above the level's banner.
+    bottom = BANNER_HEIGHT + 30
+    return node("Grid", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, GRID_TOP / 2 - bottom / 2],
+                         "size": [-2 * SIDE, -(GRID_TOP + bottom)]},
                 [image([1, 1, 1, 0.06], "rounded", raycast=True),
                  {"type": "ScrollRect", "content": {"ref": "Content"}, "vertical": True}], [content])
 
