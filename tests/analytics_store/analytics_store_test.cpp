@@ -156,9 +156,12 @@ public:
         if (!tapWhenFree("MAINMENU/Play")) throw std::runtime_error("Play could not be tapped");
         return intoTheLevel();
     }
-    // Through a cutscene, if one comes, until the level waits for its first putt.
+    // Through a cutscene or a gift, if one comes, until the level waits for its first putt.
     int intoTheLevel() {
         json level = waitFor("a level to start", [this](const json& s) {
+            // Next may open the gift of a full meter; declined, it returns to the level-complete screen.
+            if (s["menu"]["screen"] == "Gift") ask("tap Gift/No Thanks");
+            if (s["menu"]["screen"] == "GAMEEND" && s["menu"]["previousState"] == "Gift") ask("tap GAMEEND/Box/Next");
             if (s["scene"] == "Cutscene")
                 for (const auto& button : s["buttons"])
                     if (button["path"].get<std::string>().ends_with("/Skip Control/Skip")) {
@@ -194,8 +197,22 @@ public:
         }, "seconds 0.5");
         ask("seconds 1");
     }
+    // On to the next level; a gift offered on the way (it opens a moment after the
+    // level-complete screen) is declined first.
     void next() {
-        if (!tapWhenFree("GAMEEND/Box/Next")) throw std::runtime_error("no next button");
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            json now = ask("state");
+            if (now["menu"]["screen"] == "Gift") {
+                ask("tap Gift/No Thanks");
+            } else if (now["menu"]["screen"] == "GAMEEND" && now["menu"]["overlays"].empty()) {
+                if (ask("tap GAMEEND/Box/Next").value("ok", false)) return;
+            } else if (now["menu"]["overlays"].size() > 0) {
+                tapWhenFree("GAMEEND/Box/Next");
+                return;
+            }
+            ask("seconds 0.25");
+        }
+        throw std::runtime_error("no way on from the level-complete screen: " + ask("state").dump());
     }
     // Until the uploader has emptied its queue; its last report.
     json drained() {

@@ -12,8 +12,8 @@ FROM
 (
     SELECT
         if(visitParamHas(parameters, 'started'), 'started', 'completed') AS kind,
-        toUInt32OrZero(if(kind = 'started', visitParamExtractString(parameters, 'started'),
-                                            visitParamExtractString(parameters, 'completed'))) AS level
+        toUInt32OrZero(concat(visitParamExtractString(parameters, 'started'),
+                              visitParamExtractString(parameters, 'completed'))) AS level
     FROM minigolf.events FINAL
     WHERE name = 'levels_new'
 )
