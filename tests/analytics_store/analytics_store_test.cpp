@@ -265,6 +265,10 @@ protected:
         EXPECT_EQ(storeEvents(server(), device), file);
         auto [rows, ids] = rowsAndIds(server(), device);
         EXPECT_EQ(ids, static_cast<long>(file.size()));
+        EXPECT_EQ(server().query("SELECT countIf(receive_time < toDateTime('2020-01-01 00:00:00')) FROM minigolf.events "
+                                 "WHERE device_id = '" + device + "'"),
+                  "0\n")
+            << "the server's time of arrival is set";
         std::cout << file.size() << " events, " << rows << " rows stored before merging\n";
     }
 
