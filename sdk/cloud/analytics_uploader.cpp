@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <fstream>
-#include <random>
 
 #include "engine/core/log.h"
 
@@ -71,7 +70,7 @@ AnalyticsUploader::AnalyticsUploader(AnalyticsQueue& queue, UploadSettings setti
     std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
     multi_ = curl_multi_init();
 #endif
-    thread_ = std::thread([this] { run(); });
+    thread_ = std::thread([this, backlog = queue_.counts().queued > 0] { run(backlog); });
 }
 
 AnalyticsUploader::~AnalyticsUploader() {
@@ -116,17 +115,15 @@ void AnalyticsUploader::waitUntil(Clock::time_point until, Early early) {
     }
 }
 
-std::chrono::milliseconds AnalyticsUploader::backoff(int failuresInARow) {
-    static thread_local std::mt19937 random{std::random_device{}()};
-    double base = settings_.retryMinMs;
-    for (int i = 1; i < failuresInARow && base < settings_.retryMaxMs; ++i) base *= 2;
-    base = std::min<double>(base, settings_.retryMaxMs);
-    // Spread over the second half, so devices that failed together do not retry together.
+std::chrono::milliseconds retryDelay(const UploadSettings& settings, int failuresInARow, std::mt19937& random) {
+    double most = std::max(settings.retryMaxMs, settings.retryMinMs);
+    double base = settings.retryMinMs;
+    for (int i = 1; i < failuresInARow && base < most; ++i) base *= 2;
+    base = std::min(base, most);
     return std::chrono::milliseconds(static_cast<long long>(std::uniform_real_distribution<double>(base / 2, base)(random)));
 }
 
-void AnalyticsUploader::run() {
-    bool backlog = true;  // what an earlier run left queued goes at once
+void AnalyticsUploader::run(bool backlog) {
     while (!stopping_) {
         {
             std::unique_lock lock(mutex_);
@@ -143,10 +140,9 @@ void AnalyticsUploader::run() {
             if (!batch) break;
             UploadAttempt attempt = post(batch->body);
             attempt.events = batch->events;
-            if (attempt.stored) queue_.confirm(*batch);
-            else queue_.release();
             int inARow = 0;
             {
+                // The figures first: who sees the queue emptied sees them counted.
                 std::lock_guard lock(mutex_);
                 if (attempt.stored) {
                     ++status_.batchesStored;
@@ -160,10 +156,12 @@ void AnalyticsUploader::run() {
                     status_.lastError = attempt.error;
                 }
             }
+            if (attempt.stored) queue_.confirm(*batch);
+            else queue_.release();
             if (observer_) observer_(attempt);
             if (attempt.stored) continue;
             if (stopping_) return;
-            auto wait = backoff(inARow);
+            auto wait = retryDelay(settings_, inARow, random_);
             if (inARow == 1)
                 engine::log::warning("Analytics upload to " + settings_.url + " failed (" + attempt.error +
                                      "); the events stay queued and are sent again");

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <mutex>
+#include <random>
 #include <string>
 #include <thread>
 
@@ -33,6 +34,11 @@ struct UploadSettings {
 // "batchEvents", "flushDelayMs", "retryMinMs", "retryMaxMs", "timeoutMs", "queueCap"}). A
 // missing file gives the defaults with no address; a bad one too, with `error` set.
 UploadSettings readUploadSettings(const std::filesystem::path& file, std::string& error);
+
+// The wait before the next try after `failuresInARow` failures: retryMinMs doubled for each
+// failure after the first, at most retryMaxMs, drawn from its second half so that devices that
+// failed together do not all come back at once.
+std::chrono::milliseconds retryDelay(const UploadSettings& settings, int failuresInARow, std::mt19937& random);
 
 // What one request came to; told to the observer on the uploader's thread.
 struct UploadAttempt {
@@ -65,12 +71,12 @@ public:
     const UploadSettings& settings() const { return settings_; }
 
 private:
-    void run();
+    // `backlog`: events were left queued by an earlier run; they go at once.
+    void run(bool backlog);
     // Waits until `until`, or a stop; with `early` also until it holds.
     template <class Early>
     void waitUntil(std::chrono::steady_clock::time_point until, Early early);
     UploadAttempt post(const std::string& body);
-    std::chrono::milliseconds backoff(int failuresInARow);
 
     AnalyticsQueue& queue_;
     UploadSettings settings_;
@@ -81,6 +87,7 @@ private:
     bool woken_ = false;
     std::atomic<bool> stopping_{false};
     UploadStatus status_;
+    std::mt19937 random_{std::random_device{}()};
     std::thread thread_;
 };
 

@@ -269,7 +269,7 @@ protected:
                                  "WHERE device_id = '" + device + "'"),
                   "0\n")
             << "the server's time of arrival is set";
-        std::cout << file.size() << " events, " << rows << " rows stored before merging\n";
+        std::cout << file.size() << " events; " << rows << " rows read without FINAL (copies the merges had not yet removed count twice)\n";
     }
 
     testing_support::TempDir dir;

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
+#include <random>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -114,17 +116,23 @@ TEST(AnalyticsUploader, StoppingDuringARequestThatHangsReturnsAtOnceAndKeepsTheE
     EXPECT_EQ(queue->counts().inFlight, 0);
 }
 
-TEST(AnalyticsUploader, WhatAnEarlierRunLeftGoesAtOnceAndNewEventsAfterTheFlushDelayTogether) {
+TEST(AnalyticsUploader, WhatAnEarlierRunLeftGoesAtOnceAndNewEventsWaitTheFlushDelayForCompany) {
     testing_support::TempDir dir;
     FakeCollector collector([](const std::string&) { return FakeCollector::Reply{}; });
-    auto queue = AnalyticsQueue::open(dir / "queue.db");
-    ASSERT_TRUE(queue);
-    queueEvents(*queue, 1);
     UploadSettings settings = quick(collector.url());
     settings.batchEvents = 100;
-    settings.flushDelayMs = 50;
+    {
+        auto queue = AnalyticsQueue::open(dir / "left.db");
+        ASSERT_TRUE(queue);
+        queueEvents(*queue, 1);
+        settings.flushDelayMs = 600000;  // would hold new events for ten minutes
+        AnalyticsUploader uploader(*queue, settings);
+        ASSERT_TRUE(eventually([&] { return queue->counts().queued == 0; }));
+    }
+    auto queue = AnalyticsQueue::open(dir / "fresh.db");
+    ASSERT_TRUE(queue);
+    settings.flushDelayMs = 300;
     AnalyticsUploader uploader(*queue, settings);
-    ASSERT_TRUE(eventually([&] { return queue->counts().queued == 0; }));
     queueEvents(*queue, 1);
     uploader.wake();
     queueEvents(*queue, 1);
@@ -134,6 +142,31 @@ TEST(AnalyticsUploader, WhatAnEarlierRunLeftGoesAtOnceAndNewEventsAfterTheFlushD
     ASSERT_EQ(bodies.size(), 2u);
     EXPECT_EQ(linesIn(bodies[0]), 1u);
     EXPECT_EQ(linesIn(bodies[1]), 2u) << "both new events in one part batch";
+}
+
+TEST(AnalyticsUploader, TheRetryDelayDoublesFromTheFirstUpToTheCapAndIsSpreadOverItsSecondHalf) {
+    UploadSettings settings;
+    settings.retryMinMs = 1000;
+    settings.retryMaxMs = 300000;
+    std::mt19937 random(28);
+    struct Case {
+        int failuresInARow;
+        long long most;  // the delay lies in [most / 2, most]
+    };
+    for (const Case& c : {Case{1, 1000}, Case{2, 2000}, Case{5, 16000}, Case{9, 256000}, Case{10, 300000},
+                          Case{1000000, 300000}}) {
+        SCOPED_TRACE(c.failuresInARow);
+        long long lowest = c.most;
+        long long highest = 0;
+        for (int draw = 0; draw < 200; ++draw) {
+            long long delay = sdk::cloud::retryDelay(settings, c.failuresInARow, random).count();
+            lowest = std::min(lowest, delay);
+            highest = std::max(highest, delay);
+        }
+        EXPECT_GE(lowest, c.most / 2);
+        EXPECT_LE(highest, c.most);
+        EXPECT_GT(highest - lowest, c.most / 4) << "spread, not one value";
+    }
 }
 
 TEST(AnalyticsUploader, SettingsFileGivesTheAddressAndTheTunings) {
