@@ -325,6 +325,27 @@ TEST_F(AnalyticsStore, TheServerStoppedDuringTheSessionAndStartedAgainGetsEveryE
     expectTheStoreHoldsTheFile(status["deviceId"]);
 }
 
+// What the README promises of the table on ClickHouse 18.16: a batch stored twice is two
+// rows until a merge, one row to FINAL at once, and one row for good after OPTIMIZE ... FINAL.
+TEST_F(AnalyticsStore, ABatchStoredTwiceIsOneRowPerIdToFinalAndAfterOptimize) {
+    std::string batch;
+    for (int seq = 1; seq <= 3; ++seq)
+        batch += json{{"device_id", "twice"}, {"seq", seq}, {"sink", "cloud"}, {"name", "levels_new"},
+                      {"parameters", R"({"started":"1"})"}, {"client_time", "2027-01-04 11:02:32"},
+                      {"client_ms", seq}, {"dropped_before", 0}}.dump() + "\n";
+    server().query("SYSTEM STOP MERGES minigolf.events");
+    ASSERT_EQ(server().insert(batch), 200);
+    ASSERT_EQ(server().insert(batch), 200);
+    auto count = [&](const char* from) {
+        return server().query(std::string("SELECT count() FROM ") + from + " WHERE device_id = 'twice'");
+    };
+    EXPECT_EQ(count("minigolf.events"), "6\n") << "both copies, until the parts merge";
+    EXPECT_EQ(count("minigolf.events FINAL"), "3\n");
+    server().query("SYSTEM START MERGES minigolf.events");
+    server().query("OPTIMIZE TABLE minigolf.events FINAL");
+    EXPECT_EQ(count("minigolf.events"), "3\n");
+}
+
 // What the test's collector does with one request before it lets the rest through to the store.
 enum class Fault { ServerError, HangWithoutStoring, StoreThenError, StoreThenHang, StoreThenKill, KillBeforeStoring };
 
