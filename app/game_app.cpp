@@ -56,6 +56,10 @@ GameApp::~GameApp() {
     // Components may still read the store while the world tears down; the binding ends with it.
     world_.reset();
     sdk::cloud::useAnalyticsSink(nullptr);
+    // Stops at once: a batch in flight stays queued for the next run.
+    uploadingSink_.reset();
+    analyticsUploader_.reset();
+    analyticsQueue_.reset();
     sdk::notify::NotificationService::Use(nullptr);
 }
 
@@ -72,6 +76,7 @@ bool GameApp::start() {
     // A game that keeps no save (the bot, --level without --data-dir) writes no analytics file.
     if (!options_.ephemeralSave) analytics_ = std::make_unique<sdk::cloud::JsonLinesSink>(dataDir() / "analytics.jsonl");
     sdk::cloud::useAnalyticsSink(analytics_.get());
+    if (analytics_) startAnalyticsUpload();
     // Without a data folder of its own such a game leaves the player's folder alone (not even created).
     auto source = options_.ephemeralSave && !options_.dataDir && options_.remoteConfigUrl.empty()
                       ? std::make_unique<sdk::cloud::FixedSource>(sdk::cloud::SourceResult{})
@@ -88,6 +93,25 @@ bool GameApp::start() {
         return false;
     }
     return true;
+}
+
+// With a collector address (--analytics-url, else the data folder's analytics-upload.json) the
+// events are queued beside the save too, and uploaded from there.
+void GameApp::startAnalyticsUpload() {
+    std::string error;
+    sdk::cloud::UploadSettings settings = sdk::cloud::readUploadSettings(dataDir() / "analytics-upload.json", error);
+    if (!error.empty()) engine::log::error("Analytics upload settings: " + error + "; none of its values are used");
+    if (!options_.analyticsUrl.empty()) settings.url = options_.analyticsUrl;
+    if (settings.url.empty()) return;
+#ifdef __EMSCRIPTEN__
+    engine::log::warning("Analytics upload is not available in the browser build");
+#else
+    analyticsQueue_ = sdk::cloud::AnalyticsQueue::open(dataDir() / "analytics-queue.db", settings.queueCap);
+    if (!analyticsQueue_) return;
+    analyticsUploader_ = std::make_unique<sdk::cloud::AnalyticsUploader>(*analyticsQueue_, std::move(settings));
+    uploadingSink_ = std::make_unique<sdk::cloud::QueueingSink>(*analyticsQueue_, *analyticsUploader_, *analytics_);
+    sdk::cloud::useAnalyticsSink(uploadingSink_.get());
+#endif
 }
 
 void GameApp::startNotifications() {

@@ -12,6 +12,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/cloud/analytics.h"
+#include "sdk/cloud/analytics_uploader.h"
 #include "sdk/cloud/remote_config.h"
 #include "sdk/notify/local_notifications.h"
 
@@ -47,6 +48,9 @@ public:
     engine::prefs::PreferenceStore& prefs() { return *prefs_; }
     sdk::cloud::RemoteConfigService* remoteConfig() { return remoteConfig_.get(); }
     sdk::notify::NotificationService* notifications() { return notifications_.get(); }
+    // Null when no collector address is set (or the queue cannot be opened).
+    sdk::cloud::AnalyticsQueue* analyticsQueue() { return analyticsQueue_.get(); }
+    sdk::cloud::AnalyticsUploader* analyticsUploader() { return analyticsUploader_.get(); }
     const Options& options() const { return options_; }
     std::filesystem::path dataDir() const;
 
@@ -57,12 +61,16 @@ private:
     bool openMenuOnArrival();
     void startNotifications();
     void configureAdNetwork();
+    void startAnalyticsUpload();
 
     Options options_;
     std::shared_ptr<GameContent> content_;
     std::unique_ptr<engine::prefs::PreferenceStore> prefs_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<sdk::cloud::AnalyticsSink> analytics_;
+    std::unique_ptr<sdk::cloud::AnalyticsQueue> analyticsQueue_;
+    std::unique_ptr<sdk::cloud::AnalyticsUploader> analyticsUploader_;
+    std::unique_ptr<sdk::cloud::AnalyticsSink> uploadingSink_;
     std::unique_ptr<sdk::cloud::RemoteConfigService> remoteConfig_;
     std::unique_ptr<sdk::notify::NotificationService> notifications_;
     bool shutDown_ = false;

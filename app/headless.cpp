@@ -5,6 +5,7 @@
 #include <ostream>
 
 #include "app/ads_report.h"
+#include "app/analytics_report.h"
 #include "app/game_app.h"
 #include "app/protocol_text.h"
 #include "app/putt.h"
@@ -148,6 +149,10 @@ json HeadlessSession::execute(const std::string& line) {
         return describeState(game_);
     }
     if (command == "ads") return adsCommand(world, words);
+    if (command == "analytics") {
+        if (words.size() != 1) return protocol::errorAnswer("analytics takes no arguments");
+        return describeAnalyticsUpload(game_);
+    }
     if (command == "putt") {
         double angle = 0.0;
         double power = 0.0;

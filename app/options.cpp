@@ -31,6 +31,13 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
             }
             return &args[++i];
         };
+        auto address = [&](const char* flag, std::string& out) {
+            if (auto* v = value(flag)) {
+                out = *v;
+                if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0)
+                    result.error = std::string(flag) + " needs an http:// or https:// address, got \"" + *v + "\"";
+            }
+        };
         if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--headless") {
@@ -51,11 +58,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
         } else if (a == "--menu") {
             if (auto* v = value("--menu")) o.startMenu = *v;
         } else if (a == "--remote-config") {
-            if (auto* v = value("--remote-config")) {
-                o.remoteConfigUrl = *v;
-                if (v->rfind("http://", 0) != 0 && v->rfind("https://", 0) != 0)
-                    result.error = "--remote-config needs an http:// or https:// address, got \"" + *v + "\"";
-            }
+            address("--remote-config", o.remoteConfigUrl);
+        } else if (a == "--analytics-url") {
+            address("--analytics-url", o.analyticsUrl);
         } else if (a == "--remote-config-timeout") {
             if (auto* v = value("--remote-config-timeout");
                 v && (!parseInt(*v, o.remoteConfigTimeoutMs) || o.remoteConfigTimeoutMs < 1))
@@ -154,6 +159,9 @@ A casual 3D mini-golf game.
                       (default: DIR/remote-config.json in the data folder, if present)
   --remote-config-timeout MS
                       how long the remote configuration request may take (default 5000)
+  --analytics-url URL upload the analytics events in batches to this http(s) collector
+                      (default: "url" of DIR/analytics-upload.json; without one nothing
+                      is sent)
   --notification-permission allowed|denied|never
                       the answer the notification prompt gets (default allowed)
   --shop-tab TAB      the tab --menu SHOP opens with: Coins (default) or Customization

@@ -26,6 +26,7 @@ struct Options {
     std::string startMenu;  // --menu STATE: the menu state opened once the menu scene is up
     std::string remoteConfigUrl;         // --remote-config URL; empty: <data-dir>/remote-config.json
     int remoteConfigTimeoutMs = 5000;    // --remote-config-timeout MS: the whole request
+    std::string analyticsUrl;  // --analytics-url URL; empty: "url" of <data-dir>/analytics-upload.json
     // --notification-permission: the player's answer to the notification prompt
     // (0 not requested, 1 allowed, 2 denied, 3 denied and do not ask again).
     int notificationPermission = 1;

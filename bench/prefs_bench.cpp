@@ -1,4 +1,5 @@
-// Cost of saving progress: a flush is one fully synced SQLite transaction.
+// Cost of saving progress: a flush is one fully synced SQLite transaction; so is queuing one
+// analytics event for upload, which the game's thread does for every event.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "engine/prefs/preference_store.h"
+#include "sdk/cloud/analytics_queue.h"
 
 namespace {
 
@@ -52,5 +54,21 @@ void BM_PrefsFlushChangedKeys(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * changed);
 }
 BENCHMARK(BM_PrefsFlushChangedKeys)->Arg(1)->Arg(100)->Unit(benchmark::kMicrosecond);
+
+// One event queued (its number taken, the row written, the cap checked) in a queue of
+// about a thousand waiting events, as while the collector is unreachable.
+void BM_AnalyticsQueueAppend(benchmark::State& state) {
+    BenchDir dir;
+    auto queue = dir.path().empty() ? nullptr : sdk::cloud::AnalyticsQueue::open(dir.path() / "analytics-queue.db", 1000);
+    if (!queue) {
+        state.SkipWithError("cannot open a queue");
+        return;
+    }
+    const sdk::cloud::AnalyticsEvent event{"2027-01-04T11:02:32.875Z", "cloud", "Ads_Analysis", {{"Ads", "REWARDED"}}};
+    for (int i = 0; i < 1000; ++i) queue->append(event);
+    for (auto _ : state)
+        if (!queue->append(event)) state.SkipWithError("append failed");
+}
+BENCHMARK(BM_AnalyticsQueueAppend)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -4,7 +4,8 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-# Debian packages the game needs to build, run and test.
+# Debian packages the game needs to build, run and test (ClickHouse: the analytics store the
+# upload tests start, as scripts/analytics-server does).
 PACKAGES=(
   g++ cmake ninja-build pkg-config python3
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
@@ -12,6 +13,7 @@ PACKAGES=(
   libstb-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
+  clickhouse-server clickhouse-client curl
 )
 
 install_missing_packages() {

@@ -40,6 +40,7 @@ TEST(Options, FlagsThatWouldBeIgnoredOrOutOfRangeAreRefused) {
         {{"--level", "4x"}, "--level needs a level number from 1 to 100, got \"4x\""},
         {{"--level"}, "--level needs a value"},
         {{"--menu", "SHOP", "--shop-tab", "coins"}, "--shop-tab needs Coins or Customization, got \"coins\""},
+        {{"--analytics-url", "127.0.0.1:8123"}, "--analytics-url needs an http:// or https:// address, got \"127.0.0.1:8123\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.args));

@@ -116,6 +116,35 @@ TEST(RemoteServicesGame, TwoPlayedLevelsLeaveTheirStartAndCompletionInTheAnalyti
     }
 }
 
+// The upload starts only with a collector address: from the data folder's settings or the
+// flag, which wins. Without one nothing is queued (no queue file) and nothing is sent.
+TEST(RemoteServicesGame, AnalyticsAreQueuedForUploadOnlyWithACollectorAddress) {
+    struct Case {
+        const char* settings;  // analytics-upload.json, or none
+        std::string flag;
+        json uploadingTo;  // null: no upload
+    };
+    for (const Case& c : {Case{nullptr, "", nullptr}, Case{R"({"batchEvents": 5})", "", nullptr},
+                          Case{R"({"url": "http://127.0.0.1:1/a"})", "", "http://127.0.0.1:1/a"},
+                          Case{R"({"url": "http://127.0.0.1:1/a"})", "http://127.0.0.1:1/b", "http://127.0.0.1:1/b"},
+                          Case{R"({"url": 5})", "", nullptr}}) {
+        SCOPED_TRACE(c.settings ? c.settings : "no settings file");
+        RemoteGame g;
+        if (c.settings) std::ofstream(g.dir / "analytics-upload.json") << c.settings;
+        app::Options options;
+        options.analyticsUrl = c.flag;
+        g.start(options);
+        g.playFirstLevel();
+        json report = g.session->execute("analytics");
+        EXPECT_EQ(report["uploading"], !c.uploadingTo.is_null());
+        EXPECT_EQ(std::filesystem::exists(g.dir / "analytics-queue.db"), !c.uploadingTo.is_null());
+        EXPECT_FALSE(g.analyticsLines().empty()) << "the local file is written either way";
+        if (c.uploadingTo.is_null()) continue;
+        EXPECT_EQ(report["url"], c.uploadingTo);
+        EXPECT_EQ(report["nextSeq"].get<int>(), static_cast<int>(g.analyticsLines().size()) + 1);
+    }
+}
+
 TEST(RemoteServicesGame, ARemoteConfigurationServedOverHttpIsFetchedActivatedAndApplied) {
     testing_support::LoopbackHttpServer server(testing_support::LoopbackHttpServer::Mode::Answer,
                                                json{{"levelSequence", orderWithCourse10First()}}.dump());
