@@ -119,13 +119,13 @@ ghost = {
     ],
     "children": [
         {"name": "Ghost Look", "scale": [BALL_RADIUS * 2] * 3,
-         "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ghost_ball"}]},
+         "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ghost_ball", "blobShadow": True}]},
         {"name": "Ghost Middle", "components": [BALL_MIDDLE_COLLIDER]},
     ],
 }
 ghost_aim = {
     "name": "Ghost Aim", "active": False,
-    "children": [{"name": "Bar", "position": [0, -BALL_RADIUS + 0.02, 0.5], "scale": [0.14, 0.02, 1],
+    "children": [{"name": "Bar", "position": [0, -BALL_RADIUS + 0.02, 0.5], "scale": [0.3, 0.02, 1],
                   "components": [{"type": "MeshRenderer", "mesh": "box", "material": "ghost_aim"}]}],
 }
 
