@@ -1,14 +1,14 @@
 """The HUD's "Show me" control: after a missed shot it offers the course's recorded winning
 shots, played by a ghost ball, for a rewarded ad (game/golf/show_me.h)."""
-from ui import BOTTOM, SIDE, WHITE, button, call, icon, rect
+from ui import BOTTOM, WHITE, button, call, icon, rect
 
 ROUND = 160  # px, the height of the HUD's round buttons
-WIDTH = 330
+WIDTH = 320
 
 
 def show_me_button(ui):
-    """Over the restart button at the left, clear of the course's middle; hidden until offered."""
-    b = button("Show Me", rect((0, 1), (SIDE, -BOTTOM - ROUND - 40), (WIDTH, ROUND), pivot=(0, 1)),
+    """In the bottom row between restart and skip, under the drag hint's text; hidden until offered."""
+    b = button("Show Me", rect((0.5, 1), (-40, -BOTTOM), (WIDTH, ROUND), pivot=(0.5, 1)),
                [call(ui, "ShowMe", "ShowMeClicked")], "Show me", "reward",
                children=[icon("play", 48, WHITE, (-WIDTH / 2 + 46, -6))], text_size=48)
     b["children"][1]["rect"]["position"] = [22, -6]  # the caption beside the icon
