@@ -69,9 +69,11 @@ void GhostBall::AddForce(const glm::vec3& force) {
     if (_rb && rules_) _rb->AddForce(force, rules_->ShotForceMode());
 }
 
-void GhostBall::setBallIsInHole() {
+void GhostBall::EndIn(float seconds) {
     phase_ = Phase::Holed;
     phaseSeconds_ = 0.0f;
+    holdSeconds_ = seconds;
+    ShowAimLine(false);
 }
 
 void GhostBall::Aim() {
@@ -131,7 +133,7 @@ void GhostBall::Update() {
             break;
         case Phase::Rolling: Roll(); break;
         case Phase::Holed:
-            if (phaseSeconds_ >= holedSeconds) Stop();
+            if (phaseSeconds_ >= holdSeconds_) Stop();
             break;
         case Phase::Hidden: break;
     }

@@ -29,6 +29,7 @@ public:
     float aimSeconds = 1.0f;                  // the aim line shows this long before each shot
     float aimLineLength = 6.0f;               // world units at full power
     float holedSeconds = 1.5f;                // the ghost stays in the cup this long
+    float funnelSeconds = 3.0f;               // and this long spiralling in a funnel
     float longestRollSeconds = 20.0f;         // a roll still going after this ends the show
 
     // Run-time state.
@@ -53,8 +54,10 @@ public:
     void SetPosition(const glm::vec3& position) { transform().setPosition(position); }
     void AddForce(const glm::vec3& force);
 
-    // Told by the hole when it captures the ghost.
-    void setBallIsInHole();
+    // Told by the hole when it captures the ghost, and by a funnel that catches it: the roll
+    // has found its end, shown for a moment longer.
+    void setBallIsInHole() { EndIn(holedSeconds); }
+    void setCaughtByFunnel() { EndIn(funnelSeconds); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -67,12 +70,14 @@ private:
     void Roll();
     void ShowAimLine(bool shown);
     void OnBallTouched() { stopRequested_ = true; }
+    void EndIn(float seconds);
 
     Phase phase_ = Phase::Hidden;
     engine::Ref<GolfBall> rules_;
     std::vector<RecordedShot> shots_;
     int shot_ = 0;
     float phaseSeconds_ = 0.0f;
+    float holdSeconds_ = 0.0f;  // how long the Holed phase lasts
     glm::vec3 shotStart_{0.0f};
     int stepsSinceShot_ = 0;
     bool stopRequested_ = false;  // the player took the ball meanwhile: the show ends

@@ -43,6 +43,7 @@ void registerShowMeComponents(engine::content::ComponentRegistry& registry) {
         .MINIGOLF_FIELD(GhostBall, aimSeconds)
         .MINIGOLF_FIELD(GhostBall, aimLineLength)
         .MINIGOLF_FIELD(GhostBall, holedSeconds)
+        .MINIGOLF_FIELD(GhostBall, funnelSeconds)
         .MINIGOLF_FIELD(GhostBall, longestRollSeconds);
     registry.add<ShowMe>()
         .MINIGOLF_FIELD(ShowMe, button)

@@ -38,18 +38,19 @@ struct ShowMeRoad : testing_support::LevelRoad {
     }
     bool offered() { return state()["buttons"].dump().find(kShowMe) != std::string::npos; }
     // Level 6 (two recorded shots) from the main menu, with a missed shot played.
-    void missOnLevelSix() {
+    void missOnLevelSix() { missOn(5, "Level 6"); }
+    void missOn(int slot, const std::string& course) {
         run("seconds 3.5");
         ASSERT_EQ(menu()["currentState"], "MAINMENU");
         // The start cutscene follows the highest unlocked level when the menu opened.
-        const char* cutscene = storedInt("LevelUnlocked_5") == 1 ? "STARTA" : "START";
+        const char* cutscene = storedInt("LevelUnlocked_" + std::to_string(slot)) == 1 && slot % 2 == 1 ? "STARTA" : "START";
         {
             engine::World::Scope scope(game->world());
-            GameConstants::SetLevelUnlocked(5);
-            GameConstants::SetLevelToPlay(5);
+            GameConstants::SetLevelUnlocked(slot);
+            GameConstants::SetLevelToPlay(slot);
         }
         playFromTheMainMenu(cutscene);
-        ASSERT_EQ(state()["level"]["course"], "Level 6");
+        ASSERT_EQ(state()["level"]["course"], course);
         EXPECT_FALSE(offered()) << "nothing to show before a shot";
         putt(90.0, 0.15);
         json missed = settle();
@@ -119,6 +120,23 @@ TEST_F(ShowMeRoad, AWatchedAdShowsTheGhostInTheCupAndTheRealBallFollowsItThere) 
     ASSERT_EQ(logged("show_me_watched").size(), 1u);
     EXPECT_EQ(logged("show_me_watched")[0].dump().find("\"Levels/Level 6\"") != std::string::npos, true)
         << logged("show_me_watched")[0];
+}
+
+// A one-shot course with a funnel (level 41): the ghost ends in the cup there too, and nothing
+// of the level hears of it.
+TEST_F(ShowMeRoad, OnAFunnelCourseTheGhostHolesWithoutTouchingTheLevel) {
+    ASSERT_EQ(run("ads fill 1")["ok"], true);
+    missOn(40, "Level 41");
+    press(kShowMe);
+    run("seconds 5");
+    watchTheAd();
+    json show = watchTheGhost();
+    EXPECT_EQ(show["phases"], json({"Aiming", "Rolling", "Holed"})) << show;
+    json after = state();
+    EXPECT_EQ(after["level"]["state"], "None");
+    EXPECT_EQ(after["shotsLeft"], 2);
+    EXPECT_EQ(after["ball"]["state"], "Idle");
+    EXPECT_TRUE(offered());
 }
 
 // Each case from a fresh start of the game on the same save.

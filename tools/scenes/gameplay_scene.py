@@ -84,13 +84,14 @@ ball_looks = [{"name": "Ball Look " + material.removeprefix("ball_"), "active": 
 BALL_BODY = {"type": "Rigidbody", "mass": 0.0459, "continuousCollision": True}
 BALL_COLLIDER = {"type": "SphereCollider", "radius": BALL_RADIUS, "material": "ball"}
 BALL_MIDDLE_COLLIDER = {"type": "SphereCollider", "radius": 0.06}
+BALL_SPIRAL = {"type": "RotateAround", "degree": 240, "speed": 1.2}  # a funnel's carry
 
 ball = {
     "name": "Ball", "tag": "Ball", "position": [0, BALL_RADIUS, 4],
     "components": [
         BALL_BODY,
         BALL_COLLIDER,
-        {"type": "RotateAround", "degree": 240, "speed": 1.2},
+        BALL_SPIRAL,
         {"type": "GolfBall",
          "minForceDistance": 0.5, "maxForceDistance": 6, "potentialForceSensitivity": 1,
          "potentialForceCoefficient": 20, "forceMode": "Force",
@@ -114,6 +115,7 @@ ghost = {
     "components": [
         {**BALL_BODY, "passesThroughBodies": True},
         BALL_COLLIDER,
+        BALL_SPIRAL,
         {"type": "GhostBall", "aimLine": {"ref": "/Ghost Aim"}, "aimSeconds": 1.0, "aimLineLength": 8,
          "holedSeconds": 1.5},
     ],
