@@ -139,6 +139,22 @@ TEST_F(ShowMeRoad, OnAFunnelCourseTheGhostHolesWithoutTouchingTheLevel) {
     EXPECT_TRUE(offered());
 }
 
+// The player takes the ball while the ghost shows: the show ends and the shot is the player's.
+TEST_F(ShowMeRoad, TakingTheBallEndsTheGhost) {
+    ASSERT_EQ(run("ads fill 1")["ok"], true);
+    missOnLevelSix();
+    press(kShowMe);
+    run("seconds 5");
+    watchTheAd();
+    ASSERT_TRUE(state()["ghost"].is_object());
+    ASSERT_EQ(run("putt 0 0.2")["ok"], true) << "the ball still takes a putt";
+    run("frames 2");
+    EXPECT_TRUE(state()["ghost"].is_null()) << "the show ended with the touch";
+    json after = settle();
+    EXPECT_EQ(after["shotsLeft"], 1);
+    EXPECT_EQ(after["level"]["shotsPlayed"], 2);
+}
+
 // Each case from a fresh start of the game on the same save.
 TEST_F(ShowMeRoad, NoAdNoNetworkOrAClosedAdShowsNothingAndChangesNothing) {
     struct Case {
