@@ -44,13 +44,8 @@ bool GhostBall::Play(GolfBall& ball, const glm::vec3& tee, std::vector<RecordedS
     return true;
 }
 
-void GhostBall::Stop() {
-    bool wasPlaying = Playing();
-    phase_ = Phase::Hidden;
-    ShowAimLine(false);
-    if (GolfCamera::followInstead.get() == &gameObject()) GolfCamera::followInstead = nullptr;
-    if (wasPlaying || gameObject().activeSelf()) gameObject().setActive(false);
-}
+// Hidden, the ghost's OnDisable ends the show: no aim line, the camera back on the ball.
+void GhostBall::Stop() { gameObject().setActive(false); }
 
 void GhostBall::OnEnable() {
     stopRequested_ = false;
