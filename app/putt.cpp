@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_game_manager.h"
+#include "game/golf/recorded_shot.h"
 
 namespace app {
 
@@ -21,12 +22,9 @@ std::optional<PuttDrag> puttDrag(engine::World& world, double angleDegrees, doub
         return std::nullopt;
     }
     const engine::Camera& camera = *ball->_camera;
-    float span = ball->maxForceDistance - ball->minForceDistance;
-    float maxCharge = std::min(span * ball->potentialForceSensitivity, ball->maxForceDistance);
-    float charge = static_cast<float>(std::clamp(power, 0.0, 1.0)) * maxCharge;
+    float charge = ball->ChargeFor(static_cast<float>(std::clamp(power, 0.0, 1.0)));
     float pull = ball->minForceDistance + (ball->potentialForceSensitivity > 0 ? charge / ball->potentialForceSensitivity : 0.0f);
-    double radians = angleDegrees * std::numbers::pi / 180.0;
-    glm::vec3 direction{static_cast<float>(std::sin(radians)), 0.0f, static_cast<float>(std::cos(radians))};
+    glm::vec3 direction = MyApp::Golf::shotDirection(angleDegrees);
     glm::vec3 b = ball->Position();
     PuttDrag drag{camera.worldToScreenPoint(b), camera.worldToScreenPoint(b - direction * pull)};
     glm::vec2 screen = world.screenSize();

@@ -7,6 +7,7 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
+#include "game/golf/ghost_ball.h"
 #include "game/golf/golf_enum_names.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/hole_preview.h"
@@ -21,6 +22,27 @@ namespace app {
 using nlohmann::json;
 
 namespace {
+
+// The "Show me" ghost while it plays: null otherwise.
+void describeGhost(engine::World& world, json& state) {
+    using MyApp::Golf::GhostBall;
+    auto* ghost = world.findObjectOfType<GhostBall>();
+    if (!ghost || !ghost->Playing()) {
+        state["ghost"] = nullptr;
+        return;
+    }
+    static constexpr const char* kPhases[] = {"Hidden", "Aiming", "Rolling", "Holed"};
+    glm::vec3 p = ghost->Position();
+    state["ghost"] = {{"phase", kPhases[static_cast<int>(ghost->CurrentPhase())]},
+                      {"shot", ghost->ShotIndex() + 1},
+                      {"shots", ghost->ShotCount()},
+                      {"position", {p.x, p.y, p.z}},
+                      {"screen", nullptr}};
+    if (auto* ball = MyApp::Golf::GolfGameManager::ball.get(); ball && ball->_camera) {
+        glm::vec2 s = ball->_camera->worldToScreenPoint(p);
+        state["ghost"]["screen"] = {s.x, s.y};
+    }
+}
 
 // The golf play, while a level runs: null fields otherwise.
 void describeGolf(engine::World& world, json& state) {
@@ -59,6 +81,7 @@ void describeGolf(engine::World& world, json& state) {
         state["level"] = nullptr;
     }
     state["coins"] = GameConstants::GetCoins();
+    describeGhost(world, state);
 }
 
 // The menus: the controller's states, the overlays on screen, the header's coin text and,

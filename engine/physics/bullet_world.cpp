@@ -7,6 +7,7 @@ namespace engine::physics_detail {
 
 namespace {
 constexpr int kTriggerUserIndex = 0x7472;
+constexpr int kPassesThroughBodiesUserIndex = 0x7074;
 
 bool isTriangle(const btCollisionObjectWrapper* w) {
     return w->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE;
@@ -63,8 +64,17 @@ void markTriggerObject(btCollisionObject& object) {
     object.setCollisionFlags(object.getCollisionFlags() | btCollisionObject::CF_NO_CONTACT_RESPONSE);
 }
 
+bool passesThroughBodies(const btCollisionObject* object) { return object->getUserIndex() == kPassesThroughBodiesUserIndex; }
+
+void markPassesThroughBodies(btCollisionObject& object, bool passes) {
+    object.setUserIndex(passes ? kPassesThroughBodiesUserIndex : -1);
+}
+
 bool TriggerAwareDispatcher::needsCollision(const btCollisionObject* a, const btCollisionObject* b) {
     if (isTriggerObject(a) || isTriggerObject(b)) return false;
+    if ((passesThroughBodies(a) && !b->isStaticOrKinematicObject()) ||
+        (passesThroughBodies(b) && !a->isStaticOrKinematicObject()))
+        return false;
     return btCollisionDispatcher::needsCollision(a, b);
 }
 

@@ -7,7 +7,8 @@
 namespace engine::physics_detail {
 
 // Triggers take part in the broadphase (so their ghosts learn what overlaps them) but never
-// in the solver's narrowphase: their contacts are tested on demand.
+// in the solver's narrowphase: their contacts are tested on demand. Two dynamic bodies of
+// which one passes through bodies never meet either.
 class TriggerAwareDispatcher : public btCollisionDispatcher {
 public:
     using btCollisionDispatcher::btCollisionDispatcher;
@@ -35,5 +36,8 @@ private:
 // Trigger ghosts carry this flag besides CF_NO_CONTACT_RESPONSE.
 bool isTriggerObject(const btCollisionObject* object);
 void markTriggerObject(btCollisionObject& object);
+// A body that passes through the other dynamic bodies (Rigidbody::passesThroughBodies).
+bool passesThroughBodies(const btCollisionObject* object);
+void markPassesThroughBodies(btCollisionObject& object, bool passes);
 
 }  // namespace engine::physics_detail

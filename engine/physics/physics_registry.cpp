@@ -43,6 +43,7 @@ void registerPhysicsComponents(content::ComponentRegistry& registry) {
         .MINIGOLF_FIELD(Rigidbody, useGravity)
         .MINIGOLF_FIELD(Rigidbody, isKinematic)
         .MINIGOLF_FIELD(Rigidbody, continuousCollision)
+        .MINIGOLF_FIELD(Rigidbody, passesThroughBodies)
         .MINIGOLF_FIELD(Rigidbody, sleepLinearThreshold)
         .MINIGOLF_FIELD(Rigidbody, sleepAngularThreshold)
         .MINIGOLF_METHOD(Rigidbody, WakeUp)

@@ -305,6 +305,7 @@ void PhysicsWorld::updateBody(BodyState& b, float dt) {
         world.addRigidBody(b.body.get());
     }
     btRigidBody& body = *b.body;
+    markPassesThroughBodies(body, rb.passesThroughBodies);
 
     glm::vec3 gravity = rb.useGravity ? settings_.gravity : glm::vec3(0.0f);
     if (gravity != b.appliedGravity) {

@@ -28,6 +28,9 @@ public:
     bool isKinematic = false;
     // Sweeps fast motion so a small, fast body cannot pass through thin walls between steps.
     bool continuousCollision = false;
+    // Meets the course (static and kinematic colliders) but passes through every other
+    // dynamic body, and they through it: a replay beside the real thing that never touches it.
+    bool passesThroughBodies = false;
     // Below both speeds for the world's sleep delay, the body sleeps and its velocity reads zero.
     float sleepLinearThreshold = 0.05f;   // units/s
     float sleepAngularThreshold = 0.1f;   // rad/s

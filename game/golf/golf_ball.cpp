@@ -87,13 +87,16 @@ bool GolfBall::Initialise() {
 }
 
 void GolfBall::StopBall() {
-    if (!_rb) return;
-    bool kinematic = _rb->isKinematic;
-    _rb->isKinematic = true;
-    _rb->setVelocity(glm::vec3(0.0f));
+    if (_rb) StopBody(*_rb);
+}
+
+void GolfBall::StopBody(engine::Rigidbody& body) {
+    bool kinematic = body.isKinematic;
+    body.isKinematic = true;
+    body.setVelocity(glm::vec3(0.0f));
     // Spin left from the last roll would bend the next putt.
-    _rb->setAngularVelocity(glm::vec3(0.0f));
-    _rb->isKinematic = kinematic;
+    body.setAngularVelocity(glm::vec3(0.0f));
+    body.isKinematic = kinematic;
 }
 
 void GolfBall::setBallState(BallState state) {
@@ -172,7 +175,7 @@ void GolfBall::TouchedStep() {
 
 void GolfBall::ReleasedStep() {
     if (!potentialForceReleased) {
-        glm::vec3 force = potentialForceDirection_ * (potentialForceCoefficient * potentialEnergy_);
+        glm::vec3 force = ShotForce(potentialForceDirection_, potentialEnergy_);
         // A force that is not finite would put the ball nowhere: no shot, like a zero one.
         if (!isFinite(force) || lengthSquared(force) < kZeroSquared) {
             potentialForceReleased = false;
@@ -189,10 +192,8 @@ void GolfBall::ReleasedStep() {
         return;
     }
     if (stepsSinceShot_ == 0) return;
-    bool stopped = lengthSquared(_rb->velocity()) < kZeroSquared;
-    bool far = glm::distance(startPosition, Position()) > maxMovementDistance;
-    if (stopped || far) {
-        ballEvent = stopped ? BallEvent::BallStopped : BallEvent::FarDistance;
+    if (BallEvent end = RollEnd(*_rb, startPosition, Position()); end != BallEvent::None) {
+        ballEvent = end;
         potentialForceReleased = false;
         ballState = BallState::Finish;
     } else if (shadowEnable && TrailTest()) {
@@ -201,10 +202,30 @@ void GolfBall::ReleasedStep() {
 }
 
 void GolfBall::Damping() {
-    if (!forceToStop || !_rb) return;
-    glm::vec3 v = _rb->velocity();
+    if (_rb) DampCrawl(*_rb);
+}
+
+float GolfBall::ChargeFor(float power) const {
+    float span = maxForceDistance - minForceDistance;
+    float maxCharge = std::min(span * potentialForceSensitivity, maxForceDistance);
+    return std::clamp(power, 0.0f, 1.0f) * maxCharge;
+}
+
+glm::vec3 GolfBall::ShotForce(const glm::vec3& direction, float charge) const {
+    return direction * (potentialForceCoefficient * charge);
+}
+
+void GolfBall::DampCrawl(engine::Rigidbody& body) const {
+    if (!forceToStop) return;
+    glm::vec3 v = body.velocity();
     if (lengthSquared(v) > 0.0f && glm::length(v) < velocityThreshold)
-        _rb->setVelocity(v * std::clamp(stopVelocityLerp, 0.0f, 1.0f));
+        body.setVelocity(v * std::clamp(stopVelocityLerp, 0.0f, 1.0f));
+}
+
+GolfBall::BallEvent GolfBall::RollEnd(const engine::Rigidbody& body, const glm::vec3& from, const glm::vec3& at) const {
+    if (lengthSquared(body.velocity()) < kZeroSquared) return BallEvent::BallStopped;
+    if (glm::distance(from, at) > maxMovementDistance) return BallEvent::FarDistance;
+    return BallEvent::None;
 }
 
 void GolfBall::ChargeAndAim() {

@@ -76,6 +76,18 @@ public:
     glm::vec3 Position() const;
     void SetPosition(const glm::vec3& position);
 
+    // The rules of a shot and of its roll, shared with the "Show me" ghost so that what it
+    // shows is what the ball does: the charge of a pull at `power` (0..1) of the longest one,
+    // the force a release with a charge gives, the end of a crawl, and the judgement of a roll
+    // after its first physics step (None while it goes on).
+    float ChargeFor(float power) const;
+    glm::vec3 ShotForce(const glm::vec3& direction, float charge) const;
+    void DampCrawl(engine::Rigidbody& body) const;
+    BallEvent RollEnd(const engine::Rigidbody& body, const glm::vec3& from, const glm::vec3& at) const;
+    engine::ForceMode ShotForceMode() const { return forceMode; }
+    // Stops a body dead, spin included (a ball handed back for its next shot).
+    static void StopBody(engine::Rigidbody& body);
+
     void ResetBall();
     void setBallIsInHole();
     void ballState_Released();

@@ -46,8 +46,9 @@ void GolfCamera::LateUpdate() {
     GolfBall* ball = GolfGameManager::ball.get();
     engine::GameObject* hint = Tutorial.get();
     GolfBall::BallState state = ball ? ball->ballState : GolfBall::BallState::Null;
+    engine::GameObject* standIn = followInstead.get();
     // A ball that does not listen to touches (the opening pass, a funnel) gets no hint.
-    if (state == GolfBall::BallState::Idle && isStop && ball->enable) {
+    if (state == GolfBall::BallState::Idle && isStop && ball->enable && !standIn) {
         isFirstTime = true;
         if (hint) hint->setActive(true);
     } else if (state == GolfBall::BallState::Released) {
@@ -56,8 +57,8 @@ void GolfCamera::LateUpdate() {
         hint->setActive(false);
     }
 
-    engine::GameObject* target = player.get();
-    if (!canFollow || !target) return;
+    engine::GameObject* target = standIn ? standIn : player.get();
+    if ((!canFollow && !standIn) || !target) return;
     glm::vec3 goal = target->transform().position() + offset;
     transform().setPosition(SmoothDamp(transform().position(), goal, camVelocity, camSpeed, time().deltaTime()));
 }

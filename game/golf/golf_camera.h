@@ -14,6 +14,8 @@ public:
     static inline engine::PerWorld<bool> isFirstTime{true};  // the ball waits for its shot and the hint may show
     static inline engine::PerWorld<bool> isStop{true}; // play is running: no menu covers the course
     static inline engine::PerWorld<bool> canFollow{true};  // the camera follows the ball
+    // Followed instead of the ball while set (the "Show me" ghost); no drag hint meanwhile.
+    static inline engine::PerWorld<engine::Ref<engine::GameObject>> followInstead;
 
     engine::Ref<engine::GameObject> Tutorial;
     engine::Ref<engine::GameObject> player;

@@ -1,6 +1,7 @@
 #pragma once
 // The hole: a spherical trigger that pulls a ball inside it towards its centre and declares the
-// capture once the ball has stayed close to the centre long enough.
+// capture once the ball has stayed close to the centre long enough. The "Show me" ghost is
+// pulled and dropped the same way, but its capture is only the ghost's.
 #include "engine/content/content_event.h"
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -45,6 +46,13 @@ public:
 
 private:
     void Capture(GolfBall& ball);
+    // The pull of the cup on a ball inside it (the player's or the "Show me" ghost) for one
+    // physics step, on that ball's contact time; true once it is to be captured.
+    template <class Ball>
+    bool Pull(Ball& ball, float& contactTime, float& vortex);
+    // A captured ball let go to drop into the cup.
+    template <class Ball>
+    void Drop(Ball& ball);
 
     engine::Ref<engine::SphereCollider> _sphereCollider;
     engine::Ref<GolfGameManager> golfGameManager;

@@ -98,6 +98,7 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .MINIGOLF_FIELD(MyApp::Golf::DragHint, pulse);
     registry.add<CameraSwitchTrigger>().MINIGOLF_METHOD(CameraSwitchTrigger, ReEnableCollision);
     registry.add<SphereManager>().MINIGOLF_FIELD(SphereManager, count);
+    registerShowMeComponents(registry);
     registry.add<OutOfBoundsNotice>()
         .MINIGOLF_FIELD(OutOfBoundsNotice, notice)
         .MINIGOLF_FIELD(OutOfBoundsNotice, showSeconds)

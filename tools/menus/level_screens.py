@@ -3,6 +3,7 @@ gameplay HUD that the gameplay scene carries. They sit above the HUD and below t
 screen."""
 from gifts import gift_handler, gift_meter
 from screens import progress_display
+from show_me import show_me_button, show_me_component
 from ui import (BANNER_HEIGHT, COIN_GOLD, DARK_TEXT, FILL, GREEN, REWARD_FACE, SIDE, TOP, WHITE, banner, button, call,
                 canvas, card, icon, image, node, rect, shade, text)
 
@@ -119,7 +120,7 @@ def revive():
                     "shotsText": {"ref": "Box/Shots/Count"}}])
 
 
-def hud(ball_ref):
+def hud(ball_ref, ghost_ref):
     """The gameplay HUD: level and shots at the top, pause on the right; restart, shop and skip
     along the bottom, above the adaptive banner. Restart and skip stay out of the play area's
     middle; they show as the ball allows (restart while it rolls, skip from the third reset)."""
@@ -148,10 +149,11 @@ def hud(ball_ref):
         b["children"][1]["rect"]["position"] = [40, -6]  # the caption beside the icon
     for b in (restart, skip):
         b["active"] = False  # the ball shows them
-    controls = node("Controls", FILL, [], [level, shots, pause, restart, shop, skip])
+    controls = node("Controls", FILL, [], [level, shots, pause, restart, shop, skip, show_me_button(ui, bottom)])
     return canvas("HUD", HUD_ORDER, [controls], [
         {"type": "GameplayUIManager", "shotStatus": {"ref": "Controls/Shots/Value"}, "ShotImg": {"ref": "Controls/Shots"},
          "Ball": {"ref": ball_ref}, "mainObj": {"ref": "Controls"}, "levelText": {"ref": "Controls/Level/Text"}},
+        show_me_component("Controls/Show Me", ghost_ref),
         {"type": bar, "skipButton": {"ref": "Controls/Skip"}, "restartButton": {"ref": "Controls/Restart"},
          "pauseButton": {"ref": "Controls/Pause"}, "shotImg": {"ref": "Controls/Shots"}, "shopBtn": {"ref": "Controls/Shop"}},
         banner("Adaptive"),

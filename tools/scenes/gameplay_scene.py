@@ -81,12 +81,17 @@ ball_looks = [{"name": "Ball Look " + material.removeprefix("ball_"), "active": 
                "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": material, "blobShadow": True}]}
               for _, material, _, _, _ in BALLS]
 
+BALL_BODY = {"type": "Rigidbody", "mass": 0.0459, "continuousCollision": True}
+BALL_COLLIDER = {"type": "SphereCollider", "radius": BALL_RADIUS, "material": "ball"}
+BALL_MIDDLE_COLLIDER = {"type": "SphereCollider", "radius": 0.06}
+BALL_SPIRAL = {"type": "RotateAround", "degree": 240, "speed": 1.2}  # a funnel's carry
+
 ball = {
     "name": "Ball", "tag": "Ball", "position": [0, BALL_RADIUS, 4],
     "components": [
-        {"type": "Rigidbody", "mass": 0.0459, "continuousCollision": True},
-        {"type": "SphereCollider", "radius": BALL_RADIUS, "material": "ball"},
-        {"type": "RotateAround", "degree": 240, "speed": 1.2},
+        BALL_BODY,
+        BALL_COLLIDER,
+        BALL_SPIRAL,
         {"type": "GolfBall",
          "minForceDistance": 0.5, "maxForceDistance": 6, "potentialForceSensitivity": 1,
          "potentialForceCoefficient": 20, "forceMode": "Force",
@@ -97,9 +102,33 @@ ball = {
     ],
     "children": ball_looks + [
         # The ball's middle: the funnels' win spheres wait for this one.
-        {"name": "Ball Middle", "tag": "BallMid", "components": [{"type": "SphereCollider", "radius": 0.06}]},
+        {"name": "Ball Middle", "tag": "BallMid", "components": [BALL_MIDDLE_COLLIDER]},
         force_slider,
     ],
+}
+
+# The "Show me" ghost: the ball's body and colliders again (the same shape rolls alike) under
+# another tag, so nothing that waits for the ball hears of it, and a translucent look. Its aim
+# line is a bar one unit long along +z from the ghost, stretched by each shot's power.
+ghost = {
+    "name": "Ghost Ball", "tag": "Ghost", "active": False, "position": [0, BALL_RADIUS, 4],
+    "components": [
+        {**BALL_BODY, "passesThroughBodies": True},
+        BALL_COLLIDER,
+        BALL_SPIRAL,
+        {"type": "GhostBall", "aimLine": {"ref": "/Ghost Aim"}, "aimSeconds": 1.0, "aimLineLength": 8,
+         "holedSeconds": 1.5},
+    ],
+    "children": [
+        {"name": "Ghost Look", "scale": [BALL_RADIUS * 2] * 3,
+         "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": "ghost_ball", "blobShadow": True}]},
+        {"name": "Ghost Middle", "components": [BALL_MIDDLE_COLLIDER]},
+    ],
+}
+ghost_aim = {
+    "name": "Ghost Aim", "active": False,
+    "children": [{"name": "Bar", "position": [0, -BALL_RADIUS + 0.02, 0.5], "scale": [0.3, 0.02, 1],
+                  "components": [{"type": "MeshRenderer", "mesh": "box", "material": "ghost_aim"}]}],
 }
 
 # The flag's colour by level band, picked like the ground's look (index 0: the first ten
@@ -204,10 +233,11 @@ scene = {
         sound, camera, light, sky, water, lake_stop, splash, celebration, theme, hint, out_of_bounds,
         {"name": "Time Scale", "components": [{"type": "TimeScaleHandler", "timeScaleValue": 1}]},
         {"template": "Shared/Level Order"},
+        {"template": "Shared/Recorded Shots"},
         {"name": "Level Loader", "components": [{"type": "SwitchLevel"}]},
         # Tells the course's ground pieces to take the material of the level's band.
         {"name": "Ground Material", "components": [{"type": "GroundMaterial"}]},
-        ball, hole, manager, hud("/Ball"),
+        ball, ghost, ghost_aim, hole, manager, hud("/Ball", "/Ghost Ball"),
     ],
 }
 

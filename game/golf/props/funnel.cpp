@@ -3,12 +3,22 @@
 #include "engine/core/world.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigidbody.h"
+#include "game/golf/ghost_ball.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_camera.h"
 #include "game/sound/sound_manager.h"
 #include "sdk/haptics/haptics.h"
 
-void RotateAround::Start() { StartCoroutine(HapticsWhileSpiralling()); }
+void RotateAround::Start() {
+    // The "Show me" ghost spirals in silence.
+    if (!gameObject().getComponent<MyApp::Golf::GhostBall>()) StartCoroutine(HapticsWhileSpiralling());
+}
+
+void RotateAround::OnDisable() {
+    // A ghost hidden mid-spiral starts its next show on the tee, not in a funnel.
+    applyRotatiionalForce = false;
+    applyAttractionForce = false;
+}
 
 engine::Routine RotateAround::HapticsWhileSpiralling() {
     co_await engine::WaitUntil([this] { return applyRotatiionalForce; });
@@ -40,6 +50,17 @@ void RotateAround::FixedUpdate() {
 }
 
 void CircularMotionManager::OnTriggerEnter(engine::Collider& other) {
+    if (auto* ghost = MyApp::Golf::GhostBall::Of(other)) {
+        // The ghost is carried into the centre as the ball is, with no sound and no camera.
+        if (&other != ghost->_collider.get() || ghost->Holed()) return;
+        ghost->setCaughtByFunnel();
+        if (ghost->_rb) {
+            ghost->_rb->useGravity = false;
+            ghost->_rb->setVelocity(glm::vec3(0.0f));
+        }
+        if (auto* spiral = other.gameObject().getComponent<RotateAround>()) Spiral(*spiral);
+        return;
+    }
     if (!other.gameObject().compareTag("Ball")) return;
     auto* ball = other.gameObject().getComponent<MyApp::Golf::GolfBall>();
     if (!ball) return;
@@ -50,14 +71,15 @@ void CircularMotionManager::OnTriggerEnter(engine::Collider& other) {
     }
     auto* spiral = other.gameObject().getComponent<RotateAround>();
     if (!spiral) return;
-    if (target) spiral->target = target;
+    Spiral(*spiral);
     if (isCircular) {
-        spiral->applyRotatiionalForce = true;
-        spiral->applyAttractionForce = false;
         if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::HoletheBall);
         GolfCamera::canFollow = false;
-    } else {
-        spiral->applyAttractionForce = true;
-        spiral->applyRotatiionalForce = false;
     }
+}
+
+void CircularMotionManager::Spiral(RotateAround& spiral) {
+    if (target) spiral.target = target;
+    spiral.applyRotatiionalForce = isCircular;
+    spiral.applyAttractionForce = !isCircular;
 }

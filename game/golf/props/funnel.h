@@ -19,6 +19,7 @@ public:
     float attractionSpeed = 20.0f;  // units per second towards the target when only attracted
 
     void Start() override;
+    void OnDisable() override;
     void FixedUpdate() override;
 
 private:
@@ -26,7 +27,8 @@ private:
     void MoveTowardsTarget(float maxStep);
 };
 
-// On the funnel's trigger: catches the ball.
+// On the funnel's trigger: catches the ball (and the "Show me" ghost, without a sound or the
+// camera's hold).
 class CircularMotionManager : public engine::Component {
     MINIGOLF_COMPONENT(CircularMotionManager)
 public:
@@ -36,4 +38,7 @@ public:
     engine::Ref<engine::GameObject> target;
 
     void OnTriggerEnter(engine::Collider& other) override;
+
+private:
+    void Spiral(RotateAround& spiral);
 };

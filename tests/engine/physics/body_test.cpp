@@ -202,3 +202,41 @@ TEST(Rigidbody, ABodyWhoseSpeedIsTrimmedEveryFrameStillFallsAsleep) {
 }
 
 }  // namespace
+
+namespace {
+
+// A body that passes through bodies crosses another ball's path without either noticing,
+// yet stops at the wall like any ball; the ball it crossed rolls exactly as it does alone.
+TEST(Rigidbody, ABodyThatPassesThroughBodiesStillMeetsTheCourse) {
+    auto roll = [](bool withGhost) {
+        PhysicsScene s;
+        s.physics.setGravity({0, 0, 0});
+        s.box("Wall", {0, 0, 6}, {10, 10, 0.2f});
+        auto& ball = s.ball("Ball", {0, 0, 0});
+        PhysicsScene::body(ball).setVelocity({0, 0, 5});
+        engine::GameObject* ghost = nullptr;
+        if (withGhost) {
+            ghost = &s.ball("Ghost", {0, 0, 3});  // head on, in the ball's way
+            PhysicsScene::body(*ghost).passesThroughBodies = true;
+            PhysicsScene::body(*ghost).setVelocity({0, 0, -5});
+        }
+        s.frames(20);  // they meet after 0.3 s
+        if (ghost) {
+            EXPECT_LT(ghost->transform().position().z, ball.transform().position().z - 0.5f) << "through the ball";
+            EXPECT_NEAR(PhysicsScene::body(*ghost).velocity().z, -5.0f, 1e-4f) << "untouched";
+            PhysicsScene::body(*ghost).setVelocity({0, 0, 5});
+            ghost->transform().setPosition({1, 0, 4});
+        }
+        s.frames(40);
+        if (ghost) {
+            EXPECT_LT(ghost->transform().position().z, 5.8f) << "the wall stops the ghost";
+        }
+        return ball.transform().position();
+    };
+    glm::vec3 alone = roll(false);
+    glm::vec3 beside = roll(true);
+    EXPECT_LT(alone.z, 5.8f) << "the wall stops the ball";
+    EXPECT_EQ(alone, beside) << "the ghost changed nothing for the ball";
+}
+
+}  // namespace
