@@ -2,7 +2,7 @@
 // console errors and draws, level 1 is won by a touch drag on the ball (the bot's recorded
 // winning shot), and after a reload the level it unlocked is still unlocked.
 //   node page_test.cjs URL SOLUTION_FILE [SHOTS_DIR]
-// With SHOTS_DIR it also writes main-menu.png and level1-drag.png there.
+// With SHOTS_DIR it also writes main-menu.png, landscape.png and level1-drag.png there.
 const fs = require('fs');
 const os = require('os');
 const path = require('path');
@@ -83,6 +83,17 @@ async function main() {
     if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'main-menu.png') });
     check(await page.evaluate(() => document.getElementById('save-problem').style.display !== 'block'),
           'no save problem is shown');
+
+    // A phone held sideways gets the notice to turn it upright, and upright again the game.
+    const turnNotice = () => page.evaluate(() => getComputedStyle(document.getElementById('turn-phone')).display);
+    check(await turnNotice() === 'none', 'upright: no notice to turn the phone');
+    await page.setViewport({ ...VIEWPORT, width: VIEWPORT.height, height: VIEWPORT.width });
+    await new Promise((r) => setTimeout(r, 300));
+    check(await turnNotice() !== 'none', 'sideways: the page asks to turn the phone upright');
+    if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'landscape.png') });
+    await page.setViewport(VIEWPORT);
+    await new Promise((r) => setTimeout(r, 300));
+    check(await turnNotice() === 'none', 'upright again: the notice is gone');
 
     await tapButton(page, 'Play');
     const audio = await page.waitForFunction(

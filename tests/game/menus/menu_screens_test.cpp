@@ -5,6 +5,7 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "game/economy/gift_handler.h"
 #include "game/menus/center_scroller_item.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/level_handler.h"
@@ -94,6 +95,36 @@ TEST_F(Screens, AToastRisesEightUnitsInFourSecondsAndClosesItself) {
     EXPECT_EQ(menus().currentState, S::MAINMENU);
 }
 
+TEST_F(Screens, TheGiftButtonsSayByAToastHowFarTheGiftMeterIs) {
+    struct Case {
+        const char* button;
+        float fill;
+        bool everyBallReleased;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"MAINMENU/Free Gift", 0.0f, false, "Win 3 new levels to open a free gift"},
+        {"MAINMENU/Free Gift", 0.66f, false, "Win 1 new level to open a free gift"},
+        {"MAINMENU/Drawer/Panel/Gift", 0.33f, false, "Win 2 new levels to open a free gift"},
+        {"MAINMENU/Free Gift", 0.99f, false, "Your gift opens after your next win"},
+        {"MAINMENU/Free Gift", 0.0f, true, "Every gift ball is yours already"},
+    };
+    game.tap("MAINMENU/Drawer/Panel/Tab");  // the drawer's gift is out of sight until it opens
+    game.t.seconds(1.2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        GameConstants::Store().setFloat(GiftHandler::SliderValueKey, c.fill);
+        if (c.everyBallReleased)
+            for (int ball = 0; ball < GiftHandler::kGiftBalls; ++ball) GameConstants::SetBallReadyToBuy(ball);
+        game.tap(c.button);
+        ASSERT_TRUE(game.showing("TOAST"));
+        EXPECT_EQ(game.world().find("TOAST/Toast/Message")->getComponent<engine::ui::Text>()->text, c.says);
+        EXPECT_EQ(menus().currentState, S::MAINMENU) << "the toast lies over the menu";
+        game.t.seconds(4.2);
+        EXPECT_FALSE(game.showing("TOAST"));
+    }
+}
+
 TEST_F(Screens, TheDrawerIgnoresASecondPressWhileItMoves) {
     auto* drawer = game.world().findObjectOfType<MenuDrawer>();
     ASSERT_NE(drawer, nullptr);
@@ -105,10 +136,14 @@ TEST_F(Screens, TheDrawerIgnoresASecondPressWhileItMoves) {
     EXPECT_TRUE(drawer->shouldOpen);
     glm::vec2 opened = drawer->moveTransform->transform().rect()->anchoredPosition;
     EXPECT_GT(opened.x, closed.x + 0.8f * (drawer->endPos.x - drawer->startPos.x)) << "slid most of the way out";
+    game.t.seconds(0.2);
+    EXPECT_EQ(drawer->moveTransform->transform().rect()->anchoredPosition, glm::vec2(drawer->endPos))
+        << "fully out once the move ends: no button clipped at the edge";
     game.tap("MAINMENU/Drawer/Panel/Tab");
     game.t.seconds(1.2);
     EXPECT_FALSE(drawer->shouldOpen);
-    EXPECT_LT(drawer->moveTransform->transform().rect()->anchoredPosition.x, opened.x);
+    EXPECT_EQ(drawer->moveTransform->transform().rect()->anchoredPosition, closed)
+        << "fully back in: no strip of the panel left showing";
 }
 
 TEST_F(Screens, PlayStartsTheHighestUnlockedLevelThroughTheLoadingScreen) {
@@ -140,13 +175,16 @@ TEST_F(Screens, TheProgressDisplayShowsTheLevelPlayStartsAndTheNext) {
     for (const Case& c : {Case{0, "1", "2", false}, Case{4, "5", "6", false}, Case{99, "99", "100", true}}) {
         SCOPED_TRACE(c.highest);
         for (int slot = 0; slot <= c.highest; ++slot) GameConstants::SetLevelUnlocked(slot);
-        open(S::MAINMENU);
-        game.t.frames(1);
-        EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Current/Number")->getComponent<engine::ui::Text>()->text,
-                  c.current);
-        EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Next/Number")->getComponent<engine::ui::Text>()->text,
-                  c.next);
-        EXPECT_EQ(game.showing("MAINMENU/Level Progress/Segment 2/Fill"), c.barsFull);
+        menus().LoadNextMenu(S::MAINMENU);
+        for (const char* when : {"as the screen opens, before its first frame is drawn", "a few frames later"}) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Current/Number")->getComponent<engine::ui::Text>()->text,
+                      c.current);
+            EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Next/Number")->getComponent<engine::ui::Text>()->text,
+                      c.next);
+            EXPECT_EQ(game.showing("MAINMENU/Level Progress/Segment 2/Fill"), c.barsFull);
+            game.t.frames(3);
+        }
     }
 }
 
