@@ -36,7 +36,8 @@ int Wrap(int index, int step, int count) {
 }  // namespace
 
 std::string ShopMenuListener::RowTag(bool owned, bool coinMethod, int price, int watched, int needed) {
-    if (owned) return "Owned \u2713";
+    // A free item (a row's first) is the player's from the start, even before the shop marks it.
+    if (owned || (coinMethod && price <= 0)) return "Owned \u2713";
     if (coinMethod) return std::to_string(price) + " coins";
     return "Ads " + Progress(watched, needed);
 }

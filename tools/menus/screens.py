@@ -142,7 +142,7 @@ def toast():
     # Under the header, clear of every screen's buttons (Play, Next and the level controls
     # lie lower down); it rises a little while it shows.
     pill = node("Toast", rect((0.5, 0), (0, HEADER_BOTTOM + 30), (860, 150), pivot=(0.5, 0)),
-                [image([0.1, 0.12, 0.18, 0.9], "rounded")],
+                [image([0.1, 0.12, 0.18, 0.96], "rounded")],
                 [node("Message", rect((0.5, 0.5), (0, 0), (800, 120)), [text("", 48, bold=True)])])
     return canvas("TOAST", 30, [pill],
                   [{"type": "ToastMenuListener", "descriptionText": {"ref": "Toast/Message"},

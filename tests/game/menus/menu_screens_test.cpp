@@ -1,14 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/economy/gift_handler.h"
+#include "game/economy/give_gift.h"
 #include "game/menus/center_scroller_item.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/level_handler.h"
+#include "game/menus/locked_nudge.h"
 #include "game/menus/menu_drawer.h"
 #include "game/menus/sounds_handler.h"
 #include "game/menus/toast_menu_listener.h"
@@ -123,6 +127,18 @@ TEST_F(Screens, TheGiftButtonsSayByAToastHowFarTheGiftMeterIs) {
         game.t.seconds(4.2);
         EXPECT_FALSE(game.showing("TOAST"));
     }
+}
+
+TEST_F(Screens, TheGiftScreensOfferLineGoesOnceTheBallIsGiven) {
+    engine::GameObject* screen = game.world().instantiate("Menus/Gift");
+    ASSERT_NE(screen, nullptr);
+    game.t.frames(1);
+    ASSERT_TRUE(game.showing("Gift/Present/Message"));
+    EXPECT_EQ(game.world().find("Gift/Present/Message")->getComponent<engine::ui::Text>()->text,
+              "Watch an ad to get a new ball");
+    screen->getComponent<GiveGift>()->GaveReward();  // what the watched ad does
+    EXPECT_FALSE(game.showing("Gift/Present/Message")) << "the offer is claimed: its line must not stay";
+    EXPECT_TRUE(game.showing("Gift/Success"));
 }
 
 TEST_F(Screens, TheDrawerIgnoresASecondPressWhileItMoves) {
@@ -267,6 +283,32 @@ TEST_F(LevelList, ALockedLevelIsRememberedButNotStarted) {
     EXPECT_FALSE(list->levels[5].LockImage->activeSelf());
     EXPECT_TRUE(list->levels[5].SelectedImage->activeSelf());
     EXPECT_FALSE(list->levels[0].SelectedImage->activeSelf());
+}
+
+TEST_F(LevelList, ATapOnALockedBadgeShakesItAndPutsItBackAnUnlockedOneStaysStill) {
+    openList();
+    engine::GameObject* locked = game.world().find("LEVELS/Canvas/List/Content/Level 2");
+    ASSERT_NE(locked, nullptr);
+    const glm::vec2 rest = locked->transform().rect()->anchoredPosition;
+    game.tap("LEVELS/Canvas/List/Content/Level 2");  // two frames: the shake has begun
+    auto* nudge = locked->getComponent<LockedNudge>();
+    ASSERT_NE(nudge, nullptr);
+    EXPECT_TRUE(nudge->shaking());
+    float widest = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        game.t.frames(1);
+        widest = std::max(widest, std::abs(locked->transform().rect()->anchoredPosition.x - rest.x));
+        EXPECT_EQ(locked->transform().rect()->anchoredPosition.y, rest.y);
+    }
+    EXPECT_GT(widest, 5.0f) << "seen to move";
+    game.t.seconds(0.5);
+    EXPECT_FALSE(nudge->shaking());
+    EXPECT_EQ(locked->transform().rect()->anchoredPosition, rest) << "back where it was";
+    EXPECT_EQ(menus().currentState, S::LEVELS);
+
+    engine::GameObject* open = game.world().find("LEVELS/Canvas/List/Content/Level 1");
+    open->getComponent<LockedNudge>()->Nudge();  // what its button calls besides starting the level
+    EXPECT_FALSE(open->getComponent<LockedNudge>()->shaking());
 }
 
 TEST_F(LevelList, AListThatFitsItsViewDoesNotScroll) {
