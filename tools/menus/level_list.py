@@ -36,11 +36,13 @@ def path():
     """The path from badge to badge, drawn under them: along a row, then at its end down into
     the lane between the rows, back across to the first column and down into the next badge."""
     pieces = []
-    for slot in range(LEVELS - 1):
+    for first in range(0, LEVELS, COLUMNS):
+        last = min(first + COLUMNS, LEVELS) - 1
+        if last > first:
+            (x0, y0), (x1, _) = badge_centre(first), badge_centre(last)
+            pieces.append(path_piece(f"Row {first // COLUMNS + 1}", x0, y0, x1, y0))
+    for slot in range(COLUMNS - 1, LEVELS - 1, COLUMNS):
         (x0, y0), (x1, y1) = badge_centre(slot), badge_centre(slot + 1)
-        if y0 == y1:
-            pieces.append(path_piece(f"Step {slot + 1}", x0, y0, x1, y1))
-            continue
         lane = (y0 + y1) / 2
         pieces += [path_piece(f"Step {slot + 1} Down", x0, y0, x0, lane),
                    path_piece(f"Step {slot + 1} Across", x1, lane, x0, lane),

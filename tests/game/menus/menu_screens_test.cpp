@@ -90,6 +90,12 @@ TEST_F(Screens, AToastRisesEightUnitsInFourSecondsAndClosesItself) {
     engine::GameObject* toast = game.world().find("TOAST/Toast");
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(game.world().find("TOAST/Toast/Message")->getComponent<engine::ui::Text>()->text, "No Ad Available");
+    const glm::vec2 screen = game.world().screenSize();
+    const engine::ui::ScreenRect pill = engine::ui::rectOf(*toast, screen);
+    for (const char* button : {"MAINMENU/Play", "MAINMENU/Levels", "MAINMENU/Shop", "MAINMENU/Free Gift"}) {
+        const engine::ui::ScreenRect under = engine::ui::rectOf(*game.world().find(button), screen);
+        EXPECT_TRUE(pill.max.y <= under.min.y || under.max.y <= pill.min.y) << button << " lies under the toast";
+    }
     float start = toast->transform().rect()->anchoredPosition.y;
     game.t.seconds(3.9);
     ASSERT_TRUE(game.showing("TOAST"));
