@@ -28,6 +28,10 @@ void handleWindowEvent(const SDL_Event& e, GameScreen& screen, engine::World& wo
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) input.movePointer(fromWindow(e.motion.x, e.motion.y));
             break;
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID)
+                input.turnWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
+            break;
         case SDL_FINGERDOWN: input.pressPointer(fromTouch(e.tfinger.x, e.tfinger.y)); break;
         case SDL_FINGERMOTION: input.movePointer(fromTouch(e.tfinger.x, e.tfinger.y)); break;
         case SDL_FINGERUP: input.releasePointer(); break;

@@ -21,6 +21,8 @@ bool Input::pointerHeldAfterPending() const {
 }
 
 void Input::beginFrame() {
+    wheel_ = wheelPending_;
+    wheelPending_ = 0.0f;
     bool tookAny = false;
     while (!pending_.empty()) {
         const Event e = pending_.front();

@@ -17,6 +17,8 @@ public:
     bool pointerUp() const { return up_; }      // went up this frame
     glm::vec2 pointerPosition() const { return position_; }
     bool backPressed() const { return back_; }  // the back key went down this frame
+    // Mouse wheel notches this frame, positive away from the player (scrolls up a list).
+    float wheel() const { return wheel_; }
     // Pointer events not yet handed to a frame.
     bool pointerPending() const { return !pending_.empty(); }
     // Held once every queued event has been handed out.
@@ -26,11 +28,15 @@ public:
     void movePointer(glm::vec2 position) { queue({Kind::Move, position}); }
     void releasePointer() { queue({Kind::Release, glm::vec2(0.0f)}); }
     void pressBack() { back_ = true; }
+    void turnWheel(float notches) { wheelPending_ += notches; }
 
     // Hands the frame its events: moves up to the next press or release, or that one edge.
     void beginFrame();
     // Edges last one frame.
-    void endFrame() { down_ = up_ = back_ = false; }
+    void endFrame() {
+        down_ = up_ = back_ = false;
+        wheel_ = 0.0f;
+    }
 
 private:
     enum class Kind { Press, Move, Release };
@@ -46,6 +52,8 @@ private:
     bool held_ = false;
     bool up_ = false;
     bool back_ = false;
+    float wheel_ = 0.0f;
+    float wheelPending_ = 0.0f;
 };
 
 }  // namespace engine

@@ -73,6 +73,10 @@ std::filesystem::path FontFace::systemFontPath(FontStyle style) {
     return dir / (style == FontStyle::Bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf");
 }
 
+std::filesystem::path FontFace::systemEmojiFontPath() {
+    return "/usr/share/fonts/truetype/ancient-scripts/Symbola_hint.ttf";
+}
+
 FontFace::~FontFace() {
     if (bytes_) ::munmap(const_cast<unsigned char*>(bytes_), size_);
 }
@@ -86,6 +90,14 @@ float FontFace::lineHeight(float size) const {
 
 bool FontFace::hasGlyph(char32_t codepoint) const {
     return stbtt_FindGlyphIndex(info_.get(), static_cast<int>(codepoint)) != 0;
+}
+
+const FontFace* FontFace::faceFor(char32_t codepoint) const {
+    const auto& covered = GlyphAtlas::coveredCodepoints();
+    if (!std::binary_search(covered.begin(), covered.end(), codepoint)) return nullptr;
+    if (hasGlyph(codepoint)) return this;
+    if (fallback_ && fallback_->hasGlyph(codepoint)) return fallback_;
+    return nullptr;
 }
 
 float FontFace::advance(char32_t codepoint, float size) const {
@@ -116,8 +128,16 @@ glm::vec2 FontFace::measure(std::string_view text, float size) const {
             continue;
         }
         // The same substitution the atlas makes, so measured and drawn widths agree.
-        const auto& covered = GlyphAtlas::coveredCodepoints();
-        if (!std::binary_search(covered.begin(), covered.end(), cp) || !hasGlyph(cp)) cp = U'?';
+        const FontFace* drawing = faceFor(cp);
+        if (!drawing) {
+            cp = U'?';
+            drawing = this;
+        }
+        if (drawing != this) {  // no kerning across faces
+            width += drawing->advance(cp, size);
+            previous = 0;
+            continue;
+        }
         if (previous) width += kerning(previous, cp, size);
         width += advance(cp, size);
         previous = cp;
@@ -137,6 +157,14 @@ const std::vector<char32_t>& GlyphAtlas::coveredCodepoints() {
         for (char32_t c = 0x2010; c <= 0x2027; ++c) p.push_back(c);  // dashes, quotes, bullet, ellipsis
         for (char32_t c = 0x2190; c <= 0x2193; ++c) p.push_back(c);  // arrows
         for (char32_t c : {U'\u00D7', U'\u20AC', U'\u2605', U'\u25B6', U'\u2713', U'\u2715', U'\uFFFD'}) p.push_back(c);
+        // The smileys the notifications and toasts carry (DejaVu has the older ones, the
+        // fallback face the rest); every code point is baked into every atlas, so few.
+        for (char32_t c : {U'\U0001F602', U'\U0001F607', U'\U0001F609', U'\U0001F60D', U'\U0001F60E',
+                           U'\U0001F617', U'\U0001F618', U'\U0001F61C', U'\U0001F61D', U'\U0001F624',
+                           U'\U0001F625', U'\U0001F62D', U'\U0001F633', U'\U0001F642', U'\U0001F643',
+                           U'\U0001F913', U'\U0001F922', U'\U0001F923', U'\U0001F92A', U'\U0001F92E',
+                           U'\U0001F92F', U'\U0001F970'})
+            p.push_back(c);
         std::sort(p.begin(), p.end());
         p.erase(std::unique(p.begin(), p.end()), p.end());
         return p;
@@ -145,15 +173,27 @@ const std::vector<char32_t>& GlyphAtlas::coveredCodepoints() {
 }
 
 GlyphAtlas::GlyphAtlas(const FontFace& face, float pixelSize) : face_(face), pixelSize_(std::max(pixelSize, 1.0f)) {
-    std::vector<int> codepoints;
-    for (char32_t c : coveredCodepoints())
-        if (face.hasGlyph(c)) codepoints.push_back(static_cast<int>(c));
+    // The face's own glyphs, then those its fallback adds: one range packed from each font.
+    std::vector<int> own;
+    std::vector<int> borrowed;
+    for (char32_t c : coveredCodepoints()) {
+        const FontFace* drawing = face.faceFor(c);
+        if (drawing == &face) own.push_back(static_cast<int>(c));
+        else if (drawing) borrowed.push_back(static_cast<int>(c));
+    }
+    std::vector<int> codepoints = own;
+    codepoints.insert(codepoints.end(), borrowed.begin(), borrowed.end());
     std::vector<stbtt_packedchar> packed(codepoints.size());
-    stbtt_pack_range range{};
-    range.font_size = STBTT_POINT_SIZE(pixelSize_);
-    range.array_of_unicode_codepoints = codepoints.data();
-    range.num_chars = static_cast<int>(codepoints.size());
-    range.chardata_for_range = packed.data();
+    auto rangeOf = [&](std::vector<int>& points, std::size_t first) {
+        stbtt_pack_range range{};
+        range.font_size = STBTT_POINT_SIZE(pixelSize_);
+        range.array_of_unicode_codepoints = points.data();
+        range.num_chars = static_cast<int>(points.size());
+        range.chardata_for_range = packed.data() + first;
+        return range;
+    };
+    stbtt_pack_range range = rangeOf(own, 0);
+    stbtt_pack_range borrowedRange = rangeOf(borrowed, own.size());
     // Small sizes gain from oversampling; large ones are sharp enough and would waste memory.
     const unsigned oversample = pixelSize_ < 28.0f ? 2u : 1u;
 
@@ -170,6 +210,7 @@ GlyphAtlas::GlyphAtlas(const FontFace& face, float pixelSize) : face_(face), pix
         if (!stbtt_PackBegin(&context, bitmap.data(), w, h, 0, 1, nullptr)) break;
         stbtt_PackSetOversampling(&context, oversample, oversample);
         int ok = stbtt_PackFontRanges(&context, face.bytes(), 0, &range, 1);
+        if (ok && !borrowed.empty()) ok = stbtt_PackFontRanges(&context, face.fallback()->bytes(), 0, &borrowedRange, 1);
         stbtt_PackEnd(&context);
         if (!ok) continue;
         width_ = w;
@@ -206,8 +247,12 @@ float GlyphAtlas::walkLine(std::string_view line, float size, Visit&& visit) con
         const Glyph* g = glyph(cp);
         if (!g) continue;
         if (!glyphs_.count(cp)) cp = U'?';
-        if (previous) x += face_.kerning(previous, cp, size);
-        previous = cp;
+        if (!face_.hasGlyph(cp)) {  // the fallback's: no kerning across faces
+            previous = 0;
+        } else {
+            if (previous) x += face_.kerning(previous, cp, size);
+            previous = cp;
+        }
         visit(*g, x);
         x += g->advance * k;
     }

@@ -28,6 +28,8 @@ public:
     static std::unique_ptr<FontFace> load(const std::filesystem::path& file);
     // DejaVu Sans or DejaVu Sans Bold from the system fonts.
     static std::filesystem::path systemFontPath(FontStyle style);
+    // Symbola from the system fonts: the smileys DejaVu lacks (drawn in the text's colour).
+    static std::filesystem::path systemEmojiFontPath();
     ~FontFace();
     FontFace(const FontFace&) = delete;
     FontFace& operator=(const FontFace&) = delete;
@@ -37,6 +39,11 @@ public:
     float descent(float size) const;  // negative: below the baseline
     float lineHeight(float size) const;
     bool hasGlyph(char32_t codepoint) const;
+    // A face asked for the covered code points this one lacks (not owned; may be null).
+    void setFallback(const FontFace* fallback) { fallback_ = fallback; }
+    const FontFace* fallback() const { return fallback_; }
+    // The face that draws a code point: this one, its fallback, or null (drawn as '?').
+    const FontFace* faceFor(char32_t codepoint) const;
     float advance(char32_t codepoint, float size) const;
     float kerning(char32_t left, char32_t right, float size) const;
 
@@ -54,6 +61,7 @@ private:
     int ascent_ = 0;
     int descent_ = 0;
     int lineGap_ = 0;
+    const FontFace* fallback_ = nullptr;
 };
 
 struct PlacedGlyph {
@@ -64,7 +72,8 @@ struct PlacedGlyph {
 };
 
 // One face baked at one pixel size: a coverage bitmap (one byte per texel) and the glyph boxes.
-// Covers Latin-1, common punctuation and a few symbols; anything else draws as '?'.
+// Covers Latin-1, common punctuation, a few symbols and the game's smileys (from the face's
+// fallback when it lacks them); anything else draws as '?'.
 class GlyphAtlas {
 public:
     GlyphAtlas(const FontFace& face, float pixelSize);

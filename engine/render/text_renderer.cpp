@@ -1,6 +1,10 @@
 #include "engine/render/text_renderer.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
+
+#include "engine/core/log.h"
 
 namespace engine::render {
 
@@ -17,8 +21,20 @@ const graphics::FontFace* TextRenderer::face(graphics::FontStyle style) {
     if (!faceTried_[index]) {
         faceTried_[index] = true;
         faces_[index] = graphics::FontFace::load(graphics::FontFace::systemFontPath(style));
+        if (faces_[index]) faces_[index]->setFallback(emojiFace());
     }
     return faces_[index].get();
+}
+
+const graphics::FontFace* TextRenderer::emojiFace() {
+    if (!emojiTried_) {
+        emojiTried_ = true;
+        const std::filesystem::path path = graphics::FontFace::systemEmojiFontPath();
+        std::error_code missing;
+        if (std::filesystem::exists(path, missing)) emoji_ = graphics::FontFace::load(path);
+        else log::warning("No emoji font at " + path.string() + ": smileys draw as '?'");
+    }
+    return emoji_.get();
 }
 
 const TextRenderer::Atlas* TextRenderer::atlas(graphics::FontStyle style, float pixels) {

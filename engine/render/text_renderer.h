@@ -36,6 +36,7 @@ public:
     static float bakeSize(float pixels);
 
 private:
+    const graphics::FontFace* emojiFace();
     struct Atlas {
         std::unique_ptr<graphics::GlyphAtlas> glyphs;
         TextureId texture = 0;
@@ -43,6 +44,9 @@ private:
     const Atlas* atlas(graphics::FontStyle style, float pixels);
 
     TextureStore& textures_;
+    // The faces' fallback: declared first, so it outlives them.
+    std::unique_ptr<graphics::FontFace> emoji_;
+    bool emojiTried_ = false;
     std::array<std::unique_ptr<graphics::FontFace>, 2> faces_;
     std::array<bool, 2> faceTried_{false, false};
     std::map<std::pair<int, int>, Atlas> atlases_;  // (style, baked size)

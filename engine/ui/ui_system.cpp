@@ -159,6 +159,14 @@ void UiSystem::frameStart(World& world) {
         if (ScrollRect* view = scrolling_.get()) view->endDrag();
         scrolling_.reset();
     }
+    if (input.wheel() != 0.0f && !dragging_) {
+        constexpr float kWheelStep = 120.0f;  // logical pixels a notch moves a list
+        GameObject* hit = hitAt(world, at);
+        if (ScrollRect* view = hit ? nearestAbove<ScrollRect>(*hit) : nullptr) {
+            view->stopMovement();
+            view->scrollBy({0.0f, input.wheel() * kWheelStep});
+        }
+    }
     if (input.pointerUp() || !input.pointerHeld()) {
         Button* b = pressed_.get();
         pressed_.reset();

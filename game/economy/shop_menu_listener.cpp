@@ -35,6 +35,13 @@ int Wrap(int index, int step, int count) {
 
 }  // namespace
 
+std::string ShopMenuListener::RowTag(bool owned, bool coinMethod, int price, int watched, int needed) {
+    // A free item (a row's first) is the player's from the start, even before the shop marks it.
+    if (owned || (coinMethod && price <= 0)) return "Owned \u2713";
+    if (coinMethod) return std::to_string(price) + " coins";
+    return "Ads " + Progress(watched, needed);
+}
+
 void ShopMenuListener::OnEnable() {
     AdController::gaveRewardMethod.add(this, &ShopMenuListener::GaveReward);
     HeaderMenuListener::OnBackButtonClicked.add(this, &ShopMenuListener::OnBackButton);
@@ -172,6 +179,7 @@ void ShopMenuListener::UpdateOutfit() {
         adCount_OutFit = outfit->totalAdCounts;
         SetText(buyAdText, Progress(cur_adCount_Outfit, adCount_OutFit));
     }
+    SetText(outfitTagText, RowTag(unlocked, coinMethod, outfit->outfitPrice, cur_adCount_Outfit, outfit->totalAdCounts));
     if (unlocked) GameConstants::SetSelectedOutfit(c, cur_outfit_no);
     catalogue->SetOutFit(cur_outfit_no);
     SetText(outfitText, std::to_string(cur_outfit_no + 1));
@@ -192,6 +200,7 @@ void ShopMenuListener::UpdateSticks() {
         adCount_Sticks = stick->totalAdCounts;
         SetText(buyAdText, Progress(cur_adCount_Sticks, adCount_Sticks));
     }
+    SetText(sticksTagText, RowTag(unlocked, coinMethod, stick->stickPrice, cur_adCount_Sticks, stick->totalAdCounts));
     if (unlocked) GameConstants::SetSelectedStick(c, cur_sticks_no);
     catalogue->SetStick(cur_sticks_no);
     SetText(sticksText, std::to_string(cur_sticks_no + 1));
@@ -214,10 +223,12 @@ void ShopMenuListener::UpdateBall() {
             adCount_Balls = ball->totalAdCounts;
             SetText(buyAdText, Progress(cur_adcount_ball, adCount_Balls));
         }
+        SetText(ballsTagText, RowTag(unlocked, coinMethod, ball->ballPrice, cur_adcount_ball, ball->totalAdCounts));
         if (unlocked) GameConstants::SetSelectedBall(PlayerManager::currentPlayerIndex, cur_ball_no);
     } else {
         // Not released by the gift meter yet: neither coins nor ads can buy it.
         SetText(unlockInfoText, "Locked");
+        SetText(ballsTagText, "Locked");
         ShowLabel(unlockInfoText, true);
         engine::setActiveIfPresent(buy_Ad, false);
         engine::setActiveIfPresent(buy_Coins, false);
@@ -338,6 +349,7 @@ void ShopMenuListener::UpdateItemsAfterAd() {
     int* counter = nullptr;
     int needed = 0;
     bool onSale = false;
+    const engine::Ref<engine::ui::Text>* tag = nullptr;
     switch (currentItem) {
         case ItemType::Outfits:
             if (auto* outfit = catalogue->GetCurrentPlayerOutfit(cur_outfit_no))
@@ -345,6 +357,7 @@ void ShopMenuListener::UpdateItemsAfterAd() {
                          !GameConstants::GetCurrentOutfitUnlocked(c, cur_outfit_no);
             counter = &cur_adCount_Outfit;
             needed = adCount_OutFit;
+            tag = &outfitTagText;
             break;
         case ItemType::Sticks:
             if (auto* stick = catalogue->GetCurrentPlayerStick(cur_sticks_no))
@@ -352,6 +365,7 @@ void ShopMenuListener::UpdateItemsAfterAd() {
                          !GameConstants::GetCurrentStickUnlocked(cur_sticks_no);
             counter = &cur_adCount_Sticks;
             needed = adCount_Sticks;
+            tag = &sticksTagText;
             break;
         case ItemType::Balls:
             if (auto* ball = catalogue->GetCurrentBall(cur_ball_no))
@@ -359,13 +373,16 @@ void ShopMenuListener::UpdateItemsAfterAd() {
                          !GameConstants::GetCurrentBallUnlocked(cur_ball_no);
             counter = &cur_adcount_ball;
             needed = adCount_Balls;
+            tag = &ballsTagText;
             break;
         default: return;
     }
     if (!onSale) return;
     *counter += 1;
-    if (*counter >= needed) UnlockShownItem();  // resets the counter and shows the row afresh
+    const bool paidOff = *counter >= needed;
+    if (paidOff) UnlockShownItem();  // resets the counter and shows the row afresh, tag and all
     SetText(buyAdText, Progress(*counter, needed));
+    if (!paidOff) SetText(*tag, RowTag(false, false, 0, *counter, needed));
 }
 
 void ShopMenuListener::OnBackButton() {

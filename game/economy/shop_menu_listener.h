@@ -5,6 +5,7 @@
 // unlocked with coins or rewarded ads. Unlocked items become the selection as soon as they
 // show; the header's back button puts the stored selection back on the figure.
 #include <cstdint>
+#include <string>
 
 #include <glm/glm.hpp>
 
@@ -50,6 +51,12 @@ public:
     engine::Ref<engine::ui::Text> characterText;
     engine::Ref<engine::ui::Text> sticksText;
     engine::Ref<engine::ui::Text> BallsText;
+    // Each row's own tag for the item it previews ("Owned", its price, its ads or "Locked"),
+    // so a row paged earlier still tells its price while the buy button shows the last one.
+    engine::Ref<engine::ui::Text> outfitTagText;
+    engine::Ref<engine::ui::Text> sticksTagText;
+    engine::Ref<engine::ui::Text> ballsTagText;
+    static std::string RowTag(bool owned, bool coinMethod, int price, int watched, int needed);
 
     int adCount_OutFit = 0;
     int adCount_Shoes = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "game/economy/player_customization.h"
 #include "game/economy/player_manager.h"
 #include "game/flow/gameplay_ui_manager.h"
@@ -44,7 +45,21 @@ void CutSceneActivePlayer::BindCharacters(engine::PlayableDirector& director) {
             looks->SetOutFit(GameConstants::GetSelectedOutfit(index));
             looks->SetStick(GameConstants::GetSelectedStick(index));
             looks->SetBall(GameConstants::GetSelectedBall(index));
+            PaintStageBall(director, *looks);
         }
+    }
+}
+
+void CutSceneActivePlayer::PaintStageBall(engine::PlayableDirector& director, PlayerCustomization& looks) {
+    // The ball that rolls into the cup after the swing is the stage's, not the figure's: it
+    // takes the material of the ball the figure holds, so the equipped ball is the one seen.
+    engine::GameObject* held = looks.currentBall.get();
+    auto* heldLook = held ? held->getComponentInChildren<engine::MeshRenderer>(true) : nullptr;
+    if (!heldLook) return;
+    for (const auto& output : director.outputs) {
+        if (output.streamName != "Ball") continue;
+        if (engine::GameObject* stageBall = output.source.get())
+            if (auto* look = stageBall->getComponent<engine::MeshRenderer>()) look->setMaterial(heldLook->material());
     }
 }
 

@@ -7,6 +7,8 @@
 #include "engine/content/template_ref.h"
 #include "engine/core/component.h"
 
+class PlayerCustomization;
+
 class CutSceneActivePlayer : public engine::Component {
     MINIGOLF_COMPONENT(CutSceneActivePlayer)
 public:
@@ -19,4 +21,5 @@ public:
 
 private:
     void BindCharacters(engine::PlayableDirector& director);
+    static void PaintStageBall(engine::PlayableDirector& director, PlayerCustomization& looks);
 };

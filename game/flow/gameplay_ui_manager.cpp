@@ -64,6 +64,9 @@ void GameplayUIManager::LoadGameEndMenu() {
         if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GAMEEND);
         engine::setActiveIfPresent(ShotImg, false);
         engine::setActiveIfPresent(Ball, false);
+        // The level's name and the paid skip would show through the screen's shade, the name
+        // across its headline.
+        engine::setActiveIfPresent(mainObj, false);
         GolfCamera::isStop = false;
     }
     if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::GAMECOMPLETE);

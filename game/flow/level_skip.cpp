@@ -1,6 +1,7 @@
 #include "game/flow/level_skip.h"
 
 #include "engine/core/log.h"
+#include "game/flow/gameplay_ui_manager.h"
 #include "game/flow/win_cutscene.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
@@ -25,6 +26,7 @@ int SkipLevel(engine::World& world) {
         HideRunningCourse();
     } else if (MenuManager::instance) {
         MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GAMEEND);
+        if (GameplayUIManager* hud = GameplayUIManager::instance) engine::setActiveIfPresent(hud->mainObj, false);
     }
     if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::GAMECOMPLETE);
     return unlocked;

@@ -221,6 +221,11 @@ void GolfGameManager::Win() {
     if (gameIsOver_) return;
     gameState_ = State::BallIsInHole;
     gameIsOver_ = true;
+    // The holing shot counts like any other: after a hole in one the HUD reads one shot fewer.
+    if (totalShots > 0) {
+        --totalShots;
+        RefreshHud();
+    }
     FireAfter(gameOverByBallIsInHoleEvent, gameOverByBallIsInHoleEventDelay);
 }
 

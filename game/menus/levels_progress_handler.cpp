@@ -7,13 +7,22 @@
 #include "game/menus/main_menu_listerner.h"
 #include "game/menus/menu_manager.h"
 
+void LevelsProgressHandler::Awake() {
+    // The menu controller names the new screen only once it has been made; in the menu scene
+    // this display belongs to the main menu alone.
+    Show(MenuManager::instance && world().activeSceneName() == "MenuScene");
+}
+
 void LevelsProgressHandler::Start() {
+    MenuManager* menus = MenuManager::instance;
+    Show(menus && world().activeSceneName() == "MenuScene" && menus->currentState == MenuManager::MenuStates::MAINMENU);
+}
+
+void LevelsProgressHandler::Show(bool onMainMenu) {
     GameConstants::SetLevelUnlocked(0);
     int h = MainMenuListerner::HighestUnlockedLevel();
     currentLevel = h;
     MenuManager* menus = MenuManager::instance;
-    bool onMainMenu = menus && world().activeSceneName() == "MenuScene" &&
-                      menus->currentState == MenuManager::MenuStates::MAINMENU;
     // The main menu shows the level Play starts and the one after; after a win the display
     // shows the finished level and the next with a full bar.
     int shown = onMainMenu ? h + 1 : h;

@@ -15,5 +15,10 @@ public:
     std::vector<engine::Ref<engine::GameObject>> fillerBars;
     static inline engine::PerWorld<int> currentLevel{0};  // the highest unlocked slot, refreshed by each display
 
+    // Awake already draws what Start settles: the screen is drawn once before its Start runs.
+    void Awake() override;
     void Start() override;
+
+private:
+    void Show(bool onMainMenu);
 };

@@ -1,15 +1,21 @@
 #include "game/menus/main_menu_listerner.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
+#include "engine/prefs/preference_store.h"
 #include "game/ads/ad_controller.h"
 #include "game/ads/banner_handler.h"
+#include "game/economy/gift_handler.h"
 #include "game/economy/shop_menu_listener.h"
 #include "game/levels/cutscene_manager.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/levels_progress_handler.h"
 #include "game/menus/loading_menu_listener.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/toast_menu_listener.h"
 #include "game/sound/button_sound.h"
 
 using S = MenuManager::MenuStates;
@@ -51,4 +57,21 @@ void MainMenuListerner::ShopButtonClicked() {
 void MainMenuListerner::LevelsButtonClicked() {
     PlayButtonSound();
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::LEVELS);
+}
+
+std::string MainMenuListerner::GiftMeterNotice() {
+    int released = 0;
+    for (int ball = 0; ball < GiftHandler::kGiftBalls; ++ball) released += GameConstants::GetBallReadyToBuy(ball) ? 1 : 0;
+    if (released > GiftHandler::kGiftBalls - 1) return "Every gift ball is yours already";
+    float fill = GameConstants::Store().getFloat(GiftHandler::SliderValueKey, 0.0f);
+    if (fill >= GiftHandler::kFull) return "Your gift opens after your next win";
+    int wins = static_cast<int>(std::ceil((GiftHandler::kFull - fill) / GiftHandler::kStep - 1e-3f));
+    wins = std::max(wins, 1);
+    return "Win " + std::to_string(wins) + (wins == 1 ? " new level" : " new levels") + " to open a free gift";
+}
+
+void MainMenuListerner::FreeGiftButtonClicked() {
+    PlayButtonSound();
+    ToastMenuListener::description = GiftMeterNotice();
+    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::TOAST);
 }

@@ -1,5 +1,7 @@
 #pragma once
-// The main menu's buttons: play the highest unlocked level, the shop, the level list.
+// The main menu's buttons: play the highest unlocked level, the shop, the level list, the gift.
+#include <string>
+
 #include "engine/core/component.h"
 
 class MainMenuListerner : public engine::Component {
@@ -8,7 +10,10 @@ public:
     void PlayButtonClicked();
     void ShopButtonClicked();
     void LevelsButtonClicked();
-    void FreeGiftButtonClicked() {}
+    // The gift meter fills on the level-complete screen, which opens the gift itself; here a
+    // toast says how far the meter is.
+    void FreeGiftButtonClicked();
+    static std::string GiftMeterNotice();
 
     // The highest unlocked slot, 0 when none is.
     static int HighestUnlockedLevel();

@@ -19,4 +19,7 @@ void MenuDrawer::Update() {
     timeOut -= dt;
     glm::vec2& at = panel->transform().ensureRect().anchoredPosition;
     at += (glm::vec2(currentPos) - at) * std::clamp(moveSpeed * dt, 0.0f, 1.0f);
+    // The easing alone stops short (an eighth of the way at the default speed): a drawer left
+    // half open clips its buttons at the edge, a closed one leaves a strip of itself showing.
+    if (timeOut <= 0.0f) at = glm::vec2(currentPos);
 }

@@ -57,7 +57,7 @@ void MenuManager::OnEnable() {
     if (instance != this) return;
     world().sceneLoaded.add(this, &MenuManager::OnSceneLoaded);
     NotificationManager::OnNotificationOpenedAndroid.add(this, &MenuManager::ShowNotification);
-    // The desktop has no store review sheet: a small dialog stands in for it.
+    // The desktop and the page have no store review sheet: a thank-you takes its place.
     engine::Ref<MenuManager> self(this);
     sdk::store::Store::onReviewShown = [self] {
         if (auto* menus = self.get()) menus->ShowReviewPlaceholder();
@@ -71,8 +71,8 @@ void MenuManager::OnDisable() {
 }
 
 void MenuManager::ShowReviewPlaceholder() {
-    AlertMenuListener::heading = "Rate Minigolf";
-    AlertMenuListener::description = "Thank you! On a phone the store's review sheet opens here.";
+    AlertMenuListener::heading = "Thank you!";
+    AlertMenuListener::description = "Your stars help other players find Minigolf.";
     LoadNextMenu(S::ALERT);
 }
 

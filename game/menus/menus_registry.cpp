@@ -10,6 +10,7 @@
 #include "game/menus/load_scene_manager.h"
 #include "game/menus/loading_animation.h"
 #include "game/menus/loading_menu_listener.h"
+#include "game/menus/locked_nudge.h"
 #include "game/menus/main_menu_listerner.h"
 #include "game/menus/menu_drawer.h"
 #include "game/menus/menu_manager.h"
@@ -92,6 +93,12 @@ void registerScreens(engine::content::ComponentRegistry& registry) {
 }
 
 void registerLevelList(engine::content::ComponentRegistry& registry) {
+    registry.add<LockedNudge>()
+        .MINIGOLF_FIELD(LockedNudge, lockImage)
+        .MINIGOLF_FIELD(LockedNudge, seconds)
+        .MINIGOLF_FIELD(LockedNudge, width)
+        .MINIGOLF_FIELD(LockedNudge, beats)
+        .MINIGOLF_METHOD(LockedNudge, Nudge);
     registry.add<LevelHandler>()
         .MINIGOLF_FIELD(LevelHandler, skyMat)
         .MINIGOLF_FIELD(LevelHandler, skymeshRenderer)

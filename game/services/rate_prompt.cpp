@@ -37,7 +37,7 @@ engine::Routine InappReviewManager::RequireRateRoutine() {
 void NativeAndroidRateDialogListener::Start() {
     world().time().setTimeScale(0.0f);
     if (auto* button = rateButton.get()) button->interactable = false;
-    if (auto* text = title.get()) text->text = "Enjoying " + productName.value();
+    if (auto* text = title.get()) text->text = "Enjoying " + productName.value() + "?";
 }
 
 void NativeAndroidRateDialogListener::starsClicked(const std::string& starName) {

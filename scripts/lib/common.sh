@@ -10,7 +10,7 @@ PACKAGES=(
   g++ cmake ninja-build pkg-config python3
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev
-  libstb-dev fonts-dejavu-core
+  libstb-dev fonts-dejavu-core fonts-symbola
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   clickhouse-server clickhouse-client curl

@@ -6,9 +6,10 @@ set -euo pipefail
 
 # What the web build needs from Debian: dpkg-dev unpacks the source packages, tcl makes
 # SQLite's amalgamation, node-acorn is what emcc's JavaScript optimizer needs; the header-only
-# libraries and the fonts come from the host. npm comes with a nodejs that has none of its own.
+# libraries and the fonts come from the host (fonttools cuts the emoji font down to the smileys
+# the game draws). npm comes with a nodejs that has none of its own.
 WEB_PACKAGES=(emscripten nodejs node-acorn dpkg-dev tcl cmake ninja-build python3
-              libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core)
+              libglm-dev nlohmann-json3-dev libstb-dev fonts-dejavu-core fonts-symbola fonttools)
 command -v npm >/dev/null || WEB_PACKAGES+=(npm)
 
 # The game's ad network and remote config run on worker threads, so every object is built

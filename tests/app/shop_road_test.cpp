@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
+#include "engine/ui/ui_elements.h"
 #include "tests/app/headless_road.h"
 
 namespace {
@@ -30,6 +31,12 @@ struct ShopRoad : testing_support::HeadlessRoad {
         ASSERT_EQ(menu()["currentState"], "SHOP");
     }
     int coins() { return std::stoi(menu()["coinsText"].get<std::string>()); }
+    // A row's own tag: the previewed item's price, its ads or "Owned".
+    std::string tag(const std::string& row) {
+        engine::GameObject* label = game->world().find(rows + row + " Row/Tag");
+        auto* text = label ? label->getComponent<engine::ui::Text>() : nullptr;
+        return text ? text->text : "(no tag)";
+    }
     bool visible(const std::string& path) {
         json now = state();
         for (const auto& button : now["buttons"])
@@ -55,6 +62,21 @@ TEST_F(RichShopRoad, AStickBoughtWithEnoughCoinsIsPaidSelectedAndUnlocked) {
     EXPECT_EQ(storedInt("UnlockedStick__1"), 1);
     EXPECT_EQ(storedInt("curentStick_0"), 1);
     EXPECT_FALSE(visible(rows + "Buy Coins")) << "an owned stick is not for sale";
+    EXPECT_EQ(tag("Stick"), "Owned \u2713");
+}
+
+TEST_F(ShopRoad, EveryPreviewedRowTellsItsOwnPriceOrOwnershipNotOnlyTheLastOne) {
+    EXPECT_EQ(tag("Outfit"), "Owned \u2713") << "the free first items are the player's";
+    EXPECT_EQ(tag("Stick"), "Owned \u2713");
+    EXPECT_EQ(tag("Ball"), "Owned \u2713");
+    press(rows + "Stick Row/Next");       // stick 2: 150 coins
+    press(rows + "Outfit Row/Previous");  // outfit 4: 500 coins
+    press(rows + "Ball Row/Next");        // the red ball: not released by the gift meter yet
+    EXPECT_EQ(tag("Stick"), "150 coins") << "still shown after another row was paged";
+    EXPECT_EQ(tag("Outfit"), "500 coins");
+    EXPECT_EQ(tag("Ball"), "Locked");
+    press(rows + "Outfit Row/Previous");  // outfit 3: two rewarded ads
+    EXPECT_EQ(tag("Outfit"), "Ads 0/2");
 }
 
 TEST_F(ShopRoad, AStickDearerThanTheBalanceOpensTheCoinsTabAndChangesNothing) {

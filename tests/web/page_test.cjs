@@ -8,7 +8,7 @@
 // The page is served from a copy of PAGE_DIR (the test makes its "new build" there), by this
 // script, so that it can stop the server and start it again on the same address.
 // With SHOTS_DIR it also writes main-menu.png, level1-drag.png, settings.png (each with its
-// banner), installability.png (and .json) and offline-levels.png there.
+// banner), landscape.png, installability.png (and .json) and offline-levels.png there.
 const childProcess = require('child_process');
 const fs = require('fs');
 const os = require('os');
@@ -170,6 +170,17 @@ async function main() {
     if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'main-menu.png') });
     check(await page.evaluate(() => document.getElementById('save-problem').style.display !== 'block'),
           'no save problem is shown');
+
+    // A phone held sideways gets the notice to turn it upright, and upright again the game.
+    const turnNotice = () => page.evaluate(() => getComputedStyle(document.getElementById('turn-phone')).display);
+    check(await turnNotice() === 'none', 'upright: no notice to turn the phone');
+    await page.setViewport({ ...VIEWPORT, width: VIEWPORT.height, height: VIEWPORT.width });
+    await new Promise((r) => setTimeout(r, 300));
+    check(await turnNotice() !== 'none', 'sideways: the page asks to turn the phone upright');
+    if (shotsDir) await page.screenshot({ path: path.join(shotsDir, 'landscape.png') });
+    await page.setViewport(VIEWPORT);
+    await new Promise((r) => setTimeout(r, 300));
+    check(await turnNotice() === 'none', 'upright again: the notice is gone');
 
     await tapButton(page, 'Play');
     const audio = await page.waitForFunction(

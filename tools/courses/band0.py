@@ -39,7 +39,7 @@ def courses():
 
     c = Course(8, "Dog-Leg Left", "a long arm to the left past a post on the corner")
     c.floor(-4, 0, 4, 34).floor(-30, 26, -4, 34).tee(0, 4).cup(-25, 30)
-    c.post(-4, 26, radius=0.6, name="Corner Post")
+    c.post(-2.8, 27.2, radius=0.6, name="Corner Post")  # inside the corner, clear of both walls
     out.append(c)
 
     c = Course(9, "Behind the Wall", "the cup hides behind a wall: bank off the back wall")

@@ -11,7 +11,7 @@ BALLS = [
     ("Red", "ball_red", "#E53935", None, None),
     ("Orange", "ball_orange", "#FB8C00", None, None),
     ("Yellow", "ball_yellow", "#FDD835", None, None),
-    ("Green", "ball_green", "#43A047", None, None),
+    ("Green", "ball_green", "#43A047", "#FAFAF7", "checker"),  # white checks: it reads on the green
     ("Blue", "ball_blue", "#1E88E5", None, None),
     ("Purple", "ball_purple", "#8E24AA", None, None),
     ("Pink", "ball_pink", "#EC407A", None, None),

@@ -66,7 +66,11 @@ def kiki_outfits():
                             mesh("Dress", "cone", dress, [0, 1.25, 0], [1.3, 1.5, 1.3])] + head, active=False)
 
     return [
-        outfit("Pink Dress", "ball_pink", [mesh("Bow", "box", "prop_red", [0, 3.05, 0.05], [0.6, 0.22, 0.14])]),
+        # A bow of two loops and a knot on the front of the head, where the camera sees it
+        # (a block on the crown read as something stuck behind the head).
+        outfit("Pink Dress", "ball_pink", [mesh("Bow Left", "sphere", "prop_red", [-0.17, 2.98, -0.2], [0.26, 0.18, 0.1]),
+                                           mesh("Bow Right", "sphere", "prop_red", [0.17, 2.98, -0.2], [0.26, 0.18, 0.1]),
+                                           mesh("Bow Knot", "sphere", "prop_red", [0, 2.98, -0.23], [0.11, 0.11, 0.1])]),
         outfit("Raincoat", "prop_yellow", [mesh("Hood", "sphere", "prop_yellow", [0, 2.62, 0.08], [1.08, 1.02, 1.08])]),
         outfit("Mint Dress", "ball_check_mint", [mesh("Flower Crown", "ring", "prop_green", [0, 3.0, 0],
                                                       [0.9, 0.12, 0.9]),

@@ -20,8 +20,11 @@ def ball_disc(name, index, size, pos=(0, 0), active=True, anchor=(0.5, 0.5)):
 def gift():
     reveal = node("Reveal", rect((0.5, 0), (0, 620), (460, 460), pivot=(0.5, 0)), [],
                   [ball_disc(f"Ball {i}", i, 420, active=False) for i in range(len(BALLS))], active=False)
+    # The offer's line belongs to the present: both go once the ball is given.
+    offer = node("Message", rect((0.5, 0), (0, TOP + 340 - 620), (900, 120), pivot=(0.5, 0)),
+                 [text("Watch an ad to get a new ball", 52, outline=True)])
     present = node("Present", rect((0.5, 0), (0, 620), (420, 420), pivot=(0.5, 0)),
-                   [image(PRIMARY_FACE, "gift", preserveAspect=True)])
+                   [image(PRIMARY_FACE, "gift", preserveAspect=True)], [offer])
     claim = button("Claim", rect((0.5, 0), (0, 1240), (640, 170), pivot=(0.5, 0)),
                    [call("/", "GiveGift", "OnCalimBtnClick")], "Claim", "reward", text_size=72,
                    children=[icon("play", 70, WHITE, (-190, -6))])
@@ -32,8 +35,6 @@ def gift():
     body = [
         node("Title", rect((0.5, 0), (0, TOP + 160), (960, 150), pivot=(0.5, 0)),
              [text("Free Gift!", 112, bold=True, outline=True)]),
-        node("Message", rect((0.5, 0), (0, TOP + 340), (900, 120), pivot=(0.5, 0)),
-             [text("Watch an ad to get a new ball", 52, outline=True)]),
         present, reveal, claim, no_thanks, success,
     ]
     backdrop = node("Backdrop", FILL, [image([0.17, 0.3, 0.6, 0.92], raycast=True)])
@@ -80,6 +81,15 @@ def grid():
                  {"type": "ScrollRect", "content": {"ref": "Content"}, "vertical": True}], [content])
 
 
+UNLOCK_HINT = "Fill the gift meter to free it"
+
+
+def unlock_hint():
+    """Under "Locked": how a ball the gift meter has not freed yet becomes one to buy."""
+    return node("Hint", rect((0.5, 1), (-40, 4), (960, 56), pivot=(0.5, 0)),
+                [text(UNLOCK_HINT, 40, outline=True)])
+
+
 def ball_shop():
     previews = [ball_disc(f"Preview {i}", i, 250, active=False) for i in range(len(BALLS))]
     records = []
@@ -97,7 +107,7 @@ def ball_shop():
     preview = node("Preview", rect((0.5, 0), (0, 400), (260, 260), pivot=(0.5, 0)), [], previews)
     info = node("Unlock Info", rect((0.5, 0), (40, 690), (300, 100), pivot=(0.5, 0)),
                 [text("Locked", 60, bold=True, outline=True)],
-                [icon("padlock", 76, WHITE, (-190, 0))], active=False)
+                [icon("padlock", 76, WHITE, (-190, 0)), unlock_hint()], active=False)
     buy_coins = button("Buy Coins", rect((0.5, 0), (0, 680), (560, 140), pivot=(0.5, 0)),
                        [call("/", "ShopSlectionListner", "Buy_Customization_COINS")],
                        children=[icon("coin", 80, COIN_GOLD, (-120, -6)),

@@ -6,36 +6,70 @@ from ui import (BANNER_HEIGHT, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE,
 LEVELS = 100
 COLUMNS = 4
 BADGE = 190        # px, a badge's side
+RING = BADGE + 36  # px, the selection ring around the current badge
 ROW_PITCH = 250    # px from one row to the next
-PAD = 60           # px above the first row and below the last
+PAD = 80           # px above the first row and below the last
+INSET = 30         # px between the view's side and the outer badges' rings
 LIST_TOP = 420     # px, where the scroll view starts (under the header and the title)
 LIST_BOTTOM = BANNER_HEIGHT + 30  # px, where it ends (above the menu's banner)
+PATH = [1, 1, 1, 0.3]
+PATH_WIDTH = 16    # px
 # Bottom of the list (the last levels) to the top (the first ones): the sky darkens as you go.
 SKY = ["sky_night", "sky_violet", "sky_dusk", "sky_mint", "sky_blue"]
+VIEW_W = 1080 - 2 * SIDE
+PITCH = (VIEW_W - 2 * INSET) / COLUMNS
+
+
+def badge_centre(slot):
+    """Rows read left to right, as a page does."""
+    row, col = divmod(slot, COLUMNS)
+    return INSET + PITCH * (col + 0.5), PAD + row * ROW_PITCH + BADGE / 2
+
+
+def path_piece(name, x0, y0, x1, y1):
+    """A straight piece of the path from one point to another, horizontal or vertical."""
+    left, top = min(x0, x1) - PATH_WIDTH / 2, min(y0, y1) - PATH_WIDTH / 2
+    size = (abs(x1 - x0) + PATH_WIDTH, abs(y1 - y0) + PATH_WIDTH)
+    return node(name, rect((0, 0), (left, top), size, pivot=(0, 0)), [image(PATH, "rounded")])
+
+
+def path():
+    """The path from badge to badge, drawn under them: along a row, then at its end down into
+    the lane between the rows, back across to the first column and down into the next badge."""
+    pieces = []
+    for first in range(0, LEVELS, COLUMNS):
+        last = min(first + COLUMNS, LEVELS) - 1
+        if last > first:
+            (x0, y0), (x1, _) = badge_centre(first), badge_centre(last)
+            pieces.append(path_piece(f"Row {first // COLUMNS + 1}", x0, y0, x1, y0))
+    for slot in range(COLUMNS - 1, LEVELS - 1, COLUMNS):
+        (x0, y0), (x1, y1) = badge_centre(slot), badge_centre(slot + 1)
+        lane = (y0 + y1) / 2
+        pieces += [path_piece(f"Step {slot + 1} Down", x0, y0, x0, lane),
+                   path_piece(f"Step {slot + 1} Across", x1, lane, x0, lane),
+                   path_piece(f"Step {slot + 1} Into", x1, lane, x1, y1)]
+    return node("Path", FILL, [], pieces)
 
 
 def entry(slot):
-    row, col = divmod(slot, COLUMNS)
-    pitch = (1080 - 2 * SIDE) / COLUMNS
-    x = pitch * (col + 0.5)
-    y = PAD + row * ROW_PITCH + BADGE / 2
-    # Rows wind left-right then right-left, like a path across a course map.
-    if row % 2 == 1:
-        x = pitch * (COLUMNS - col - 0.5)
+    x, y = badge_centre(slot)
+    # Locked badges keep their number: the grey face and a small padlock sit under it.
+    on_click = [call("/", "LevelHandler", "LoadLevel", slot),
+                call(".", "LockedNudge", "Nudge")]
     return node(f"Level {slot + 1}", rect((0, 0), (x, y), (BADGE, BADGE), pivot=(0.5, 0.5)),
-                [image(WHITE, "circle", raycast=True),
-                 {"type": "Button", "onClick": [call("/", "LevelHandler", "LoadLevel", slot)]}],
-                [node("Number", FILL, [text(str(slot + 1), 72, bold=True, color=DARK_TEXT)]),
-                 node("Lock", FILL, [image(LOCKED_GREY, "circle")],
-                      [node("Padlock", rect((0.5, 0.5), (0, 0), (96, 96)), [image(WHITE, "padlock")])]),
-                 node("Selected", rect((0.5, 0.5), (0, 0), (BADGE + 50, BADGE + 50)),
+                [image(WHITE, "circle", raycast=True), {"type": "Button", "onClick": on_click},
+                 {"type": "LockedNudge", "lockImage": {"ref": "Lock"}}],
+                [node("Lock", FILL, [image(LOCKED_GREY, "circle")],
+                      [node("Padlock", rect((1, 0), (-18, 14), (64, 64), pivot=(1, 0)), [image(WHITE, "padlock")])]),
+                 node("Number", FILL, [text(str(slot + 1), 72, bold=True, color=DARK_TEXT)]),
+                 node("Selected", rect((0.5, 0.5), (0, 0), (RING, RING)),
                       [image(PRIMARY_FACE, "ring")], active=False)])
 
 
 def level_list():
     rows = (LEVELS + COLUMNS - 1) // COLUMNS
     content_height = 2 * PAD + (rows - 1) * ROW_PITCH + BADGE
-    entries = [entry(slot) for slot in range(LEVELS)]
+    entries = [path()] + [entry(slot) for slot in range(LEVELS)]
     content = node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0],
                                "size": [0, content_height]}, [], entries)
     view = node("List", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, LIST_TOP / 2 - LIST_BOTTOM / 2],

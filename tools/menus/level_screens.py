@@ -85,8 +85,10 @@ def fail():
         heading("Out of shots", 170, 100),
         node("Message", rect((0.5, 0), (0, 320), (800, 90), pivot=(0.5, 0)),
              [text("The ball did not find the hole.", 48, color=MUTED)]),
-        wide_button("Restart", 450, "RestartButtonClicked", c, "Try again", icon_sprite="restart"),
-        wide_button("Skip", 660, "SkipButtonClicked", c, "Skip level", "reward", icon_sprite="play"),
+        # The revive offer this screen follows has its paid Revive lower down, where Try again
+        # (free) now lies: a late tap on Revive never pays for a skip.
+        wide_button("Skip", 450, "SkipButtonClicked", c, "Skip level", "reward", icon_sprite="play"),
+        wide_button("Restart", 660, "RestartButtonClicked", c, "Try again", icon_sprite="restart"),
         button("Home", rect((0.5, 0), (0, 880), (300, 170), pivot=(0.5, 0)), [call("/", c, "HomeButtonClicked")],
                style="secondary", children=[icon("home", 90)]),
         close,

@@ -141,8 +141,10 @@ def alert():
 
 
 def toast():
-    pill = node("Toast", rect((0.5, 1), (0, -BOTTOM - 360), (860, 150), pivot=(0.5, 1)),
-                [image([0.1, 0.12, 0.18, 0.9], "rounded")],
+    # Under the header, clear of every screen's buttons (Play, Next and the level controls
+    # lie lower down); it rises a little while it shows.
+    pill = node("Toast", rect((0.5, 0), (0, HEADER_BOTTOM + 30), (860, 150), pivot=(0.5, 0)),
+                [image([0.1, 0.12, 0.18, 0.96], "rounded")],
                 [node("Message", rect((0.5, 0.5), (0, 0), (800, 120)), [text("", 48, bold=True)])])
     return canvas("TOAST", 30, [pill],
                   [{"type": "ToastMenuListener", "descriptionText": {"ref": "Toast/Message"},
@@ -163,7 +165,7 @@ def rate_us():
                    [call("/", "NativeAndroidRateDialogListener", "laterBtnClicked")], "Later", "secondary")
     box = card("Box", rect((0.5, 0.5), (0, 0), (900, 760)), [
         node("Heading", rect((0.5, 0), (0, 70), (800, 130), pivot=(0.5, 0)),
-             [text("Enjoying Minigolf", 72, bold=True, color=DARK_TEXT)]),
+             [text("Enjoying Minigolf?", 72, bold=True, color=DARK_TEXT)]),
         node("Stars", FILL, None, stars), final, rate, later])
     return canvas("RATEUS", 30, [shade(), box],
                   [{"type": "NativeAndroidRateDialogListener", "title": {"ref": "Box/Heading"},

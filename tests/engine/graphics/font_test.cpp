@@ -61,6 +61,36 @@ TEST_F(Fonts, MeasureScalesWithSizeAndCountsLines) {
         << "glyphs the atlas lacks measure as the '?' they draw as";
 }
 
+TEST_F(Fonts, SmileysComeFromTheFallbackFaceMeasuredAsDrawn) {
+    auto emoji = FontFace::load(FontFace::systemEmojiFontPath());
+    if (!emoji) GTEST_SKIP() << "the emoji font (fonts-symbola) is not installed";
+    FontFace& face = *bold;
+    const std::string welcome = "New ball unlocked \U0001F92F";  // a smiley DejaVu lacks
+    const float question = face.measure("New ball unlocked ?", 48).x;
+    EXPECT_EQ(face.faceFor(U'\U0001F92F'), nullptr) << "without a fallback the smiley is a '?'";
+    EXPECT_NEAR(face.measure(welcome, 48).x, question, 0.01f);
+    EXPECT_EQ(face.faceFor(U'\U0001F60D'), &face) << "the older smileys are DejaVu's own";
+
+    face.setFallback(emoji.get());
+    EXPECT_EQ(face.faceFor(U'W'), &face);
+    EXPECT_EQ(face.faceFor(U'\U0001F60D'), &face);
+    EXPECT_EQ(face.faceFor(U'\U0001F92F'), emoji.get());
+    EXPECT_EQ(face.faceFor(U'\u4E2D'), nullptr) << "only the covered code points are borrowed";
+    GlyphAtlas atlas(face, 48);
+    ASSERT_TRUE(atlas.valid());
+    std::vector<PlacedGlyph> withSmiley;
+    std::vector<PlacedGlyph> withQuestion;
+    const glm::vec2 extent = atlas.layout(welcome, 48, {0, 0}, HAlign::Left, VAlign::Top, withSmiley);
+    atlas.layout("New ball unlocked ?", 48, {0, 0}, HAlign::Left, VAlign::Top, withQuestion);
+    EXPECT_NEAR(extent.x, face.measure(welcome, 48).x, 0.5f);
+    ASSERT_EQ(withSmiley.size(), withQuestion.size());
+    const PlacedGlyph& smiley = withSmiley.back();
+    const PlacedGlyph& mark = withQuestion.back();
+    EXPECT_NE(smiley.uvMin, mark.uvMin) << "the smiley's own glyph, not the '?'";
+    EXPECT_GT(smiley.max.x - smiley.min.x, mark.max.x - mark.min.x) << "a smiley is wider than a '?'";
+    face.setFallback(nullptr);
+}
+
 TEST_F(Fonts, AtlasLayoutMatchesMeasureAndHonoursAlignment) {
     GlyphAtlas atlas(*bold, 32);
     ASSERT_TRUE(atlas.valid());

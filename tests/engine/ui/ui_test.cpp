@@ -169,6 +169,32 @@ TEST_F(Ui, AScrollViewMovesItsContentByDragsAndADragIsNotAClick) {
     EXPECT_FLOAT_EQ(contentTop(), 200.0f - 800.0f) << "the bottom of the content at the bottom of the view";
 }
 
+TEST_F(Ui, TheMouseWheelScrollsTheListUnderThePointerAndNothingElse) {
+    engine::GameObject* list = t.world.instantiate("Menus/List");
+    ASSERT_NE(list, nullptr);
+    auto* counter = list->getComponent<Counter>();
+    auto* view = list->findChild("View")->getComponent<engine::ui::ScrollRect>();
+    t.frames(1);
+    auto& input = t.world.input();
+    input.movePointer({400, 300});  // over the list, no button held
+    t.frames(1);
+    input.turnWheel(-2.0f);  // two notches towards the player: down the list
+    t.frames(1);
+    EXPECT_NEAR(view->verticalNormalizedPosition(), 1.0f - 240.0f / 800.0f, 1e-4f);
+    t.frames(10);
+    EXPECT_NEAR(view->verticalNormalizedPosition(), 1.0f - 240.0f / 800.0f, 1e-4f) << "a notch does not glide";
+    input.turnWheel(5.0f);  // past the top: stops there
+    t.frames(1);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1.0f);
+    EXPECT_EQ(counter->clicks, 0) << "the wheel clicks nothing";
+
+    input.movePointer({5, 5});  // off the list
+    t.frames(1);
+    input.turnWheel(-3.0f);
+    t.frames(1);
+    EXPECT_FLOAT_EQ(view->verticalNormalizedPosition(), 1.0f);
+}
+
 }  // namespace
 
 namespace {

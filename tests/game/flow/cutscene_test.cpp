@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/anim/timeline.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "game/economy/player_customization.h"
 #include "game/economy/player_manager.h"
 #include "game/flow/cut_scene_active_player.h"
@@ -60,10 +61,12 @@ TEST_F(Cutscenes, EveryPlayerOutputGetsItsOwnDressedCopyOfTheSelectedCharacter) 
     engine::World& world = game.world();
     engine::GameObject& root = world.createObject("Stage");
     engine::GameObject& holder = world.createObject("Director", &root);
+    engine::GameObject& stageBall = world.createObject("Ball", &root);
     {
         engine::World::ConstructionScope scope(world);
+        stageBall.addComponent<engine::MeshRenderer>().setMaterial("ball_white");
         auto& director = holder.addComponent<engine::PlayableDirector>();
-        director.outputs = {{"Player", nullptr}, {"Camera", nullptr}, {"Player Shadow", nullptr}};
+        director.outputs = {{"Player", nullptr}, {"Camera", nullptr}, {"Player Shadow", nullptr}, {"Ball", &stageBall}};
         auto& player = holder.addComponent<CutSceneActivePlayer>();
         player.playableDirector = &director;
         player.gamePlayers = {{"Characters/Sam"}, {"Characters/Kiki"}};
@@ -85,6 +88,8 @@ TEST_F(Cutscenes, EveryPlayerOutputGetsItsOwnDressedCopyOfTheSelectedCharacter) 
         EXPECT_EQ(looks->currentBall.get(), looks->ballsObj[3].ballObj.get());
         EXPECT_TRUE(looks->ballsObj[3].ballObj->activeSelf());
     }
+    EXPECT_EQ(stageBall.getComponent<engine::MeshRenderer>()->material(), "ball_yellow")
+        << "the ball rolling into the cup is the equipped one";
     EXPECT_TRUE(director.isPlaying());
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/ui/layout.h"
 #include "game/flow/fail_menu_listener.h"
 #include "game/flow/gameplay_ui_manager.h"
 #include "game/flow/revive_timer.h"
@@ -42,9 +43,15 @@ TEST_F(Revive, TheCountdownRunsOnRealTimeAndOpensTheFailScreenFrozen) {
     EXPECT_NEAR(timer.uiFill->fillAmount, 0.6f, 0.01f);
     game.t.seconds(5.9);
     EXPECT_EQ(screen(), "REVIVE");
+    const engine::ui::ScreenRect revive =
+        engine::ui::rectOf(*game.world().find("REVIVE/Box/Revive"), game.world().screenSize());
     game.t.seconds(0.2);
     EXPECT_EQ(screen(), "FAIL");
     EXPECT_EQ(timeScale(), 0.0f);
+    const engine::ui::ScreenRect skip = engine::ui::rectOf(*game.world().find("FAIL/Box/Skip"), game.world().screenSize());
+    const bool overlap = skip.min.x < revive.max.x && revive.min.x < skip.max.x && skip.min.y < revive.max.y &&
+                         revive.min.y < skip.max.y;
+    EXPECT_FALSE(overlap) << "a late tap meant for Revive must not land on the paid skip";
 }
 
 TEST_F(Revive, AnAdOnScreenFreezesTheCountdownUntilItIsCancelledOrMissing) {

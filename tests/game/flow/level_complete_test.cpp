@@ -152,6 +152,8 @@ TEST_F(LevelComplete, AWinOpensTheScreenOrTheWinCutsceneOfTheCountersParity) {
     GameplayUIManager::instance->LoadGameEndMenu();
     game.t.frames(1);
     EXPECT_EQ(screen(), "GAMEEND");
+    EXPECT_FALSE(game.showing("HUD/Controls/Level")) << "the level's name would cross the screen's headline";
+    EXPECT_FALSE(game.showing("HUD/Controls/Skip")) << "no paid skip under a won level's screen";
 
     struct Case {
         int counter;

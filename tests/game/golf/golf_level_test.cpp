@@ -135,7 +135,7 @@ TEST(GolfHoleCapture, ASlowPuttDropsWithoutCostingAShot) {
     scene.settle();
     EXPECT_EQ(scene.manager->GameState(), GolfGameManager::State::BallIsInHole);
     EXPECT_EQ(scene.ball->ballEvent, GolfBall::BallEvent::BallIsInHole);
-    EXPECT_EQ(GolfGameManager::totalShots, 3);
+    EXPECT_EQ(GolfGameManager::totalShots, 2) << "a hole in one: the holing shot is counted, so the HUD reads 2";
     EXPECT_EQ(log.count("ball in hole"), 1);
 }
 
@@ -151,7 +151,7 @@ TEST(GolfHoleCapture, AShotEndingAtRestInTheHoleIsWaitedForNotHandedBack) {
     ball.ballState = GolfBall::BallState::Released;
     scene.settle();
     EXPECT_EQ(scene.manager->GameState(), GolfGameManager::State::BallIsInHole);
-    EXPECT_EQ(GolfGameManager::totalShots, 3) << "no second shot was offered";
+    EXPECT_EQ(GolfGameManager::totalShots, 2) << "the holing shot counted once and no second shot was offered";
 }
 
 TEST(GolfHoleCapture, AFastBallRunsOverTheHole) {

@@ -1,13 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <filesystem>
 
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh_renderer.h"
+#include "game/economy/gift_handler.h"
+#include "game/economy/give_gift.h"
 #include "game/menus/center_scroller_item.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/level_handler.h"
+#include "game/menus/locked_nudge.h"
 #include "game/menus/menu_drawer.h"
 #include "game/menus/sounds_handler.h"
 #include "game/menus/toast_menu_listener.h"
@@ -85,6 +90,12 @@ TEST_F(Screens, AToastRisesEightUnitsInFourSecondsAndClosesItself) {
     engine::GameObject* toast = game.world().find("TOAST/Toast");
     ASSERT_NE(toast, nullptr);
     EXPECT_EQ(game.world().find("TOAST/Toast/Message")->getComponent<engine::ui::Text>()->text, "No Ad Available");
+    const glm::vec2 screen = game.world().screenSize();
+    const engine::ui::ScreenRect pill = engine::ui::rectOf(*toast, screen);
+    for (const char* button : {"MAINMENU/Play", "MAINMENU/Levels", "MAINMENU/Shop", "MAINMENU/Free Gift"}) {
+        const engine::ui::ScreenRect under = engine::ui::rectOf(*game.world().find(button), screen);
+        EXPECT_TRUE(pill.max.y <= under.min.y || under.max.y <= pill.min.y) << button << " lies under the toast";
+    }
     float start = toast->transform().rect()->anchoredPosition.y;
     game.t.seconds(3.9);
     ASSERT_TRUE(game.showing("TOAST"));
@@ -92,6 +103,48 @@ TEST_F(Screens, AToastRisesEightUnitsInFourSecondsAndClosesItself) {
     game.t.seconds(0.2);
     EXPECT_FALSE(game.showing("TOAST"));
     EXPECT_EQ(menus().currentState, S::MAINMENU);
+}
+
+TEST_F(Screens, TheGiftButtonsSayByAToastHowFarTheGiftMeterIs) {
+    struct Case {
+        const char* button;
+        float fill;
+        bool everyBallReleased;
+        const char* says;
+    };
+    const Case cases[] = {
+        {"MAINMENU/Free Gift", 0.0f, false, "Win 3 new levels to open a free gift"},
+        {"MAINMENU/Free Gift", 0.66f, false, "Win 1 new level to open a free gift"},
+        {"MAINMENU/Drawer/Panel/Gift", 0.33f, false, "Win 2 new levels to open a free gift"},
+        {"MAINMENU/Free Gift", 0.99f, false, "Your gift opens after your next win"},
+        {"MAINMENU/Free Gift", 0.0f, true, "Every gift ball is yours already"},
+    };
+    game.tap("MAINMENU/Drawer/Panel/Tab");  // the drawer's gift is out of sight until it opens
+    game.t.seconds(1.2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.says);
+        GameConstants::Store().setFloat(GiftHandler::SliderValueKey, c.fill);
+        if (c.everyBallReleased)
+            for (int ball = 0; ball < GiftHandler::kGiftBalls; ++ball) GameConstants::SetBallReadyToBuy(ball);
+        game.tap(c.button);
+        ASSERT_TRUE(game.showing("TOAST"));
+        EXPECT_EQ(game.world().find("TOAST/Toast/Message")->getComponent<engine::ui::Text>()->text, c.says);
+        EXPECT_EQ(menus().currentState, S::MAINMENU) << "the toast lies over the menu";
+        game.t.seconds(4.2);
+        EXPECT_FALSE(game.showing("TOAST"));
+    }
+}
+
+TEST_F(Screens, TheGiftScreensOfferLineGoesOnceTheBallIsGiven) {
+    engine::GameObject* screen = game.world().instantiate("Menus/Gift");
+    ASSERT_NE(screen, nullptr);
+    game.t.frames(1);
+    ASSERT_TRUE(game.showing("Gift/Present/Message"));
+    EXPECT_EQ(game.world().find("Gift/Present/Message")->getComponent<engine::ui::Text>()->text,
+              "Watch an ad to get a new ball");
+    screen->getComponent<GiveGift>()->GaveReward();  // what the watched ad does
+    EXPECT_FALSE(game.showing("Gift/Present/Message")) << "the offer is claimed: its line must not stay";
+    EXPECT_TRUE(game.showing("Gift/Success"));
 }
 
 TEST_F(Screens, TheDrawerIgnoresASecondPressWhileItMoves) {
@@ -105,10 +158,14 @@ TEST_F(Screens, TheDrawerIgnoresASecondPressWhileItMoves) {
     EXPECT_TRUE(drawer->shouldOpen);
     glm::vec2 opened = drawer->moveTransform->transform().rect()->anchoredPosition;
     EXPECT_GT(opened.x, closed.x + 0.8f * (drawer->endPos.x - drawer->startPos.x)) << "slid most of the way out";
+    game.t.seconds(0.2);
+    EXPECT_EQ(drawer->moveTransform->transform().rect()->anchoredPosition, glm::vec2(drawer->endPos))
+        << "fully out once the move ends: no button clipped at the edge";
     game.tap("MAINMENU/Drawer/Panel/Tab");
     game.t.seconds(1.2);
     EXPECT_FALSE(drawer->shouldOpen);
-    EXPECT_LT(drawer->moveTransform->transform().rect()->anchoredPosition.x, opened.x);
+    EXPECT_EQ(drawer->moveTransform->transform().rect()->anchoredPosition, closed)
+        << "fully back in: no strip of the panel left showing";
 }
 
 TEST_F(Screens, PlayStartsTheHighestUnlockedLevelThroughTheLoadingScreen) {
@@ -140,13 +197,16 @@ TEST_F(Screens, TheProgressDisplayShowsTheLevelPlayStartsAndTheNext) {
     for (const Case& c : {Case{0, "1", "2", false}, Case{4, "5", "6", false}, Case{99, "99", "100", true}}) {
         SCOPED_TRACE(c.highest);
         for (int slot = 0; slot <= c.highest; ++slot) GameConstants::SetLevelUnlocked(slot);
-        open(S::MAINMENU);
-        game.t.frames(1);
-        EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Current/Number")->getComponent<engine::ui::Text>()->text,
-                  c.current);
-        EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Next/Number")->getComponent<engine::ui::Text>()->text,
-                  c.next);
-        EXPECT_EQ(game.showing("MAINMENU/Level Progress/Segment 2/Fill"), c.barsFull);
+        menus().LoadNextMenu(S::MAINMENU);
+        for (const char* when : {"as the screen opens, before its first frame is drawn", "a few frames later"}) {
+            SCOPED_TRACE(when);
+            EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Current/Number")->getComponent<engine::ui::Text>()->text,
+                      c.current);
+            EXPECT_EQ(game.world().find("MAINMENU/Level Progress/Next/Number")->getComponent<engine::ui::Text>()->text,
+                      c.next);
+            EXPECT_EQ(game.showing("MAINMENU/Level Progress/Segment 2/Fill"), c.barsFull);
+            game.t.frames(3);
+        }
     }
 }
 
@@ -233,6 +293,32 @@ TEST_F(LevelList, ALockedLevelNeitherStartsNorBecomesTheLevelToPlayAndOnlyItsOwn
     list->NoRewardedAd();
     list->GaveReward();  // after the outcome came: not this press's reward
     EXPECT_FALSE(GameConstants::GetCurrentLevelUnlocked(5));
+}
+
+TEST_F(LevelList, ATapOnALockedBadgeShakesItAndPutsItBackAnUnlockedOneStaysStill) {
+    openList();
+    engine::GameObject* locked = game.world().find("LEVELS/Canvas/List/Content/Level 2");
+    ASSERT_NE(locked, nullptr);
+    const glm::vec2 rest = locked->transform().rect()->anchoredPosition;
+    game.tap("LEVELS/Canvas/List/Content/Level 2");  // two frames: the shake has begun
+    auto* nudge = locked->getComponent<LockedNudge>();
+    ASSERT_NE(nudge, nullptr);
+    EXPECT_TRUE(nudge->shaking());
+    float widest = 0.0f;
+    for (int frame = 0; frame < 12; ++frame) {
+        game.t.frames(1);
+        widest = std::max(widest, std::abs(locked->transform().rect()->anchoredPosition.x - rest.x));
+        EXPECT_EQ(locked->transform().rect()->anchoredPosition.y, rest.y);
+    }
+    EXPECT_GT(widest, 5.0f) << "seen to move";
+    game.t.seconds(0.5);
+    EXPECT_FALSE(nudge->shaking());
+    EXPECT_EQ(locked->transform().rect()->anchoredPosition, rest) << "back where it was";
+    EXPECT_EQ(menus().currentState, S::LEVELS);
+
+    engine::GameObject* open = game.world().find("LEVELS/Canvas/List/Content/Level 1");
+    open->getComponent<LockedNudge>()->Nudge();  // what its button calls besides starting the level
+    EXPECT_FALSE(open->getComponent<LockedNudge>()->shaking());
 }
 
 TEST_F(LevelList, AListThatFitsItsViewDoesNotScroll) {
