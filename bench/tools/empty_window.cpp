@@ -4,6 +4,7 @@
 // Prints one line: frames, seconds, the first frame's time after start and the peak resident
 // memory (VmHWM), in the same words the memory tour uses.
 #include <SDL2/SDL.h>
+#include <malloc.h>
 #include <GLES3/gl3.h>
 
 #include <algorithm>
@@ -45,8 +46,10 @@ int main(int argc, char** argv) {
             firstMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("empty window: %d frames in %.2f s, first frame %.0f ms after start, peak resident %.1f MiB\n",
-                frames, seconds, firstMs, peakResidentMiB());
+    std::printf("empty window: %d frames in %.2f s, first frame %.0f ms after start, heap in use %.1f MiB, "
+                "peak resident %.1f MiB\n",
+                frames, seconds, firstMs, static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024.0 * 1024.0),
+                peakResidentMiB());
     SDL_GL_DeleteContext(context);
     SDL_DestroyWindow(window);
     SDL_Quit();

@@ -5,6 +5,8 @@
 //   SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy minigolf_memory_tour
 // Compare with minigolf_empty_window in the same run (bench/memory_tour.py runs both).
 // Prints the resident memory after each step and the peak (VmHWM) at the end.
+#include <malloc.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -43,7 +45,12 @@ struct Tour {
         }
         return true;
     }
-    void step(const char* what) { std::printf("  %-34s resident %6.1f MiB\n", what, procStatusMiB("VmRSS")); }
+    // The heap in use is the steadier figure: the resident pages also count freed memory the
+    // allocator kept and the threads' stacks as far as they were touched.
+    void step(const char* what) {
+        std::printf("  %-34s resident %6.1f MiB, heap in use %6.1f MiB\n", what, procStatusMiB("VmRSS"),
+                    static_cast<double>(mallinfo2().uordblks + mallinfo2().hblkhd) / (1024.0 * 1024.0));
+    }
 };
 
 }  // namespace

@@ -48,6 +48,10 @@ bool Renderer::init(const graphics::SurfaceTextures& surfaces, std::string* erro
         if (error) *error = reason;
         return false;
     }
+    GLint depthKind = GL_NONE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthKind);
+    windowHasDepth_ = depthKind != GL_NONE;
     ready_ = checkGl("renderer init");
     if (!ready_ && error) *error = "GL errors during set-up";
     return ready_;
@@ -86,7 +90,8 @@ void Renderer::drawWorld(World& world) {
     const glm::ivec2 scene = glm::max(glm::ivec2(glm::round(glm::vec2(view) * renderScale_)), glm::ivec2(1));
     // Off-screen, the copy of the picture covers the view and the window's depth goes unused: only
     // a letterbox around the view needs clearing (each full clear costs the rasterizer a pass).
-    const bool offscreen = smoothEdges_ || scene != view;
+    // A window without depth always gets the scene that way.
+    const bool offscreen = smoothEdges_ || scene != view || !windowHasDepth_;
     if (offscreen) clearWindow(view != layout_.drawableSize(), false);
     if (!offscreen || !edges_.begin(scene)) {
         windowCleared_ = false;  // drawn into the window after all: it needs its depth

@@ -122,6 +122,7 @@ private:
     float renderScale_ = kDefaultRenderScale;
     bool windowCleared_ = false;  // this frame's clear of the window is done (or not needed)
     bool passTiming_ = false;
+    bool windowHasDepth_ = true;  // the window's own depth buffer, for a scene drawn straight into it
     bool pictureWaiting_ = false;  // the off-screen scene is drawn but not yet in the window
     bool ready_ = false;
 };

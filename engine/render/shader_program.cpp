@@ -52,10 +52,6 @@ bool ShaderProgram::build(std::string_view name, std::string_view vertexSource, 
     glAttachShader(program, vs);
     glAttachShader(program, fs);
     glLinkProgram(program);
-    // Detached, the shader objects go now: only flagged for deletion, they would keep their
-    // compiled source (the driver's intermediate code) as long as the program lives.
-    glDetachShader(program, vs);
-    glDetachShader(program, fs);
     glDeleteShader(vs);
     glDeleteShader(fs);
     GLint ok = 0;

@@ -20,6 +20,8 @@ struct WindowOptions {
     int msaaSamples = 0;  // multisampling is costly on the software rasterizer
     bool highDpi = true;  // drawable pixels at the screen's density; off, one per window unit
     bool allowOffscreenFallback = true;
+    // A depth buffer for the window; the renderer draws its scene off-screen without one.
+    bool depthBuffer = true;
 };
 
 class Window {
