@@ -12,7 +12,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/material_library.h"
-#include "engine/render/driver_warm_up.h"
 #include "engine/render/renderer.h"
 #include "engine/render/ui_painter.h"
 #include "engine/render/window.h"
@@ -23,13 +22,11 @@ namespace {
 
 int takeScreenshot(const Options& options) {
     auto started = std::chrono::steady_clock::now();
-    engine::render::DriverWarmUp driver;  // beside the game's start
     engine::VirtualClock clock;
     GameApp game(options, clock);
     if (!game.start()) return 1;
     auto screen = GameScreen::open(game);
     if (!screen) return 1;
-    driver.release();
     for (int i = 0; i < options.frames && !game.world().quitRequested(); ++i) {
         clock.advance(1.0 / 60.0);
         game.frame();
@@ -50,13 +47,11 @@ int takeScreenshot(const Options& options) {
 
 int runWindowed(const Options& options) {
     if (!options.screenshot.empty()) return takeScreenshot(options);
-    engine::render::DriverWarmUp driver;  // beside the game's start
     engine::RealClock clock;
     GameApp game(options, clock);
     if (!game.start()) return 1;
     auto screen = GameScreen::open(game);
     if (!screen) return 1;
-    driver.release();
     game.world().system<engine::audio::AudioSystem>().openDevice();
     auto& world = game.world();
     // In a window the player closes an ad with the card's button.
