@@ -108,4 +108,6 @@ void Window::setVsync(bool on) {
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
 
+void Window::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
+
 }  // namespace engine::render

@@ -39,6 +39,8 @@ public:
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     void setVsync(bool on);
     void swap();
+    // Makes this window's GL context the current one (each window has its own).
+    void makeCurrent();
 
     SDL_Window* sdl() const { return window_; }
     const std::string& videoDriver() const { return driver_; }
