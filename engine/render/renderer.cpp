@@ -86,6 +86,7 @@ void Renderer::setRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.
 
 void Renderer::drawWorld(World& world) {
     if (!ready_) return;
+    finishPicture();  // a second scene in one frame goes over the first
     const glm::ivec2 view = layout_.viewportSize();
     const glm::ivec2 scene = glm::max(glm::ivec2(glm::round(glm::vec2(view) * renderScale_)), glm::ivec2(1));
     // Off-screen, the copy of the picture covers the view and the window's depth goes unused: only

@@ -261,9 +261,8 @@ void main() {
 )";
 
 // The off-screen picture stretched over the view with filtering: a rectangle of two triangles
-// (a strip of four corners) covering the viewport. The software rasterizer fills a textured
-// rectangle like this on its fast path, about twice as fast as one screen-filling triangle;
-// its own scaled copy costs about four times the triangle.
+// (a strip of four corners) covering the viewport, which the software rasterizer fills a little
+// faster than one screen-filling triangle; its own scaled copy costs about four times this.
 const char* const kStretchVertex = R"(#version 300 es
 out vec2 vUv;
 void main() {
