@@ -14,7 +14,11 @@ std::unique_ptr<GameScreen> GameScreen::open(GameApp& game, const engine::render
     std::string error;
     // The surface textures are CPU work: made beside the window's start instead of after it.
     auto surfaces = std::async(std::launch::async, engine::graphics::makeSurfaceTextures);
-    screen->window_ = engine::render::Window::create(options, &error);
+    // The game's scene is drawn off-screen (smoothed, at its render scale) with a depth buffer
+    // of its own: the window's would take 2 MiB and never be used.
+    engine::render::WindowOptions withoutDepth = options;
+    withoutDepth.depthBuffer = false;
+    screen->window_ = engine::render::Window::create(withoutDepth, &error);
     if (!screen->window_) {
         engine::log::error("The window cannot open: " + error);
         return nullptr;

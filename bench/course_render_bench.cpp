@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "bench/pass_times.h"
 #include "bench/process_cpu.h"
 #include "app/game_app.h"
 #include "app/game_screen.h"
@@ -60,6 +61,17 @@ struct RollingCourse {
         driver.play({0.0, 0.8}, &error);
         return true;
     }
+
+    // Untimed frames at the case's settings: the shader variants this course needs are built on
+    // first use, which would otherwise land in the first case of a process and make it read slower.
+    void warmUp() {
+        screen->renderer().warmUp();
+        for (int i = 0; i < 30; ++i) {
+            screen->draw(game.world());
+            glFinish();
+            screen->window().swap();
+        }
+    }
 };
 
 void BM_RenderHeaviestCourse(benchmark::State& state) {
@@ -70,6 +82,7 @@ void BM_RenderHeaviestCourse(benchmark::State& state) {
     const bool smoothEdges = state.range(0) != 0;
     screen->renderer().setSmoothEdges(smoothEdges);
     screen->setRenderScales(static_cast<float>(state.range(1)) / 100.0f, app::GameScreen::kMenuRenderScale);
+    course.warmUp();
     long long frames = 0;
     double cpuStart = processCpuSeconds();
     auto wallStart = std::chrono::steady_clock::now();
@@ -100,6 +113,25 @@ BENCHMARK(BM_RenderHeaviestCourse)
     ->Iterations(240)
     ->Unit(benchmark::kMillisecond);
 
+// The heaviest course as the game draws it, each pass timed on its own: the scene, the picture
+// smoothed and stretched into the window, the 2D pass (the HUD).
+void BM_RenderPassesHeaviestCourse(benchmark::State& state) {
+    RollingCourse course;
+    if (!course.open(state)) return;
+    course.warmUp();
+    course.screen->renderer().setPassTiming(true);
+    PassTimes times;
+    for (auto _ : state) {
+        course.session->advanceFrames(1);
+        course.screen->draw(course.game.world());
+        times.add(course.screen->renderer().stats());
+        course.screen->window().swap();
+    }
+    times.report(state);
+    state.counters["level"] = course.slot + 1;
+}
+BENCHMARK(BM_RenderPassesHeaviestCourse)->Iterations(240)->Unit(benchmark::kMillisecond);
+
 // Two renderer settings drawn frame by frame on the same frames, so both see the same machine
 // load (a shared machine's load swings more than the difference itself). The second draw of a
 // pair runs about 0.3 ms faster (warm caches), so the settings take turns going first.
@@ -107,6 +139,7 @@ BENCHMARK(BM_RenderHeaviestCourse)
 void alternate(benchmark::State& state, const std::function<void(app::GameScreen&, int)>& apply) {
     RollingCourse course;
     if (!course.open(state)) return;
+    course.warmUp();
     auto& screen = course.screen;
     double milliseconds[2] = {0.0, 0.0};
     long long frames = 0;

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/pass_times.h"
 #include "bench/process_cpu.h"
 #include "app/game_app.h"
 #include "app/game_screen.h"
@@ -88,19 +89,27 @@ void BM_LevelsScreenHitTest(benchmark::State& state) {
 }
 BENCHMARK(BM_LevelsScreenHitTest)->Unit(benchmark::kMicrosecond);
 
-void BM_RenderLevelsScreen540x960(benchmark::State& state) {
-    LevelsScreen levels;
+// The LEVELS screen in a window, the scene behind it at `menuScale`, its atlases and first-use
+// shaders made; null (the benchmark skipped) when it cannot open.
+std::unique_ptr<app::GameScreen> openLevelsWindow(LevelsScreen& levels, benchmark::State& state, float menuScale) {
     if (!levels.game) {
         state.SkipWithError("the LEVELS screen did not open");
-        return;
+        return nullptr;
     }
     auto screen = app::GameScreen::open(*levels.game);
     if (!screen) {
         state.SkipWithError("no GL context");
-        return;
+        return nullptr;
     }
-    screen->setRenderScales(engine::render::Renderer::kDefaultRenderScale, static_cast<float>(state.range(0)) / 100.0f);
-    for (int i = 0; i < 10; ++i) screen->draw(levels.game->world());  // atlases, first-use shaders
+    screen->setRenderScales(engine::render::Renderer::kDefaultRenderScale, menuScale);
+    for (int i = 0; i < 10; ++i) screen->draw(levels.game->world());
+    return screen;
+}
+
+void BM_RenderLevelsScreen540x960(benchmark::State& state) {
+    LevelsScreen levels;
+    auto screen = openLevelsWindow(levels, state, static_cast<float>(state.range(0)) / 100.0f);
+    if (!screen) return;
     long long frames = 0;
     const double cpuStart = processCpuSeconds();
     const auto wallStart = std::chrono::steady_clock::now();
@@ -123,5 +132,22 @@ BENCHMARK(BM_RenderLevelsScreen540x960)
     ->ArgName("scale")
     ->Iterations(240)
     ->Unit(benchmark::kMillisecond);
+
+// The LEVELS screen as the game draws it, each pass timed on its own (see PassTimes).
+void BM_RenderPassesLevelsScreen(benchmark::State& state) {
+    LevelsScreen levels;
+    auto screen = openLevelsWindow(levels, state, app::GameScreen::kMenuRenderScale);
+    if (!screen) return;
+    screen->renderer().setPassTiming(true);
+    PassTimes times;
+    for (auto _ : state) {
+        levels.session->advanceFrames(1);
+        screen->draw(levels.game->world());
+        times.add(screen->renderer().stats());
+        screen->window().swap();
+    }
+    times.report(state);
+}
+BENCHMARK(BM_RenderPassesLevelsScreen)->Iterations(240)->Unit(benchmark::kMillisecond);
 
 }  // namespace

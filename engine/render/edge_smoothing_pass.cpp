@@ -135,7 +135,7 @@ void EdgeSmoothingPass::finish(glm::ivec2 origin, glm::ivec2 viewSize, const std
         glActiveTexture(GL_TEXTURE0);
         glBindTexture(GL_TEXTURE_2D, picture->colour);
         glBindVertexArray(stretchVao_);
-        glDrawArrays(GL_TRIANGLES, 0, 3);
+        glDrawArrays(GL_TRIANGLE_STRIP, 0, 4);
         glBindVertexArray(0);
         glBindTexture(GL_TEXTURE_2D, 0);
     } else {

@@ -1,6 +1,7 @@
 #include "engine/render/renderer.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/core/log.h"
 #include "engine/graphics/material_library.h"
@@ -10,6 +11,28 @@ namespace engine::render {
 
 namespace {
 constexpr float kMinEdgePixels = 12.0f;  // shorter edges show too few steps to be worth smoothing
+
+// Adds the wall time from its making to its end to `total`, the GL pipeline drained at both
+// ends, when timing is on; otherwise nothing.
+class PassTimer {
+public:
+    PassTimer(bool on, double& total) : total_(on ? &total : nullptr) {
+        if (!total_) return;
+        glFinish();
+        start_ = std::chrono::steady_clock::now();
+    }
+    ~PassTimer() {
+        if (!total_) return;
+        glFinish();
+        *total_ += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start_).count();
+    }
+    PassTimer(const PassTimer&) = delete;
+    PassTimer& operator=(const PassTimer&) = delete;
+
+private:
+    double* total_;
+    std::chrono::steady_clock::time_point start_{};
+};
 }
 
 Renderer::Renderer(const graphics::MaterialLibrary& materials)
@@ -25,6 +48,10 @@ bool Renderer::init(const graphics::SurfaceTextures& surfaces, std::string* erro
         if (error) *error = reason;
         return false;
     }
+    GLint depthKind = GL_NONE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_DEPTH, GL_FRAMEBUFFER_ATTACHMENT_OBJECT_TYPE, &depthKind);
+    windowHasDepth_ = depthKind != GL_NONE;
     ready_ = checkGl("renderer init");
     if (!ready_ && error) *error = "GL errors during set-up";
     return ready_;
@@ -41,6 +68,7 @@ void Renderer::beginFrame(glm::ivec2 drawableSize, glm::vec2 logicalSize) {
     glViewport(0, 0, drawableSize.x, drawableSize.y);
     glDisable(GL_SCISSOR_TEST);
     windowCleared_ = false;
+    pictureWaiting_ = false;
 }
 
 void Renderer::clearWindow(bool colour, bool depth) {
@@ -58,28 +86,45 @@ void Renderer::setRenderScale(float scale) { renderScale_ = std::clamp(scale, 0.
 
 void Renderer::drawWorld(World& world) {
     if (!ready_) return;
+    finishPicture();  // a second scene in one frame goes over the first
     const glm::ivec2 view = layout_.viewportSize();
     const glm::ivec2 scene = glm::max(glm::ivec2(glm::round(glm::vec2(view) * renderScale_)), glm::ivec2(1));
     // Off-screen, the copy of the picture covers the view and the window's depth goes unused: only
     // a letterbox around the view needs clearing (each full clear costs the rasterizer a pass).
-    const bool offscreen = smoothEdges_ || scene != view;
+    // A window without depth always gets the scene that way.
+    const bool offscreen = smoothEdges_ || scene != view || !windowHasDepth_;
     if (offscreen) clearWindow(view != layout_.drawableSize(), false);
     if (!offscreen || !edges_.begin(scene)) {
         windowCleared_ = false;  // drawn into the window after all: it needs its depth
         clearWindow(true, true);
+        PassTimer timer(passTiming_, stats_.sceneMs);
         scene_.draw(world, layout_, stats_);
         return;
     }
-    scene_.draw(world, layout_, stats_, scene);
+    {
+        PassTimer timer(passTiming_, stats_.sceneMs);
+        scene_.draw(world, layout_, stats_, scene);
+    }
+    // The rasterizer threads start on the scene now, while this thread finds the edges and the
+    // caller lays out the 2D pass; the picture is smoothed and copied over at endFrame, whose
+    // first read of it is where this thread waits for them.
+    glFlush();
     edgeLines_.clear();
     if (smoothEdges_ && scene_.drewThroughCamera()) {
         // The length counts on screen: in a smaller picture an edge's steps show larger.
         scene_.appendEdges(edgeLines_, glm::vec2(scene), kMinEdgePixels * renderScale_);
         joinCollinearLines(edgeLines_);
     }
-    edges_.finish(windowViewOrigin(layout_), view, edgeLines_, scene_.viewProj());
+    pictureWaiting_ = true;
     stats_.drawCalls += edgeLines_.empty() ? 1 : (scene != view ? 3 : 2);
     stats_.smoothedEdges = static_cast<int>(edgeLines_.size() / 2);
+}
+
+void Renderer::finishPicture() {
+    if (!pictureWaiting_) return;
+    pictureWaiting_ = false;
+    PassTimer timer(passTiming_, stats_.pictureMs);
+    edges_.finish(windowViewOrigin(layout_), layout_.viewportSize(), edgeLines_, scene_.viewProj());
 }
 
 void Renderer::drawRect(const Rect& rect, const glm::vec4& colour, TextureId texture, const Rect& uv) {
@@ -99,7 +144,9 @@ void Renderer::pushClip(const Rect& rect) { canvas_.pushClip(rect); }
 void Renderer::popClip() { canvas_.popClip(); }
 
 void Renderer::endFrame() {
+    finishPicture();
     clearWindow(true, true);  // a frame without the 3D scene
+    PassTimer timer(passTiming_, stats_.overlayMs);
     if (ready_) stats_.drawCalls += canvas_.flush();
 }
 

@@ -60,6 +60,8 @@ public:
     // The logical screen defaults to 1080x1920; a caller that fits the screen to the window
     // (graphics::ScreenLayout::logicalSizeFor) passes the size the world's screen has.
     void beginFrame(glm::ivec2 drawableSize, glm::vec2 logicalSize = graphics::ScreenLayout::kLogicalSize);
+    // Drawn off-screen (smoothing, render scale), the scene reaches the window at endFrame: the
+    // 2D pass laid out in between overlaps the rasterizer's work on the scene.
     void drawWorld(World& world);
     // 2D, in logical pixels; queued and drawn over the scene by endFrame, in call order.
     void drawRect(const Rect& rect, const glm::vec4& colour, TextureId texture = 0,
@@ -95,10 +97,15 @@ public:
     void setRenderScale(float scale);
     float renderScale() const { return renderScale_; }
     static constexpr float kDefaultRenderScale = 0.75f;
+    // Times each pass into stats() (see FrameStats); it drains the GL pipeline between passes,
+    // so it is for measuring where a frame goes, never for play.
+    void setPassTiming(bool on) { passTiming_ = on; }
 
 private:
     // Once a frame, at the first draw that needs it.
     void clearWindow(bool colour, bool depth);
+    // The off-screen scene smoothed and copied into the window (at endFrame, see drawWorld).
+    void finishPicture();
 
     const graphics::MaterialLibrary& materials_;
     TextureStore textures_;
@@ -114,6 +121,9 @@ private:
     bool smoothEdges_ = true;
     float renderScale_ = kDefaultRenderScale;
     bool windowCleared_ = false;  // this frame's clear of the window is done (or not needed)
+    bool passTiming_ = false;
+    bool windowHasDepth_ = true;  // the window's own depth buffer, for a scene drawn straight into it
+    bool pictureWaiting_ = false;  // the off-screen scene is drawn but not yet in the window
     bool ready_ = false;
 };
 

@@ -33,6 +33,11 @@ struct FrameStats {
     int objects = 0;  // renderers drawn
     int culled = 0;   // renderers outside the view
     int smoothedEdges = 0;  // edge lines the edge smoothing filtered along
+    // With Renderer::setPassTiming: each pass's wall time, the GL pipeline drained before and
+    // after it (the rasterizer's work on it included, nothing of it overlapped).
+    double sceneMs = 0.0;    // the 3D scene
+    double pictureMs = 0.0;  // the off-screen picture smoothed and copied or stretched into the window
+    double overlayMs = 0.0;  // the 2D pass
 };
 
 // The view's lower left corner in GL window coordinates (rows counted from the bottom).

@@ -260,12 +260,13 @@ void main() {
 }
 )";
 
-// The off-screen picture stretched over the view with filtering: one triangle covering the
-// viewport. The rasterizer's own scaled copy costs about four times this.
+// The off-screen picture stretched over the view with filtering: a rectangle of two triangles
+// (a strip of four corners) covering the viewport, which the software rasterizer fills a little
+// faster than one screen-filling triangle; its own scaled copy costs about four times this.
 const char* const kStretchVertex = R"(#version 300 es
 out vec2 vUv;
 void main() {
-    vec2 corner = vec2(float((gl_VertexID & 1) * 2), float((gl_VertexID & 2)));
+    vec2 corner = vec2(float(gl_VertexID & 1), float((gl_VertexID >> 1) & 1));
     vUv = corner;
     gl_Position = vec4(corner * 2.0 - 1.0, 0.0, 1.0);
 }

@@ -21,14 +21,14 @@ bool initVideo(bool allowFallback, std::string& error) {
     return true;
 }
 
-void requestContext(int msaaSamples) {
+void requestContext(int msaaSamples, bool depthBuffer) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
     SDL_GL_SetAttribute(SDL_GL_RED_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_GREEN_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_BLUE_SIZE, 8);
-    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, depthBuffer ? 24 : 0);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLEBUFFERS, msaaSamples > 0 ? 1 : 0);
     SDL_GL_SetAttribute(SDL_GL_MULTISAMPLESAMPLES, msaaSamples > 0 ? msaaSamples : 0);
@@ -46,7 +46,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
 
     std::unique_ptr<Window> window(new Window());
     window->driver_ = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    requestContext(options.msaaSamples);
+    requestContext(options.msaaSamples, options.depthBuffer);
     Uint32 flags = SDL_WINDOW_OPENGL;
     if (options.highDpi) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
     if (options.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -54,7 +54,7 @@ std::unique_ptr<Window> Window::create(const WindowOptions& options, std::string
     window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        options.width, options.height, flags);
     if (!window->window_ && options.msaaSamples > 0) {
-        requestContext(0);
+        requestContext(0, options.depthBuffer);
         window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                            options.width, options.height, flags);
     }
@@ -107,5 +107,7 @@ void Window::setVsync(bool on) {
 }
 
 void Window::swap() { SDL_GL_SwapWindow(window_); }
+
+void Window::makeCurrent() { SDL_GL_MakeCurrent(window_, context_); }
 
 }  // namespace engine::render

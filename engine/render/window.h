@@ -20,6 +20,8 @@ struct WindowOptions {
     int msaaSamples = 0;  // multisampling is costly on the software rasterizer
     bool highDpi = true;  // drawable pixels at the screen's density; off, one per window unit
     bool allowOffscreenFallback = true;
+    // A depth buffer for the window; the renderer draws its scene off-screen without one.
+    bool depthBuffer = true;
 };
 
 class Window {
@@ -37,6 +39,8 @@ public:
     void toggleFullscreen() { setFullscreen(!fullscreen_); }
     void setVsync(bool on);
     void swap();
+    // Makes this window's GL context the current one (each window has its own).
+    void makeCurrent();
 
     SDL_Window* sdl() const { return window_; }
     const std::string& videoDriver() const { return driver_; }

@@ -87,6 +87,39 @@ TEST_F(RenderTest, ALowerRenderScaleStretchesTheSmoothedSceneOverTheViewUnderASh
     renderer().setRenderScale(1.0f);
 }
 
+TEST_F(RenderTest, AWindowWithoutDepthGetsTheScenePictureAWindowWithDepthGets) {
+    // Unsmoothed at the full scale the scene would be drawn straight into the window, where,
+    // without a depth buffer, far surfaces drawn later would cover near ones (the ball).
+    renderer().setSmoothEdges(false);
+    const engine::graphics::Image withDepth = render();
+    engine::render::WindowOptions options;
+    options.vsync = false;
+    options.depthBuffer = false;
+    auto window = engine::render::Window::create(options);
+    ASSERT_TRUE(window);
+    engine::graphics::Image withoutDepth;
+    {
+        engine::render::Renderer r(shared().materials);
+        ASSERT_TRUE(r.init());
+        r.setSmoothEdges(false);
+        r.setRenderScale(1.0f);
+        r.beginFrame(window->drawableSize());
+        r.drawWorld(t.world);
+        r.endFrame();
+        withoutDepth = r.readPixels();
+    }
+    window.reset();
+    shared().window->makeCurrent();
+    ASSERT_EQ(withoutDepth.width, withDepth.width);
+    EXPECT_LT(distance(pixelAt(withoutDepth, course.ballCentre + glm::vec3(0, 0.1f, 0)), hex(0xFFFFFF)), 60.0f);
+    // The two windows' formats may round a blend differently by a level.
+    int differing = 0;
+    for (int y = 0; y < withDepth.height; ++y)
+        for (int x = 0; x < withDepth.width; ++x)
+            differing += distance(withDepth.at(x, y), withoutDepth.at(x, y)) > 3.0f ? 1 : 0;
+    EXPECT_EQ(differing, 0);
+}
+
 TEST_F(RenderTest, ParticlesDrawAsCameraFacingSpritesOneDrawCallPerEmitter) {
     auto emitter = [&](const char* name, glm::vec3 at, glm::vec4 colour, bool round) -> engine::ParticleSystem& {
         auto& object = t.world.createObject(name);
