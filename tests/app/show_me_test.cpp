@@ -42,6 +42,8 @@ struct ShowMeRoad : testing_support::LevelRoad {
     void missOn(int slot, const std::string& course) {
         run("seconds 3.5");
         ASSERT_EQ(menu()["currentState"], "MAINMENU");
+        // From the second launch a returning player is asked for a rating first.
+        if (menu()["overlays"].dump().find("RATEUS") != std::string::npos) press("RATEUS/Box/Later");
         // The start cutscene follows the highest unlocked level when the menu opened.
         const char* cutscene = storedInt("LevelUnlocked_" + std::to_string(slot)) == 1 && slot % 2 == 1 ? "STARTA" : "START";
         {
@@ -107,7 +109,9 @@ TEST_F(ShowMeRoad, AWatchedAdShowsTheGhostInTheCupAndTheRealBallFollowsItThere) 
     EXPECT_TRUE(offered()) << "offered again after the show";
 
     // The same shots by the real ball from the tee end in the same cup.
-    press("HUD/Controls/Restart");
+    // The HUD's restart shows only while the ball rolls: the pause screen's restarts the level.
+    press("HUD/Controls/Pause");
+    press("PAUSED/Box/Restart");
     run("seconds 4.1");
     ASSERT_EQ(state()["shotsLeft"], 3);
     putt(30.0, 1.0);
