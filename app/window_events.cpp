@@ -28,9 +28,9 @@ void handleWindowEvent(const SDL_Event& e, GameScreen& screen, engine::World& wo
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID) input.movePointer(fromWindow(e.motion.x, e.motion.y));
             break;
-        case SDL_FINGERDOWN: input.pressPointer(fromTouch(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERMOTION: input.movePointer(fromTouch(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERUP: input.releasePointer(); break;
+        case SDL_FINGERDOWN: input.pressPointer(fromTouch(e.tfinger.x, e.tfinger.y), e.tfinger.fingerId); break;
+        case SDL_FINGERMOTION: input.movePointer(fromTouch(e.tfinger.x, e.tfinger.y), e.tfinger.fingerId); break;
+        case SDL_FINGERUP: input.releasePointer(e.tfinger.fingerId); break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.pressBack();

@@ -4,6 +4,7 @@
 #include "engine/content/registry.h"
 #include "engine/physics/physics_codecs.h"
 #include "game/golf/camera_switch_trigger.h"
+#include "game/golf/course_view.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_game_manager.h"
@@ -86,6 +87,7 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .MINIGOLF_FIELD(GolfCamera, path)
         .MINIGOLF_METHOD(GolfCamera, SwitchTutorial)
         .MINIGOLF_METHOD(GolfCamera, OnMouseTouched);
+    registry.add<CourseView>().MINIGOLF_FIELD(CourseView, cameraOffset);
     registry.add<HolePreview>()
         .MINIGOLF_FIELD(HolePreview, holdSeconds)
         .MINIGOLF_FIELD(HolePreview, travelSeconds);

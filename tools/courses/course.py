@@ -12,6 +12,8 @@ wall, unless the course marks it open (out of bounds on purpose).
 """
 import math
 
+from views import STANDARD_VIEW, VIEWS
+
 BALL_RADIUS = 0.2135
 WALL_HEIGHT = 1.2
 WALL_THICKNESS = 0.5
@@ -426,6 +428,7 @@ class Course:
             "name": f"Level {self.number}",
             "comment": f"{self.title}: {self.idea}",
             "components": [{"type": "LevelConfig", "pos_ball": {"ref": "Tee"}, "pos_hole": {"ref": "Cup"},
-                            "totalNumberofShots": shots}],
+                            "totalNumberofShots": shots},
+                           {"type": "CourseView", "cameraOffset": [r(v) for v in VIEWS.get(self.number, STANDARD_VIEW)]}],
             "children": children,
         }
