@@ -148,9 +148,16 @@ engine::Sphere GolfBall::TouchTarget() const {
 
 void GolfBall::TouchedStep() {
     if (!world().input().pointerHeld()) {
-        setBallState(BallState::Released);
         if (engine::GameObject* canvas = sliderCanvas.get()) canvas->setActive(false);
         secondTouch = false;
+        if (PullPixels() < minPullPixels) {
+            // Too short to move the ball: no shot, no sound, the ball waits again.
+            potentialEnergy_ = 0.0f;
+            potentialForceDirection_ = glm::vec3(0.0f);
+            setBallState(BallState::Idle);
+            return;
+        }
+        setBallState(BallState::Released);
         return;
     }
     if (auto point = ProjectPointerOnGround(maxForceDistance)) {
@@ -201,6 +208,7 @@ void GolfBall::Damping() {
 void GolfBall::ChargeAndAim() {
     glm::vec3 b = Position();
     float pull = std::max(0.0f, glm::distance(p2, b) - minForceDistance) * potentialForceSensitivity;
+    if (PullPixels() < minPullPixels) pull = 0.0f;
     potentialEnergy_ = std::clamp(pull, 0.0f, maxForceDistance);
 
     float span = maxForceDistance - minForceDistance;
@@ -237,6 +245,13 @@ std::optional<glm::vec3> GolfBall::ProjectPointerOnGround(float limit) const {
     glm::vec3 point = ray.at(*distance);
     if (!(glm::distance(point, b) <= limit)) point = b + normalizedOrZero(point - b) * limit;
     return point;
+}
+
+float GolfBall::PullPixels() const {
+    if (!_camera) return 0.0f;
+    glm::vec2 offset = world().input().pointerPosition() - _camera->worldToScreenPoint(Position());
+    float length = glm::length(offset);
+    return std::isfinite(length) ? length : std::numeric_limits<float>::max();
 }
 
 bool GolfBall::TrailTest() {

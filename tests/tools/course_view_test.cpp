@@ -86,7 +86,6 @@ TEST(CourseViews, TheCupIsInViewFromEveryRestOfTheRecordedSolutions) {
         autoplay::ShotDriver driver(session);
         autoplay::Settled now = driver.settle();
         for (std::size_t shot = 0; now.outcome == autoplay::Outcome::Ready; ++shot) {
-            if (std::getenv("H23A_DUMP")) { glm::vec3 b = GolfGameManager::ball.in(game.world())->Position(); std::cout << "REST " << course << "|" << b.x << "|" << b.y << "|" << b.z << "\n"; }
             std::string faults = viewFaults(game);
             EXPECT_TRUE(faults.empty()) << course << (shot == 0 ? " from the tee" : " before shot " + std::to_string(shot + 1))
                                         << ": " << faults;
