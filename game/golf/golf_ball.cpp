@@ -201,8 +201,12 @@ void GolfBall::ReleasedStep() {
 void GolfBall::Damping() {
     if (!forceToStop || !_rb) return;
     glm::vec3 v = _rb->velocity();
-    if (lengthSquared(v) > 0.0f && glm::length(v) < velocityThreshold)
-        _rb->setVelocity(v * std::clamp(stopVelocityLerp, 0.0f, 1.0f));
+    if (lengthSquared(v) > 0.0f && glm::length(v) < velocityThreshold) {
+        const float keep = std::clamp(stopVelocityLerp, 0.0f, 1.0f);
+        _rb->setVelocity(v * keep);
+        // The spin goes with it, or a stopped ball would roll on from its own turning.
+        _rb->setAngularVelocity(_rb->angularVelocity() * keep);
+    }
 }
 
 void GolfBall::ChargeAndAim() {
