@@ -18,7 +18,7 @@ camera = {
     "name": "Main Camera", "tag": "MainCamera", "position": [0, 24.2135, -14], "rotation": [47, 0, 0],
     "components": [
         {"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 900},
-        {"type": "GolfCamera", "offset": [0, 24, -18], "camSpeed": 0.35, "Tutorial": {"ref": "/Drag Hint"}},
+        {"type": "GolfCamera", "offset": [0, 24, -15], "camSpeed": 0.35, "Tutorial": {"ref": "/Drag Hint"}},
         # Opens every level over the cup and glides back to the tee (a touch skips it).
         {"type": "HolePreview", "holdSeconds": 0.6, "travelSeconds": 1.6},
     ],
