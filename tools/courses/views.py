@@ -6,8 +6,8 @@ and buttons, from the tee and from every place the recorded winning shots come t
 ball itself well inside the screen; tests/tools/course_view_test.cpp holds every course to it.
 """
 
-# The view of a course that needs no other: 24 above the ball and 18 behind it.
-STANDARD_VIEW = (0, 24, -18)
+# The view of a course that needs no other: 24 above the ball and 15 behind it.
+STANDARD_VIEW = (0, 24, -15)
 
 VIEWS = {
     2: (0, 24.5, -11.5),
@@ -35,12 +35,16 @@ VIEWS = {
     29: (0, 26, -14),
     30: (0, 36.5, -23),
     31: (0, 24, -13),
+    32: (1.5, 24, -15),
     33: (0, 24.5, -11.5),
     36: (-3.5, 24, -18),
     38: (2, 26, -12),
     39: (0, 24, -11),
+    40: (0, 34, -21.5),
+    42: (0, 43, -27),
     49: (-4.5, 24, -18),
     50: (0, 33.5, -15),
+    52: (1, 30, -19),
     56: (0, 28, -21),
     57: (0, 24, -15),
     59: (5, 29, -21.5),
@@ -49,6 +53,7 @@ VIEWS = {
     62: (0, 29.5, -22),
     63: (0, 26, -12),
     65: (0, 46, -29),
+    66: (0, 25, -16),
     67: (2.5, 24, -18),
     68: (0.5, 24.5, -13.5),
     69: (5.5, 30, -22.5),
@@ -57,6 +62,7 @@ VIEWS = {
     72: (0, 24, -14),
     73: (-1, 24, -13),
     74: (0, 24, -15),
+    75: (1, 24, -15),
     76: (0, 34, -21.5),
     77: (0, 29, -13),
     78: (0, 24, -15),
