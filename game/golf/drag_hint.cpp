@@ -31,18 +31,29 @@ glm::vec2 DragHint::PullDirection(glm::vec2 ballOnScreen, glm::vec2 handSize) co
     const glm::vec2 cupOnScreen = camera->worldToScreenPoint(hole->transform().position());
     const glm::vec2 screen = world().screenSize();
     const float reach = below + pull + std::max(handSize.x, handSize.y);
-    // The hand's path from the ball out to its farthest, and whether it passes the cup.
-    auto clear = [&](glm::vec2 dir) {
+    // How near the hand's path, from its nearest point by the ball out to its farthest, comes
+    // to the cup; a path off the screen does not count.
+    auto clearance = [&](glm::vec2 dir) {
+        glm::vec2 from = ballOnScreen + dir * below;
         glm::vec2 end = ballOnScreen + dir * reach;
-        if (end.x < 0.0f || end.y < 0.0f || end.x > screen.x || end.y > screen.y) return false;
-        glm::vec2 along = end - ballOnScreen;
-        float t = std::clamp(glm::dot(cupOnScreen - ballOnScreen, along) / glm::dot(along, along), 0.0f, 1.0f);
-        return glm::distance(ballOnScreen + along * t, cupOnScreen) >= clearOfCup;
+        if (end.x < 0.0f || end.y < 0.0f || end.x > screen.x || end.y > screen.y) return -1.0f;
+        glm::vec2 along = end - from;
+        float t = std::clamp(glm::dot(cupOnScreen - from, along) / glm::dot(along, along), 0.0f, 1.0f);
+        return glm::distance(from + along * t, cupOnScreen);
     };
     const float d = 0.7071f;
-    for (glm::vec2 dir : {down, glm::vec2(-d, d), glm::vec2(d, d), glm::vec2(-1.0f, 0.0f), glm::vec2(1.0f, 0.0f)})
-        if (clear(dir)) return dir;
-    return glm::vec2(0.0f, -1.0f);
+    glm::vec2 best = down;
+    float bestClearance = -1.0f;
+    for (glm::vec2 dir : {down, glm::vec2(-d, d), glm::vec2(d, d), glm::vec2(-1.0f, 0.0f), glm::vec2(1.0f, 0.0f),
+                          glm::vec2(0.0f, -1.0f)}) {
+        float c = clearance(dir);
+        if (c >= clearOfCup) return dir;
+        if (c > bestClearance) {
+            best = dir;
+            bestClearance = c;
+        }
+    }
+    return best;
 }
 
 bool DragHint::Covered() const {
