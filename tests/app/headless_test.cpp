@@ -324,7 +324,7 @@ TEST_F(HeadlessGolf, ASecondFingerNeitherMovesNorReleasesTheAimAndAShortPullIsNo
     settle();
     glm::vec3 rested = ballPosition();
 
-    // 30 px straight down from the ball: under the 48 px a shot needs.
+    // 30 px straight down from the ball: under the 36 px a shot needs.
     session->execute("pointer down " + at(ballOnScreen()));
     session->execute("frames 2");
     session->execute("pointer move " + at(ballOnScreen() + glm::vec2(0.0f, 30.0f)));

@@ -91,9 +91,9 @@ ball = {
         {"type": "SphereCollider", "radius": BALL_RADIUS, "material": {"preset": "ball", "rollingFriction": 0.006}},
         {"type": "RotateAround", "degree": 300, "speed": 2.0},
         {"type": "GolfBall",
-         # The dead zone is on screen: a pull under 48 logical px is no shot (minPullPixels),
+         # The dead zone is on screen: a pull under 36 logical px is no shot (minPullPixels),
          # so the shortest shot made still rolls the ball a few of its own widths.
-         "minForceDistance": 0, "maxForceDistance": 10, "potentialForceSensitivity": 1, "minPullPixels": 48,
+         "minForceDistance": 0, "maxForceDistance": 10, "potentialForceSensitivity": 1, "minPullPixels": 36,
          "potentialForceCoefficient": 16, "forceMode": "Force",
          # Under 2 cm/s a ball is at rest: it stops there instead of creeping for seconds.
          "maxMovementDistance": 150, "forceToStop": True, "velocityThreshold": 0.2, "stopVelocityLerp": 0,
