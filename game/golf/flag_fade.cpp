@@ -15,6 +15,9 @@ bool FlagFade::InTheWay() const {
     if (!camera || !ball || !ball->gameObject().activeInHierarchy()) return false;
     const engine::Transform& eye = camera->transform();
     auto depth = [&](const glm::vec3& p) { return glm::dot(p - eye.position(), eye.forward()); };
+    // Nearer the camera is judged across the ground: a pole standing just beyond the ball
+    // leans into the view above it without being in front of it.
+    auto across = [&](const glm::vec3& p) { return glm::length(glm::vec2(p.x - eye.position().x, p.z - eye.position().z)); };
     const glm::vec3 b = ball->Position();
     if (depth(b) <= 0.0f) return false;
     const glm::vec2 ballOnScreen = camera->worldToScreenPoint(b);
@@ -24,7 +27,7 @@ bool FlagFade::InTheWay() const {
         if (!part || !part->gameObject().activeInHierarchy()) continue;
         const engine::Transform& t = part->transform();
         const glm::vec3 centre = t.position();
-        if (depth(centre) <= 0.0f || depth(centre) >= depth(b)) continue;
+        if (depth(centre) <= 0.0f || across(centre) >= across(b)) continue;
         // The part's box, corner by corner, as a rectangle on screen.
         const glm::vec3 half = t.lossyScale() * 0.5f;
         glm::vec2 lo{1e9f}, hi{-1e9f};

@@ -299,7 +299,8 @@ TEST(DragHint, TheHandKeepsClearOfTheCupAndHidesUnderAScreen) {
 }
 
 // The flag's pole fades while it stands between the camera and the ball, and comes back once
-// the ball is clear of it; a pole beyond the ball never fades.
+// the ball is clear of it; a pole beyond the ball never fades, even just beyond it, where its
+// top leans into the view over the ball.
 TEST(FlagFade, ThePoleFadesOnlyWhileItHidesTheBall) {
     GolfScene scene;
     auto& w = scene.t.world;
@@ -314,7 +315,7 @@ TEST(FlagFade, ThePoleFadesOnlyWhileItHidesTheBall) {
         bool fades;
     };
     for (const Case c : {Case{ball + glm::vec3(0, 3.35f, -4), true}, Case{ball + glm::vec3(0, 3.35f, 6), false},
-                         Case{ball + glm::vec3(5, 3.35f, -4), false}}) {
+                         Case{ball + glm::vec3(0, 3.35f, 1.2f), false}, Case{ball + glm::vec3(5, 3.35f, -4), false}}) {
         pole.transform().setLocalPosition(c.at);
         scene.t.frames(30);
         EXPECT_EQ(fade.InTheWay(), c.fades) << c.at.x << ", " << c.at.z;
