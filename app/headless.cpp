@@ -95,11 +95,23 @@ json HeadlessSession::putt(double angleDegrees, double power) {
 json HeadlessSession::pointer(const std::vector<std::string>& words) {
     auto& input = game_.world().input();
     const std::string& action = words.size() > 1 ? words[1] : std::string();
-    if (action == "up" && words.size() == 2) {
-        input.releasePointer();
+    // A last word, when given, names the finger (0, 1, ...); without it the mouse.
+    const char* usage = "usage: pointer down X Y [FINGER] | pointer move X Y [FINGER] | pointer up [FINGER]";
+    std::size_t plain = action == "up" ? 2 : 4;
+    engine::Input::Finger finger = engine::Input::kMouse;
+    if (words.size() == plain + 1) {
+        double n = 0.0;
+        if (protocol::parseNumber(words[plain], n) != NumberStatus::Ok || n < 0.0 || n > 9.0 || n != static_cast<int>(n))
+            return protocol::errorAnswer(usage);
+        finger = static_cast<engine::Input::Finger>(n);
+    } else if (words.size() != plain) {
+        return protocol::errorAnswer(usage);
+    }
+    if (action == "up") {
+        input.releasePointer(finger);
         return json{{"ok", true}};
     }
-    if ((action == "down" || action == "move") && words.size() == 4) {
+    if (action == "down" || action == "move") {
         double x = 0.0;
         double y = 0.0;
         NumberStatus xs = protocol::parseCoordinate(words[2], x);
@@ -109,11 +121,11 @@ json HeadlessSession::pointer(const std::vector<std::string>& words) {
         if (xs != NumberStatus::Ok || ys != NumberStatus::Ok)
             return protocol::errorAnswer("pointer " + action + " needs X and Y within " + protocol::kPointerRangeText);
         glm::vec2 p{static_cast<float>(x), static_cast<float>(y)};
-        if (action == "down") input.pressPointer(p);
-        else input.movePointer(p);
+        if (action == "down") input.pressPointer(p, finger);
+        else input.movePointer(p, finger);
         return json{{"ok", true}};
     }
-    return protocol::errorAnswer("usage: pointer down X Y | pointer move X Y | pointer up");
+    return protocol::errorAnswer(usage);
 }
 
 json HeadlessSession::execute(const std::string& line) {

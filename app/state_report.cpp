@@ -7,9 +7,11 @@
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/ui_system.h"
+#include "game/flow/gameplay_ui_manager.h"
 #include "game/golf/ghost_ball.h"
 #include "game/golf/golf_enum_names.h"
 #include "game/golf/golf_game_manager.h"
+#include "game/golf/golf_hole.h"
 #include "game/golf/hole_preview.h"
 #include "game/progress/game_constants.h"
 #include "game/levels/switch_level.h"
@@ -44,6 +46,47 @@ void describeGhost(engine::World& world, json& state) {
     }
 }
 
+json rectJson(const engine::ui::ScreenRect& r) {
+    return {{"x", r.min.x}, {"y", r.min.y}, {"w", r.size().x}, {"h", r.size().y}};
+}
+
+// The HUD's boxes that are not buttons (the level's name, the shots): the course should never
+// put its cup under them.
+json hudBoxes(engine::World& world) {
+    json boxes = json::array();
+    GameplayUIManager* hud = GameplayUIManager::instance;
+    engine::GameObject* controls = hud ? hud->mainObj.get() : nullptr;
+    if (!controls || !engine::ui::UiSystem::visible(*controls)) return boxes;
+    for (auto* box : controls->transform().children()) {
+        engine::GameObject& object = *box;
+        if (!engine::ui::UiSystem::visible(object) || object.getComponent<engine::ui::Button>() ||
+            !object.getComponent<engine::ui::Image>())
+            continue;
+        json entry = rectJson(engine::ui::rectOf(object, world.screenSize()));
+        entry["path"] = object.path();
+        boxes.push_back(std::move(entry));
+    }
+    return boxes;
+}
+
+// The cup where the camera shows it, beside the HUD's boxes, so a check can ask whether the
+// player sees the hole.
+json describeHole(engine::World& world, const MyApp::Golf::GolfGameManager& manager,
+                  const engine::Camera* camera) {
+    if (!manager.holeObject || !manager.holeObject->gameObject().activeInHierarchy()) return nullptr;
+    glm::vec3 p = manager.holeObject->transform().position();
+    json hole{{"position", {p.x, p.y, p.z}}, {"screen", nullptr}, {"hud", hudBoxes(world)}};
+    if (camera) {
+        // Behind the camera a point projects mirrored: it is not on screen at all.
+        const engine::Transform& eye = camera->transform();
+        if (glm::dot(p - eye.position(), eye.forward()) > 0.0f) {
+            glm::vec2 s = camera->worldToScreenPoint(p);
+            hole["screen"] = {s.x, s.y};
+        }
+    }
+    return hole;
+}
+
 // The golf play, while a level runs: null fields otherwise.
 void describeGolf(engine::World& world, json& state) {
     using MyApp::Golf::GolfGameManager;
@@ -64,6 +107,7 @@ void describeGolf(engine::World& world, json& state) {
     } else {
         state["ball"] = nullptr;
     }
+    state["hole"] = manager ? describeHole(world, *manager, engine::Camera::main(world)) : json(nullptr);
     if (manager) {
         state["shotsLeft"] = GolfGameManager::totalShots.value();
         state["gameOver"] = manager->LevelOver();
@@ -138,7 +182,7 @@ json describeState(GameApp& game) {
         buttons.push_back({{"path", button->gameObject().path()},
                            {"label", engine::ui::UiSystem::labelOf(*button)},
                            {"interactable", button->interactable},
-                           {"rect", {{"x", r.min.x}, {"y", r.min.y}, {"w", r.size().x}, {"h", r.size().y}}}});
+                           {"rect", rectJson(r)}});
     }
     state["buttons"] = buttons;
     describeGolf(world, state);

@@ -32,9 +32,9 @@ void handleWindowEvent(const SDL_Event& e, GameScreen& screen, engine::World& wo
             if (e.wheel.which != SDL_TOUCH_MOUSEID)
                 input.turnWheel(e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.preciseY : e.wheel.preciseY);
             break;
-        case SDL_FINGERDOWN: input.pressPointer(fromTouch(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERMOTION: input.movePointer(fromTouch(e.tfinger.x, e.tfinger.y)); break;
-        case SDL_FINGERUP: input.releasePointer(); break;
+        case SDL_FINGERDOWN: input.pressPointer(fromTouch(e.tfinger.x, e.tfinger.y), e.tfinger.fingerId); break;
+        case SDL_FINGERMOTION: input.movePointer(fromTouch(e.tfinger.x, e.tfinger.y), e.tfinger.fingerId); break;
+        case SDL_FINGERUP: input.releasePointer(e.tfinger.fingerId); break;
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) input.pressBack();

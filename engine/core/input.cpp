@@ -11,6 +11,24 @@ void Input::queue(const Event& event) {
     pending_.push_back(event);
 }
 
+void Input::pressPointer(glm::vec2 position, Finger finger) {
+    if (primary_ && *primary_ != finger) return;
+    primary_ = finger;
+    queue({Kind::Press, position});
+}
+
+void Input::movePointer(glm::vec2 position, Finger finger) {
+    // A mouse moves without a button held; a finger only moves while it is down.
+    if (primary_ ? *primary_ != finger : finger != kMouse) return;
+    queue({Kind::Move, position});
+}
+
+void Input::releasePointer(Finger finger) {
+    if (primary_ && *primary_ != finger) return;
+    primary_.reset();
+    queue({Kind::Release, glm::vec2(0.0f)});
+}
+
 bool Input::pointerHeldAfterPending() const {
     bool held = held_;
     for (const Event& e : pending_) {

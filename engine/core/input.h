@@ -2,11 +2,17 @@
 // The primary pointer (mouse or first touch) and the back key, as the frame sees them.
 // Positions are in logical screen pixels with the origin at the top left.
 //
+// Each touch carries its finger's id. The finger that goes down while no pointer is held is
+// the primary one until it lifts; other fingers' presses, moves and releases meanwhile are
+// ignored, so a second finger neither moves an aim nor releases it.
+//
 // Pointer events are queued and handed to the frames in order: a press or a release is
 // always a frame of its own, so a press and a move that arrive together (a quick flick
 // delivered in one batch) are seen as a press where the finger landed, then the move.
+#include <cstdint>
 #include <deque>
 #include <glm/glm.hpp>
+#include <optional>
 
 namespace engine {
 
@@ -24,9 +30,11 @@ public:
     // Held once every queued event has been handed out.
     bool pointerHeldAfterPending() const;
 
-    void pressPointer(glm::vec2 position) { queue({Kind::Press, position}); }
-    void movePointer(glm::vec2 position) { queue({Kind::Move, position}); }
-    void releasePointer() { queue({Kind::Release, glm::vec2(0.0f)}); }
+    using Finger = std::int64_t;
+    static constexpr Finger kMouse = -1;
+    void pressPointer(glm::vec2 position, Finger finger = kMouse);
+    void movePointer(glm::vec2 position, Finger finger = kMouse);
+    void releasePointer(Finger finger = kMouse);
     void pressBack() { back_ = true; }
     void turnWheel(float notches) { wheelPending_ += notches; }
 
@@ -47,6 +55,7 @@ private:
     void queue(const Event& event);
 
     std::deque<Event> pending_;
+    std::optional<Finger> primary_;  // the finger held down, as far as the queued events go
     glm::vec2 position_{0.0f};
     bool down_ = false;
     bool held_ = false;

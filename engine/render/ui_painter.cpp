@@ -154,30 +154,50 @@ TextureId UiPainter::sprite(Renderer& r, const std::string& name) {
 
 namespace {
 
-// A world-space slider: dots from the canvas's origin along its forward axis, the first
-// share coloured by the fill image, the rest a faint track.
-void drawWorldSlider(Renderer& r, World& world, const Canvas& canvas, const ui::Slider& slider) {
+// A world-space slider along the canvas's forward axis (the shot line): a dark-edged track
+// as long as the full charge, so its end shows the maximum, and over it the fill, growing
+// from the ball with the charge in the fill image's colour. The dark edge and the pale track
+// read on every carpet colour.
+void drawWorldSlider(Renderer& r, World& world, const Canvas& canvas, const ui::Slider& slider, TextureId disc) {
     Camera* camera = Camera::main(world);
     if (!camera) return;
     const Transform& t = canvas.transform();
     const RectLayout* layout = t.rect();
     float length = (layout ? layout->sizeDelta.x : 300.0f) * canvas.unitsPerPixel;
+    float width = (layout ? layout->sizeDelta.y : 40.0f) * canvas.unitsPerPixel;
     glm::vec3 origin = t.position();
     glm::vec3 forward = t.forward();
     glm::vec4 fillColour{0.3f, 0.85f, 0.4f, 1.0f};
     if (GameObject* fill = slider.fillRect.get())
         if (auto* image = fill->getComponent<ui::Image>(); image && fill->activeInHierarchy()) fillColour = image->color;
-    const int dots = 14;
+    // Round dots close enough to overlap into a bar; the first clears the ball.
+    const int dots = 28;
+    const float start = 0.35f;
     float value = slider.normalizedValue();
+    struct Dot {
+        glm::vec2 centre;
+        float size;
+    };
+    std::vector<Dot> track;
+    track.reserve(dots);
     for (int i = 0; i < dots; ++i) {
-        float s = (static_cast<float>(i) + 0.5f) / dots;
-        glm::vec3 p = origin + forward * (0.35f + s * length);
+        float s = static_cast<float>(i) / (dots - 1);
+        glm::vec3 p = origin + forward * (start + s * length);
         glm::vec2 c = camera->worldToScreenPoint(p);
-        glm::vec2 edge = camera->worldToScreenPoint(p + glm::vec3(0.09f, 0.0f, 0.0f));
-        float size = std::clamp(glm::length(edge - c) * 2.0f, 6.0f, 40.0f);
-        bool filled = s <= value;
-        glm::vec4 colour = filled ? fillColour : glm::vec4(1.0f, 1.0f, 1.0f, 0.35f);
-        r.drawRect({c - size / 2, c + size / 2}, colour);
+        glm::vec2 edge = camera->worldToScreenPoint(p + glm::vec3(width * 0.5f, 0.0f, 0.0f));
+        track.push_back({c, std::clamp(glm::length(edge - c) * 2.0f, 14.0f, 48.0f)});
+    }
+    const glm::vec4 outline{0.06f, 0.08f, 0.14f, 0.9f};
+    const glm::vec4 empty{1.0f, 1.0f, 1.0f, 0.55f};
+    for (const Dot& d : track) r.drawRect({d.centre - d.size / 2 - 5.0f, d.centre + d.size / 2 + 5.0f}, outline, disc);
+    // The end of the track: a ring a little wider than the bar marks the full charge.
+    const Dot& last = track.back();
+    r.drawRect({last.centre - last.size / 2 - 11.0f, last.centre + last.size / 2 + 11.0f}, outline, disc);
+    r.drawRect({last.centre - last.size / 2 - 5.0f, last.centre + last.size / 2 + 5.0f}, empty, disc);
+    for (int i = 0; i < dots; ++i) {
+        const Dot& d = track[static_cast<std::size_t>(i)];
+        bool filled = static_cast<float>(i) / (dots - 1) <= value;
+        r.drawRect({d.centre - d.size / 2, d.centre + d.size / 2}, filled ? fillColour : empty, disc);
     }
 }
 
@@ -189,7 +209,7 @@ void UiPainter::paint(Renderer& renderer, World& world) {
     for (auto* canvas : ui::UiSystem::canvasesInDrawOrder(world)) {
         if (canvas->renderMode == Canvas::RenderMode::WorldSpace) {
             if (auto* slider = canvas->gameObject().getComponent<ui::Slider>(); slider && slider->value() > 0.0f)
-                drawWorldSlider(renderer, world, *canvas, *slider);
+                drawWorldSlider(renderer, world, *canvas, *slider, sprite(renderer, "circle"));
             continue;
         }
         drawTree(renderer, canvas->gameObject(), screen);

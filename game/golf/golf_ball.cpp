@@ -160,9 +160,16 @@ engine::Sphere GolfBall::TouchTarget() const {
 
 void GolfBall::TouchedStep() {
     if (!world().input().pointerHeld()) {
-        setBallState(BallState::Released);
         if (engine::GameObject* canvas = sliderCanvas.get()) canvas->setActive(false);
         secondTouch = false;
+        if (PullPixels() < minPullPixels) {
+            // Too short to move the ball: no shot, no sound, the ball waits again.
+            potentialEnergy_ = 0.0f;
+            potentialForceDirection_ = glm::vec3(0.0f);
+            setBallState(BallState::Idle);
+            return;
+        }
+        setBallState(BallState::Released);
         return;
     }
     if (auto point = ProjectPointerOnGround(maxForceDistance)) {
@@ -218,8 +225,12 @@ glm::vec3 GolfBall::ShotForce(const glm::vec3& direction, float charge) const {
 void GolfBall::DampCrawl(engine::Rigidbody& body) const {
     if (!forceToStop) return;
     glm::vec3 v = body.velocity();
-    if (lengthSquared(v) > 0.0f && glm::length(v) < velocityThreshold)
-        body.setVelocity(v * std::clamp(stopVelocityLerp, 0.0f, 1.0f));
+    if (lengthSquared(v) > 0.0f && glm::length(v) < velocityThreshold) {
+        const float keep = std::clamp(stopVelocityLerp, 0.0f, 1.0f);
+        body.setVelocity(v * keep);
+        // The spin goes with it, or a stopped ball would roll on from its own turning.
+        body.setAngularVelocity(body.angularVelocity() * keep);
+    }
 }
 
 GolfBall::BallEvent GolfBall::RollEnd(const engine::Rigidbody& body, const glm::vec3& from, const glm::vec3& at) const {
@@ -231,6 +242,7 @@ GolfBall::BallEvent GolfBall::RollEnd(const engine::Rigidbody& body, const glm::
 void GolfBall::ChargeAndAim() {
     glm::vec3 b = Position();
     float pull = std::max(0.0f, glm::distance(p2, b) - minForceDistance) * potentialForceSensitivity;
+    if (PullPixels() < minPullPixels) pull = 0.0f;
     potentialEnergy_ = std::clamp(pull, 0.0f, maxForceDistance);
 
     float span = maxForceDistance - minForceDistance;
@@ -267,6 +279,13 @@ std::optional<glm::vec3> GolfBall::ProjectPointerOnGround(float limit) const {
     glm::vec3 point = ray.at(*distance);
     if (!(glm::distance(point, b) <= limit)) point = b + normalizedOrZero(point - b) * limit;
     return point;
+}
+
+float GolfBall::PullPixels() const {
+    if (!_camera) return 0.0f;
+    glm::vec2 offset = world().input().pointerPosition() - _camera->worldToScreenPoint(Position());
+    float length = glm::length(offset);
+    return std::isfinite(length) ? length : std::numeric_limits<float>::max();
 }
 
 bool GolfBall::TrailTest() {

@@ -33,6 +33,9 @@ public:
     bool forceToStop = false;
     float velocityThreshold = 0.1f;
     float stopVelocityLerp = 0.01f;
+    // A pull shorter than this on screen (logical px, the same on every screen density) is no
+    // shot: the slider stays empty and letting go puts the ball back to waiting, costing nothing.
+    float minPullPixels = 0.0f;
     engine::Ref<engine::GameObject> sliderCanvas;
     engine::Ref<engine::ui::Slider> slider;
     engine::Ref<engine::ui::Image> sliderFillAreaImage;
@@ -109,6 +112,8 @@ private:
     void Damping();
     void ChargeAndAim();
     std::optional<glm::vec3> ProjectPointerOnGround(float limit) const;
+    // How far the finger is from the ball on screen, logical px.
+    float PullPixels() const;
     engine::Sphere TouchTarget() const;
     bool TrailTest();
     void DropTrail();

@@ -4,6 +4,7 @@
 
 #include "engine/core/world.h"
 #include "game/golf/camera_switch_trigger.h"
+#include "game/golf/course_view.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_game_manager.h"
 
@@ -14,6 +15,8 @@ void GolfCamera::Start() {
     GolfBall::onMouseTouched.add(this, &GolfCamera::OnMouseTouched);
     CameraSwitchTrigger::onTriggerStateChange.add(this, &GolfCamera::UpdateCamStatus);
     player = world().findWithTag("Ball");
+    // The course loaded before the camera starts; one that says how it is seen sets the offset.
+    if (auto* view = world().findObjectOfType<CourseView>()) offset = view->cameraOffset;
     Invoke("SwitchTutorial", 2.0f);
     isStop = true;
     canFollow = true;

@@ -4,6 +4,8 @@
 #include "engine/content/registry.h"
 #include "engine/physics/physics_codecs.h"
 #include "game/golf/camera_switch_trigger.h"
+#include "game/golf/course_view.h"
+#include "game/golf/flag_fade.h"
 #include "game/golf/golf_ball.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_game_manager.h"
@@ -38,6 +40,7 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .MINIGOLF_FIELD(GolfBall, forceToStop)
         .MINIGOLF_FIELD(GolfBall, velocityThreshold)
         .MINIGOLF_FIELD(GolfBall, stopVelocityLerp)
+        .MINIGOLF_FIELD(GolfBall, minPullPixels)
         .MINIGOLF_FIELD(GolfBall, sliderCanvas)
         .MINIGOLF_FIELD(GolfBall, slider)
         .MINIGOLF_FIELD(GolfBall, sliderFillAreaImage)
@@ -86,6 +89,13 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .MINIGOLF_FIELD(GolfCamera, path)
         .MINIGOLF_METHOD(GolfCamera, SwitchTutorial)
         .MINIGOLF_METHOD(GolfCamera, OnMouseTouched);
+    registry.add<FlagFade>()
+        .MINIGOLF_FIELD(FlagFade, parts)
+        .MINIGOLF_FIELD(FlagFade, fadedAlpha)
+        .MINIGOLF_FIELD(FlagFade, fadeSeconds)
+        .MINIGOLF_FIELD(FlagFade, margin)
+        .MINIGOLF_FIELD(FlagFade, ballRadius);
+    registry.add<CourseView>().MINIGOLF_FIELD(CourseView, cameraOffset);
     registry.add<HolePreview>()
         .MINIGOLF_FIELD(HolePreview, holdSeconds)
         .MINIGOLF_FIELD(HolePreview, travelSeconds);
@@ -95,7 +105,12 @@ void registerGolfComponents(engine::content::ComponentRegistry& registry) {
         .MINIGOLF_FIELD(MyApp::Golf::DragHint, below)
         .MINIGOLF_FIELD(MyApp::Golf::DragHint, pull)
         .MINIGOLF_FIELD(MyApp::Golf::DragHint, period)
-        .MINIGOLF_FIELD(MyApp::Golf::DragHint, pulse);
+        .MINIGOLF_FIELD(MyApp::Golf::DragHint, pulse)
+        .MINIGOLF_FIELD(MyApp::Golf::DragHint, cup)
+        .MINIGOLF_FIELD(MyApp::Golf::DragHint, caption)
+        .MINIGOLF_FIELD(MyApp::Golf::DragHint, clearOfCup)
+        .MINIGOLF_FIELD(MyApp::Golf::DragHint, coveredFromOrder)
+        .MINIGOLF_FIELD(MyApp::Golf::DragHint, bottomClear);
     registry.add<CameraSwitchTrigger>().MINIGOLF_METHOD(CameraSwitchTrigger, ReEnableCollision);
     registry.add<SphereManager>().MINIGOLF_FIELD(SphereManager, count);
     registerShowMeComponents(registry);

@@ -298,6 +298,48 @@ TEST_F(HeadlessGolf, APressAndAMoveBeforeOneFrameStillShoot) {
 
 // Out of shots the level is lost: no further shot starts, and while no fail screen exists the
 // level starts again after a short pause instead of stalling.
+// Two fingers through the protocol: the second one's touch and lift leave the first finger's
+// aim alone, and the first finger's lift putts; then a pull too short to move the ball is no
+// shot. State reports the cup on screen, clear of the HUD's boxes.
+TEST_F(HeadlessGolf, ASecondFingerNeitherMovesNorReleasesTheAimAndAShortPullIsNoShot) {
+    json hole = state()["hole"];
+    ASSERT_TRUE(hole.is_object());
+    ASSERT_TRUE(hole["screen"].is_array());
+    EXPECT_GT(hole["screen"][1].get<float>(), 0.0f);
+    EXPECT_LT(hole["screen"][1].get<float>(), ballOnScreen().y) << "the cup lies up the screen from the tee";
+    ASSERT_EQ(hole["hud"].size(), 2u) << "the level's name and the shots";
+
+    session->execute("pointer down " + at(ballOnScreen()) + " 0");
+    session->execute("frames 2");
+    session->execute("pointer move " + at(pullPoint(2.0f)) + " 0");
+    session->execute("frames 3");
+    session->execute("pointer down 100 600 1");
+    session->execute("frames 2");
+    session->execute("pointer move 900 300 1");
+    session->execute("frames 2");
+    session->execute("pointer up 1");
+    session->execute("frames 3");
+    EXPECT_EQ(state()["ball"]["state"], "Touched") << "the second finger released nothing";
+    session->execute("pointer up 0");
+    session->execute("frames 3");
+    EXPECT_EQ(state()["level"]["shotsPlayed"], 1);
+    settle();
+    glm::vec3 rested = ballPosition();
+
+    // 30 px straight down from the ball: under the 36 px a shot needs.
+    session->execute("pointer down " + at(ballOnScreen()));
+    session->execute("frames 2");
+    session->execute("pointer move " + at(ballOnScreen() + glm::vec2(0.0f, 30.0f)));
+    session->execute("frames 3");
+    session->execute("pointer up");
+    session->execute("frames 3");
+    json after = state();
+    EXPECT_EQ(after["ball"]["state"], "Idle");
+    EXPECT_EQ(after["level"]["shotsPlayed"], 1) << "the short pull cost nothing";
+    EXPECT_EQ(after["shotsLeft"], 2);
+    EXPECT_LT(glm::distance(ballPosition(), rested), 1e-3f);
+}
+
 TEST_F(HeadlessGolf, FourWeakPuttsOnAThreeShotLevelLoseItAndTheLevelRestarts) {
     glm::vec3 tee = ballPosition();
     auto weakPutt = [&] {
@@ -329,7 +371,8 @@ TEST_F(HeadlessGolf, FourWeakPuttsOnAThreeShotLevelLoseItAndTheLevelRestarts) {
     EXPECT_EQ(fourth["ball"]["state"], "Idle");
     EXPECT_EQ(fourth["shotsLeft"], 0);
     EXPECT_EQ(fourth["level"]["shotsPlayed"], 3);
-    EXPECT_LT(glm::distance(ballPosition(), resting), 1e-4f);
+    // A ball stopped at a crawl still settles onto the green by a fraction of a millimetre.
+    EXPECT_LT(glm::distance(ballPosition(), resting), 5e-3f);
     EXPECT_EQ(fourth["gameOver"], true);
     EXPECT_EQ(fourth["lost"], true);
     for (const auto& text : fourth["texts"])

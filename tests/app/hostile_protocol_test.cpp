@@ -112,7 +112,7 @@ TEST(HostileProtocol, BadLinesAnswerAClearErrorAndTheSessionGoesOn) {
         {"pointer down 100001 5", "pointer down " + offScreen},
         {"pointer move nan 5", "pointer move needs two numbers X Y"},
         {"pointer move 5 x", "pointer move needs two numbers X Y"},
-        {"pointer up now", "usage: pointer down X Y | pointer move X Y | pointer up"},
+        {"pointer up now", "usage: pointer down X Y [FINGER] | pointer move X Y [FINGER] | pointer up [FINGER]"},
         {"quit now", "quit takes no arguments"},
         {"state now", "state takes no arguments"},
         {"prefs all", "prefs takes no arguments"},

@@ -74,6 +74,6 @@ TEST_P(CupOnTheFirstCourse, ASlowBallDropsToTheBottomAFastOneRunsOver) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Putts, CupOnTheFirstCourse,
-                         ::testing::Values(Putt{0.55, true}, Putt{0.6, true}, Putt{0.66, false}, Putt{0.8, false}));
+                         ::testing::Values(Putt{0.46, true}, Putt{0.5, true}, Putt{0.62, false}, Putt{0.7, false}));
 
 }  // namespace

@@ -22,7 +22,9 @@ struct SolverSettings {
     int wideBeam = 10;
     double wideDistinct = 3.0;
     double angleStep = 6.0;     // degrees between candidate directions
-    std::vector<double> powers{0.08, 0.14, 0.2, 0.28, 0.36, 0.45, 0.55, 0.66, 0.78, 0.9, 1.0};
+    // Finer in the middle, where most putts are: the softest win found there drops into the
+    // cup slowly instead of only just staying in.
+    std::vector<double> powers{0.08, 0.14, 0.2, 0.28, 0.36, 0.4, 0.45, 0.5, 0.55, 0.6, 0.66, 0.78, 0.9, 1.0};
     int maxDepth = 4;
 };
 

@@ -18,11 +18,11 @@ def courses():
     out.append(c)
 
     c = FinaleCourse(82, "Corner Board", "up the lane, off the board at the corner and down the arm to the funnel")
-    c.floor(-5, 0, 5, 70).floor(5, 58, 30, 70, material="carpet_orange")
-    floor_with_hole(c, 30, 58, 52, 70, 45, 64, 3, material="carpet_orange")
-    sunken_funnel(c, 45, 64)
+    c.floor(-5, 0, 5, 70).floor(5, 58, 15, 70, material="carpet_orange")
+    floor_with_hole(c, 15, 58, 37, 70, 30, 64, 3, material="carpet_orange")
+    sunken_funnel(c, 30, 64)
     c.wall(-5, 61, 4, 70, material="wood")
-    c.post(24, 64, radius=0.8, name="Arm Post")
+    c.post(17, 64, radius=0.8, name="Arm Post")
     c.tee(0, 4)
     out.append(c)
 

@@ -12,6 +12,8 @@ wall, unless the course marks it open (out of bounds on purpose).
 """
 import math
 
+from views import STANDARD_VIEW, VIEWS
+
 BALL_RADIUS = 0.2135
 WALL_HEIGHT = 1.2
 WALL_THICKNESS = 0.5
@@ -366,6 +368,40 @@ class Course:
                 out.append(self._slab(f"{name} Slab {n + 1}", a, b, c, d, top, material))
         return out
 
+    @staticmethod
+    def _slope_marks(n, p):
+        """Chevrons lying on a sloped piece, pointing uphill, so the rise reads at a glance: a
+        light mark every few units along the slope, in one column, or two on a wide piece."""
+        near, far, left, right = p.heights[0], p.heights[2], p.heights[0], p.heights[1]
+        along_z = near != far
+        run = (p.z1 - p.z0) if along_z else (p.x1 - p.x0)
+        across = (p.x1 - p.x0) if along_z else (p.z1 - p.z0)
+        rise = (far - near) if along_z else (right - left)
+        length = math.hypot(run, rise)
+        if length < 2.0 or across < 2.0:
+            return None
+        # Local z runs uphill along the surface, x across it.
+        yaw = (0 if rise > 0 else 180) if along_z else (90 if rise > 0 else -90)
+        pitch = -math.degrees(math.atan2(abs(rise), run))
+        count = max(1, int(length // 3.5))
+        columns = [0.0] if across < 7 else [-across / 4, across / 4]
+        half, depth = 0.8, 0.4
+        bars = []
+        for k in range(count):
+            z = -length / 2 + (k + 0.5) * length / count
+            for x in columns:
+                for side in (-1, 1):
+                    x0, z0, x1, z1 = x + side * half, z - depth, x, z + depth
+                    bars.append({"name": f"Mark {len(bars) + 1}",
+                                 "position": [r((x0 + x1) / 2), 0, r((z0 + z1) / 2)],
+                                 "rotation": [0, r(math.degrees(math.atan2(x1 - x0, z1 - z0))), 0],
+                                 "scale": [0.24, 0.02, r(math.hypot(x1 - x0, z1 - z0) + 0.12)],
+                                 "components": [{"type": "MeshRenderer", "mesh": "box", "material": "slope_mark"}]})
+        cx, cz = (p.x0 + p.x1) / 2, (p.z0 + p.z1) / 2
+        return {"name": f"Slope Marks {n + 1}", "position": [r(cx), r((near + far) / 2 if along_z else (left + right) / 2) + 0.02,
+                                                              r(cz)],
+                "rotation": [r(pitch), yaw, 0], "children": bars}
+
     def _overlaps_cup(self, p):
         x0, z0, x1, z1 = self.cup_square()
         return p.flat() and p.x0 < x1 - 1e-6 and x0 + 1e-6 < p.x1 and p.z0 < z1 - 1e-6 and z0 + 1e-6 < p.z1
@@ -382,6 +418,9 @@ class Course:
                 continue
             out.append(self._slab(f"Slab {n + 1}", p.x0, p.z0, p.x1, p.z1, low, material))
             if not p.flat():
+                marks = self._slope_marks(n, p)
+                if marks:
+                    out.append(marks)
                 near, far = p.heights[0], p.heights[2]
                 left, right = p.heights[0], p.heights[1]
                 if near != far:
@@ -426,6 +465,7 @@ class Course:
             "name": f"Level {self.number}",
             "comment": f"{self.title}: {self.idea}",
             "components": [{"type": "LevelConfig", "pos_ball": {"ref": "Tee"}, "pos_hole": {"ref": "Cup"},
-                            "totalNumberofShots": shots}],
+                            "totalNumberofShots": shots},
+                           {"type": "CourseView", "cameraOffset": [r(v) for v in VIEWS.get(self.number, STANDARD_VIEW)]}],
             "children": children,
         }

@@ -23,7 +23,7 @@ class FinaleCourse(Course):
             # "Slab n" and "Ramp n" draw piece n.
             piece = self.pieces[int(obj["name"].split()[-1]) - 1]
             if (piece.material or self.material) in KEEP_LOOKS:
-                obj.pop("template")  # no band looks: a plain piece
+                obj.pop("template", None)  # no band looks: a plain piece
             out.append(obj)
         return out
 

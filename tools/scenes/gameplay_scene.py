@@ -18,7 +18,7 @@ camera = {
     "name": "Main Camera", "tag": "MainCamera", "position": [0, 24.2135, -14], "rotation": [47, 0, 0],
     "components": [
         {"type": "Camera", "fieldOfView": 55, "nearClip": 0.3, "farClip": 900},
-        {"type": "GolfCamera", "offset": [0, 24, -18], "camSpeed": 0.35, "Tutorial": {"ref": "/Drag Hint"}},
+        {"type": "GolfCamera", "offset": [0, 24, -15], "camSpeed": 0.35, "Tutorial": {"ref": "/Drag Hint"}},
         # Opens every level over the cup and glides back to the tee (a touch skips it).
         {"type": "HolePreview", "holdSeconds": 0.6, "travelSeconds": 1.6},
     ],
@@ -65,7 +65,8 @@ theme = {"name": "Theme", "components": [{"type": "ThemeManager", "Water": {"ref
 
 force_slider = {
     "name": "Force Slider", "rotation": [0, -90, 0],
-    "rect": {"size": [300, 40]},
+    # Drawn along the shot line from the ball: 5 units long at full charge.
+    "rect": {"size": [500, 44]},
     "components": [{"type": "Canvas", "renderMode": "WorldSpace", "unitsPerPixel": 0.01},
                    {"type": "Slider", "fillRect": {"ref": "Fill"}}],
     "children": [
@@ -81,10 +82,12 @@ ball_looks = [{"name": "Ball Look " + material.removeprefix("ball_"), "active": 
                "components": [{"type": "MeshRenderer", "mesh": "sphere", "material": material, "blobShadow": True}]}
               for _, material, _, _, _ in BALLS]
 
-BALL_BODY = {"type": "Rigidbody", "mass": 0.0459, "continuousCollision": True}
-BALL_COLLIDER = {"type": "SphereCollider", "radius": BALL_RADIUS, "material": "ball"}
+# A little air drag and no rolling resistance of its own (the green keeps its share): the roll
+# then grows about in step with the pull, rather than with its square.
+BALL_BODY = {"type": "Rigidbody", "mass": 0.0459, "continuousCollision": True, "drag": 0.4, "angularDrag": 0.4}
+BALL_COLLIDER = {"type": "SphereCollider", "radius": BALL_RADIUS, "material": {"preset": "ball", "rollingFriction": 0.006}}
 BALL_MIDDLE_COLLIDER = {"type": "SphereCollider", "radius": 0.06}
-BALL_SPIRAL = {"type": "RotateAround", "degree": 240, "speed": 1.2}  # a funnel's carry
+BALL_SPIRAL = {"type": "RotateAround", "degree": 300, "speed": 2.0}  # a funnel's carry
 
 ball = {
     "name": "Ball", "tag": "Ball", "position": [0, BALL_RADIUS, 4],
@@ -93,11 +96,17 @@ ball = {
         BALL_COLLIDER,
         BALL_SPIRAL,
         {"type": "GolfBall",
-         "minForceDistance": 0.5, "maxForceDistance": 6, "potentialForceSensitivity": 1,
-         "potentialForceCoefficient": 20, "forceMode": "Force",
-         "maxMovementDistance": 150, "forceToStop": True, "velocityThreshold": 1.0, "stopVelocityLerp": 0.5,
+         # The dead zone is on screen: a pull under 36 logical px is no shot (minPullPixels),
+         # so the shortest shot made still rolls the ball a few of its own widths.
+         "minForceDistance": 0, "maxForceDistance": 10, "potentialForceSensitivity": 1, "minPullPixels": 36,
+         "potentialForceCoefficient": 16, "forceMode": "Force",
+         # Under 2 cm/s a ball is at rest: it stops there instead of creeping for seconds.
+         "maxMovementDistance": 150, "forceToStop": True, "velocityThreshold": 0.2, "stopVelocityLerp": 0,
          "sliderCanvas": {"ref": "Force Slider"}, "slider": {"ref": "Force Slider"},
-         "sliderFillAreaImage": {"ref": "Force Slider/Fill"}},
+         "sliderFillAreaImage": {"ref": "Force Slider/Fill"},
+         # From a light lime (it stands apart from the green carpet inside the slider's dark
+         # edge) to red at full charge.
+         "color1": [0.62, 1.0, 0.3, 1], "color2": [1.0, 0.16, 0.12, 1]},
         {"type": "BallSelection", "balls": [{"ref": look["name"]} for look in ball_looks]},
     ],
     "children": ball_looks + [
@@ -141,12 +150,14 @@ hole = {
     "components": [
         {"type": "SphereCollider", "radius": HOLE_RADIUS, "isTrigger": True},
         {"type": "GolfHole", "safeRadius": 0.2, "maxContactTime": 0.6, "gravityForce": 3000, "vortexStrength": 3000,
-         "sinkDepth": 0.3, "dropNudge": 1.5,
+         "sinkDepth": 0.3, "dropNudge": 2.2,
          # The win moment as the ball drops: the chimes and the confetti (a funnel's ball is
          # captured here too, shortly after its win sphere).
          "ballCapturedEvent": [{"target": {"ref": "/Sound"}, "component": "SoundManager", "method": "PlayFx",
                                 "arg": 3},
                                {"target": {"ref": "/Celebration"}, "component": "Celebration", "method": "Fire"}]},
+        # A ball that ran past the cup shows through the flag instead of hiding behind it.
+        {"type": "FlagFade", "parts": [{"ref": "Flag Pole"}, {"ref": "Flag"}], "ballRadius": BALL_RADIUS},
     ],
     "children": [
         # The cup is cut into every green (tools/courses/course.py); this lines it, just inside
@@ -168,12 +179,14 @@ hole = {
     ],
 }
 
-# Above the HUD's bottom row of buttons and clear of the shop button at the side.
+# Placed by the ball every frame (DragHint), clear of the cup and of the HUD's bottom row.
 hint = {
     "name": "Drag Hint", "active": False,
     "components": [{"type": "Canvas", "sortingOrder": 1},
                    {"type": "DragHint", "ball": {"ref": "/Ball"}, "hand": {"ref": "Hand"}, "below": 60, "pull": 90,
-                    "period": 1.6, "pulse": 0.1}],
+                    "period": 1.6, "pulse": 0.1, "cup": {"ref": "/Hole"}, "caption": {"ref": "Text"},
+                    # Any screen over the HUD (the level screens, the ball shop) hides the hint.
+                    "coveredFromOrder": 6, "bottomClear": 300}],
     "children": [
         # A white hand with a soft dark edge, so it reads on white kerbs and pale water alike.
         {"name": "Hand", "rect": {"anchorMin": [0.5, 1], "anchorMax": [0.5, 1], "pivot": [0.5, 1],

@@ -71,6 +71,69 @@ TEST(GolfBallShot, TapWithoutPullMakesNoShotAndADragOffTheBallNeverCharges) {
     EXPECT_LT(glm::distance(ball.Position(), start), 1e-4f);
 }
 
+// A pull too short on screen to move the ball is no shot: letting go costs nothing and the
+// slider never shows a charge; from the threshold on the shot is made and the ball rolls. The
+// threshold is in logical px, so it is the same length on every screen density.
+TEST(GolfBallShot, APullShorterThanTheThresholdOnScreenIsNoShot) {
+    struct Case {
+        float pixels;  // how far the finger pulls back on screen
+        bool shot;
+    };
+    for (const Case c : {Case{10, false}, Case{47, false}, Case{49, true}, Case{120, true}}) {
+        SCOPED_TRACE(testing::Message() << c.pixels << " px");
+        GolfScene scene;
+        GolfBall& ball = *scene.ball;
+        ball.minForceDistance = 0.0f;
+        ball.maxForceDistance = 6.0f;
+        ball.minPullPixels = 48.0f;
+        const glm::vec3 start = ball.Position();
+        auto& input = scene.t.world.input();
+        input.pressPointer(scene.screenOf(start));
+        scene.t.frames(1);
+        input.movePointer(scene.screenOf(start) + glm::vec2(0.0f, c.pixels));  // straight down: back from the cup
+        scene.t.frames(4);
+        EXPECT_EQ(scene.slider->value() > 0.0f, c.shot) << "the slider shows only a charge that makes a shot";
+        input.releasePointer();
+        scene.t.frames(2);
+        EXPECT_EQ(scene.manager->PlayerShoots(), c.shot ? 1 : 0);
+        scene.settle();
+        EXPECT_EQ(ball.ballState, GolfBall::BallState::Idle);
+        if (c.shot) EXPECT_GT(ball.Position().z - start.z, 0.2f) << "the smallest shot made visibly moves the ball";
+        else EXPECT_LT(glm::distance(ball.Position(), start), 1e-4f);
+        EXPECT_EQ(golf_test::GolfGameManager::totalShots, c.shot ? 2 : 3);
+    }
+}
+
+// With one finger aiming, a second finger that lands, moves and lifts changes nothing: only
+// the finger that started the aim releases the shot, straight away from where it pulled.
+TEST(GolfBallShot, OnlyTheFingerThatStartedTheAimReleasesIt) {
+    GolfScene scene;
+    GolfBall& ball = *scene.ball;
+    const glm::vec3 start = ball.Position();
+    auto& input = scene.t.world.input();
+    input.pressPointer(scene.screenOf(start), 0);
+    scene.t.frames(1);
+    input.movePointer(scene.screenOf(start - glm::vec3(0, 0, 3)), 0);
+    scene.t.frames(3);
+    const float charge = ball.PotentialEnergy();
+    ASSERT_GT(charge, 0.0f);
+    input.pressPointer(scene.screenOf(start + glm::vec3(4, 0, -2)), 1);
+    scene.t.frames(2);
+    input.movePointer(scene.screenOf(start + glm::vec3(5, 0, -4)), 1);
+    scene.t.frames(2);
+    input.releasePointer(1);
+    scene.t.frames(3);
+    EXPECT_EQ(ball.ballState, GolfBall::BallState::Touched) << "the second finger's lift released nothing";
+    EXPECT_NEAR(ball.PotentialEnergy(), charge, 1e-3f);
+    EXPECT_NEAR(ball.PotentialForceDirection().z, 1.0f, 1e-3f) << "the aim is still the first finger's";
+    input.releasePointer(0);
+    scene.t.frames(2);
+    EXPECT_EQ(scene.manager->PlayerShoots(), 1);
+    scene.settle();
+    EXPECT_NEAR(ball.Position().x, start.x, 0.05f) << "the putt went straight";
+    EXPECT_GT(ball.Position().z, start.z + 1.0f);
+}
+
 // The ball is a few dozen pixels on screen, smaller than a fingertip: a press counts as on
 // the ball within a touch sphere that shows at least 140 px wide, wherever the camera is.
 TEST(GolfBallTouch, APressNearTheBallOnScreenStartsTheAimAndOneFarOffDoesNot) {

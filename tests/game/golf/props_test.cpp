@@ -6,6 +6,7 @@
 #include "game/economy/shop_slection_listner.h"
 #include "game/golf/camera_switch_trigger.h"
 #include "game/golf/drag_hint.h"
+#include "game/golf/flag_fade.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/props/celebration.h"
 #include "game/economy/ball_selection.h"
@@ -255,6 +256,71 @@ TEST(DragHint, TheHandPulsesJustBelowTheBallOnScreen) {
     EXPECT_NEAR(farthest, 150.0f, 2.0f) << "slides the pull distance away and back";
     EXPECT_LT(smallest, 0.95f);
     EXPECT_GT(largest, 1.05f) << "pulses";
+}
+
+// Where the cup lies below the ball on screen (a ball that ran past it), the hand pulls to a
+// side and never covers the cup; any screen over the HUD hides the hint.
+TEST(DragHint, TheHandKeepsClearOfTheCupAndHidesUnderAScreen) {
+    GolfScene scene;
+    auto& w = scene.t.world;
+    auto& hintRoot = w.createObject("Drag Hint");
+    hintRoot.addComponent<engine::ui::Canvas>().sortingOrder = 1;
+    auto& hand = w.createObject("Hand", &hintRoot);
+    hand.transform().ensureRect().sizeDelta = {150, 150};
+    hand.addComponent<engine::ui::Image>();
+    auto& cup = w.createObject("Cup");
+    // Just behind the ball, towards the camera: below it on screen.
+    cup.transform().setLocalPosition(scene.ball->Position() - glm::vec3(0, 0, 3));
+    auto& hint = hintRoot.addComponent<MyApp::Golf::DragHint>();
+    hint.ball = &scene.ball->gameObject();
+    hint.hand = &hand;
+    hint.cup = &cup;
+    hint.clearOfCup = 120.0f;
+
+    const glm::vec2 cupOnScreen = scene.screenOf(cup.transform().position());
+    const glm::vec2 ballOnScreen = scene.screenOf(scene.ball->Position());
+    ASSERT_GT(cupOnScreen.y, ballOnScreen.y + 60.0f) << "the case needs the cup below the ball";
+    for (int frame = 0; frame < 96; ++frame) {
+        scene.t.frames(1);
+        const auto* rect = hand.transform().rect();
+        // The hand's centre, whichever way it pulls.
+        glm::vec2 centre = rect->anchoredPosition + glm::vec2(0.0f, rect->pivot.y == 0.0f ? 75.0f : 0.0f);
+        EXPECT_GT(glm::distance(centre, cupOnScreen), 110.0f) << "frame " << frame;
+        EXPECT_LT(glm::distance(centre, ballOnScreen), 320.0f) << "still by the ball";
+    }
+    EXPECT_TRUE(hand.activeSelf());
+    auto& screen = w.createObject("GamePlayShop");
+    screen.addComponent<engine::ui::Canvas>().sortingOrder = 6;
+    scene.t.frames(1);
+    EXPECT_FALSE(hand.activeSelf()) << "under the ball shop";
+    w.destroy(screen);
+    scene.t.frames(2);
+    EXPECT_TRUE(hand.activeSelf());
+}
+
+// The flag's pole fades while it stands between the camera and the ball, and comes back once
+// the ball is clear of it; a pole beyond the ball never fades, even just beyond it, where its
+// top leans into the view over the ball.
+TEST(FlagFade, ThePoleFadesOnlyWhileItHidesTheBall) {
+    GolfScene scene;
+    auto& w = scene.t.world;
+    const glm::vec3 ball = scene.ball->Position();
+    auto& pole = w.createObject("Flag Pole");
+    pole.transform().setLocalScale({0.08f, 6.7f, 0.08f});
+    auto& look = pole.addComponent<engine::MeshRenderer>();
+    auto& fade = pole.addComponent<FlagFade>();
+    fade.parts = {&look};
+    struct Case {
+        glm::vec3 at;  // the pole's middle
+        bool fades;
+    };
+    for (const Case c : {Case{ball + glm::vec3(0, 3.35f, -4), true}, Case{ball + glm::vec3(0, 3.35f, 6), false},
+                         Case{ball + glm::vec3(0, 3.35f, 1.2f), false}, Case{ball + glm::vec3(5, 3.35f, -4), false}}) {
+        pole.transform().setLocalPosition(c.at);
+        scene.t.frames(30);
+        EXPECT_EQ(fade.InTheWay(), c.fades) << c.at.x << ", " << c.at.z;
+        EXPECT_NEAR(look.tint.a, c.fades ? fade.fadedAlpha : 1.0f, 1e-4f);
+    }
 }
 
 }  // namespace
