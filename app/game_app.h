@@ -55,6 +55,7 @@ public:
 
 private:
     bool openMenuOnArrival();
+    void bringTheMenuController();
     void startNotifications();
     void configureAdNetwork();
 

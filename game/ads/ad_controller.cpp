@@ -43,6 +43,7 @@ void AdController::Awake() {
 }
 
 void AdController::OnDestroy() {
+    if (instance == this) world().time().setHeld(false);
     CrossPromotionDialog::onPromotionClosed.remove(this, &AdController::PromotionClosed);
     if (instance == this) {
         instance = nullptr;
@@ -209,6 +210,16 @@ void AdController::OnLowMemory() {
     world().lowMemory.remove(this, &AdController::OnLowMemory);
     lowMemoryHooked_ = false;
 }
+
+bool AdController::CoversTheGame() const {
+    return (network_ && network_->showing()) || rewardFlow_ != RewardFlow::Idle;
+}
+
+void AdController::HoldTheGame() {
+    if (instance == this) world().time().setHeld(CoversTheGame());
+}
+
+void AdController::LateUpdate() { HoldTheGame(); }
 
 void AdController::FetchRemoteConfig() {
     if (!OnRemoteConfigInitialize.empty()) OnRemoteConfigInitialize.Invoke();

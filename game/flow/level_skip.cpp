@@ -1,6 +1,8 @@
 #include "game/flow/level_skip.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "game/golf/golf_game_manager.h"
 #include "game/flow/win_cutscene.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
@@ -14,6 +16,7 @@ int HighestUnlockedLevel() {
 }
 
 int SkipLevel(engine::World& world) {
+    if (auto* manager = world.findObjectOfType<MyApp::Golf::GolfGameManager>()) manager->EndBySkip();
     int unlocked = HighestUnlockedLevel() + 1;
     GameConstants::SetLevelUnlocked(unlocked);
     if (RemoteServicesManager::instance)

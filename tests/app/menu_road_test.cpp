@@ -40,7 +40,7 @@ TEST_F(MenuRoad, FromStartUpThroughTheMenusToQuitting) {
     EXPECT_EQ(menu()["currentState"], "QUIT");
     press("QUIT/Box/No");
     EXPECT_EQ(menu()["currentState"], "MAINMENU");
-    EXPECT_EQ(menu()["flowState"], json::array({"MAINMENU", "LEVELS"}));
+    EXPECT_EQ(menu()["flowState"], json::array({"MAINMENU"})) << "the main menu starts the history again";
 
     run("back");
     run("frames 1");
