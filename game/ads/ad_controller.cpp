@@ -219,7 +219,10 @@ void AdController::HoldTheGame() {
     if (instance == this) world().time().setHeld(CoversTheGame());
 }
 
-void AdController::LateUpdate() { HoldTheGame(); }
+void AdController::LateUpdate() {
+    if (rewardFlow_ == RewardFlow::Showing && !waitersNoted_) NoteWhoWaits();
+    HoldTheGame();
+}
 
 void AdController::FetchRemoteConfig() {
     if (!OnRemoteConfigInitialize.empty()) OnRemoteConfigInitialize.Invoke();

@@ -290,7 +290,11 @@ private:
     engine::Routine NoRewardAfterDelay();
     void StartRewardedShow(std::uint64_t ad);
     void HoldTheGame();
-    // A rewarded request made while another one's outcome is being decided: served after it.
+    // Who waits on the rewarded ad on screen: the subscribers at the end of the frame it
+    // started showing in (a screen subscribes just before or just after asking).
+    void NoteWhoWaits();
+    // A rewarded request made once those are noted: joins them, or (from a screen that
+    // subscribed since) is served after the outcome.
     bool QueueBehindDecision(AdType type);
     bool RewardedPart() const;
     bool RewardedInterstitialPart() const;
@@ -302,11 +306,12 @@ private:
     RewardFlow rewardFlow_ = RewardFlow::Idle;
     std::uint64_t showingRewarded_ = 0;
     bool noRewardPending_ = false;
-    // Who asked for the rewarded ad that closed: its reward (or its cancel) reaches them and
+    // Who asked for the rewarded ad on screen: its reward (or its cancel) reaches them and
     // nobody who subscribed for a request of their own afterwards.
     engine::ConcurrentEvent<>::Keys rewardees_;
     engine::ConcurrentEvent<>::Keys cancellees_;
     std::optional<AdType> queuedRequest_;
+    bool waitersNoted_ = false;
     engine::RoutineId noRewardRoutine_ = 0;
     bool lowMemoryHooked_ = false;
 };

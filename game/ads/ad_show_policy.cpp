@@ -86,14 +86,21 @@ void AdController::StartRewardedShow(std::uint64_t ad) {
     AdConstants::sawRewarded.store(false);
     rewardFlow_ = RewardFlow::Showing;
     showingRewarded_ = ad;
+    waitersNoted_ = false;  // noted at the end of this frame, once the caller has subscribed
     // The show answers the requests that were waiting for a no-ad outcome too.
     if (noRewardPending_) StopCoroutine(noRewardRoutine_);
     noRewardPending_ = false;
 }
 
+void AdController::NoteWhoWaits() {
+    rewardees_ = gaveRewardMethod.keys();
+    cancellees_ = cancelRewardedAdMethod.keys();
+    waitersNoted_ = true;
+}
+
 bool AdController::QueueBehindDecision(AdType type) {
-    if (rewardFlow_ != RewardFlow::Deciding) return false;
-    engine::log::info("------ A REWARDED AD IS CLOSING: THIS REQUEST IS SERVED AFTER IT -------");
+    if (rewardFlow_ == RewardFlow::Idle || !waitersNoted_) return false;
+    engine::log::info("------ A REWARDED AD IS ON SCREEN: ITS OUTCOME COMES FIRST -------");
     queuedRequest_ = type;
     return true;
 }
@@ -153,8 +160,7 @@ void AdController::RewardedEarned(std::uint64_t ad) {
 void AdController::RewardedClosed(std::uint64_t ad) {
     if (rewardFlow_ != RewardFlow::Showing || ad != showingRewarded_) return;
     rewardFlow_ = RewardFlow::Deciding;
-    rewardees_ = gaveRewardMethod.keys();
-    cancellees_ = cancelRewardedAdMethod.keys();
+    if (!waitersNoted_) NoteWhoWaits();
     StartCoroutine(RewardDecision());
 }
 
@@ -163,6 +169,7 @@ void AdController::RewardedShowFailed(std::uint64_t ad) {
     // The caller still waits for an outcome: the ad that could not show is a missing ad.
     rewardFlow_ = RewardFlow::Idle;
     showingRewarded_ = 0;
+    queuedRequest_.reset();  // the no-ad outcome answers every request
     HoldTheGame();
     showNoRewardedAdDialog();
 }

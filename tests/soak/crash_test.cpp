@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/preference_store.h"
 #include "tests/soak/recorded_wins.h"
 #include "tests/soak/soak_settings.h"
 #include "tests/support/temp_dir.h"
@@ -141,6 +142,22 @@ struct KillFigures {
     int levelsSkipped = 0;
     int highestLevel = 0;  // the furthest level played, 1-based
     long long lines = 0;
+    int purchaseKills = 0;  // killed right after the commit of a purchase in the shop
+    int coinsLost = 0;      // coins a purchase took without its item, over every such kill
+};
+
+// The coin items of the shipped catalogue, as the shop's rows page to them from the first.
+struct CoinItem {
+    const char* row;       // the shop row's Next button
+    int pages;             // Next presses from the first item
+    const char* unlocked;  // its unlocked flag in the save
+    int price;
+};
+const CoinItem kCoinItems[] = {
+    {"Stick Row", 1, "UnlockedStick__1", 150},
+    {"Outfit Row", 1, "UnlockedOutfit_0_1", 200},
+    {"Stick Row", 3, "UnlockedStick__3", 400},
+    {"Outfit Row", 3, "UnlockedOutfit_0_3", 500},
 };
 
 struct Killed {};
@@ -177,6 +194,7 @@ private:
     std::optional<HeadlessProcess> game_;
     Flushed before_;           // what the game had flushed when it was killed
     bool exactly_ = false;     // killed idle, right after saying so: the save must match it exactly
+    const CoinItem* bought_ = nullptr;  // killed right after this purchase's commit
     int linesLeft_ = 0;
 
     // The save opens (none set aside as unreadable), holds what was flushed before the kill,
@@ -188,7 +206,19 @@ private:
             ASSERT_FALSE(item.path().filename().string().starts_with("prefs.db.corrupt-"))
                 << "the save was set aside after kill " << figures_.kills;
         Flushed now = Flushed::from(prefs);
-        if (exactly_) {
+        if (bought_) {
+            // The charge and the unlock are one commit: paid and owned, or neither.
+            int coinsBefore = before_.intOf("PlayerCoins", 50);
+            bool owned = now.intOf(bought_->unlocked, 0) == 1;
+            int paid = coinsBefore - now.intOf("PlayerCoins", 50);
+            EXPECT_EQ(paid, owned ? bought_->price : 0) << bought_->unlocked << " after kill " << figures_.kills;
+            if (paid > 0 && !owned) figures_.coinsLost += paid;
+            for (const auto& [key, value] : before_.values) {
+                if (key == "PlayerCoins" || key.starts_with("Unlocked") || key.starts_with("curent")) continue;
+                EXPECT_EQ(now.values.count(key) ? now.values.at(key) : json(), value) << key << " after a purchase kill";
+            }
+            bought_ = nullptr;
+        } else if (exactly_) {
             for (const auto& [key, value] : before_.values) {
                 auto found = now.values.find(key);
                 ASSERT_TRUE(found != now.values.end()) << key << " was flushed before kill " << figures_.kills;
@@ -280,6 +310,41 @@ private:
         }
     }
 
+    // From the level-complete screen home, to the shop, and a coin item the balance pays
+    // for, bought with the game set to die right after its next commit to the save.
+    void buyAndBeKilled() {
+        json prefs = run("prefs");
+        Flushed flushed = Flushed::from(prefs);
+        int coins = flushed.intOf("PlayerCoins", 50);
+        const CoinItem* item = nullptr;
+        for (const CoinItem& candidate : kCoinItems)
+            if (!item && flushed.intOf(candidate.unlocked, 0) != 1 && coins >= candidate.price) item = &candidate;
+        if (!item) return;
+        EXPECT_TRUE(tapWhenFree("GAMEEND/Box/Home"));
+        waitFor("the main menu", [](const json& s) {
+            return s["scene"] == "MenuScene" && s["menu"].is_object() && s["menu"]["screen"] == "MAINMENU";
+        }, "seconds 0.5");
+        EXPECT_TRUE(tapWhenFree("MAINMENU/Shop"));
+        for (int page = 0; page < item->pages; ++page)
+            EXPECT_TRUE(tapWhenFree(std::string("SHOP/Customization Panel/") + item->row + "/Next"));
+        // Paging stores the selection of an owned item: that is flushed before the purchase.
+        before_ = Flushed::from(run("prefs"));
+        if (!run("kill-after-commits 1").value("ok", false)) return;
+        ++figures_.lines;
+        game_->send("tap SHOP/Customization Panel/Buy Coins");
+        try {
+            game_->answer();
+            ADD_FAILURE() << "the purchase of " << item->unlocked << " answered: it made no commit";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("killed by signal 9"), std::string::npos) << e.what();
+        }
+        game_.reset();
+        bought_ = item;
+        exactly_ = false;
+        ++figures_.purchaseKills;
+        throw Killed{};
+    }
+
     void playOneLevel() {
         if (firstLevel_) {
             waitFor("the main menu", [](const json& s) { return s["menu"].is_object() && s["menu"]["currentState"] == "MAINMENU"; },
@@ -312,6 +377,7 @@ private:
         });
         if (end["menu"]["screen"] == "GAMEEND") {
             ++figures_.levelsWon;
+            if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) buyAndBeKilled();
             EXPECT_TRUE(tapWhenFree("GAMEEND/Box/Next"));
         } else if (end["menu"]["screen"] == "FAIL") {
             skipTheLevel();
@@ -335,9 +401,38 @@ TEST(CrashSafety, KilledAtRandomLinesTheSaveOpensAndKeepsWhatWasFlushed) {
     }
     std::cout << "crash: " << figures.kills << " kills (" << figures.killsMidCommand << " mid-command), "
               << figures.levelsWon << " levels won, " << figures.levelsSkipped << " skipped, up to level "
-              << figures.highestLevel << ", " << figures.lines << " protocol lines\n";
+              << figures.highestLevel << ", " << figures.lines << " protocol lines; " << figures.purchaseKills
+              << " kills right after a purchase's commit, " << figures.coinsLost << " coins lost\n";
     EXPECT_EQ(figures.kills, soak::kills());
+    EXPECT_EQ(figures.coinsLost, 0);
     EXPECT_GT(figures.levelsWon, 0);
+}
+
+// A purchase is one commit: the game killed right after the first commit its Buy makes has
+// taken the coins and given the item, both or neither.
+TEST(CrashSafety, KilledRightAfterAPurchasesFirstCommitTheItemIsPaidAndOwned) {
+    signal(SIGPIPE, SIG_IGN);
+    for (const CoinItem& item : kCoinItems) {
+        SCOPED_TRACE(item.unlocked);
+        testing_support::TempDir dir;
+        {
+            engine::prefs::PreferenceStore save(dir.path() / "prefs.db");
+            save.setInt("PlayerCoins", 1000);
+            save.flush();
+        }
+        HeadlessProcess game(dir.path());
+        game.ask("ads fill 0");
+        game.ask("seconds 3.5");
+        ASSERT_EQ(game.ask("tap MAINMENU/Shop")["ok"], true);
+        for (int page = 0; page < item.pages; ++page)
+            ASSERT_EQ(game.ask(std::string("tap SHOP/Customization Panel/") + item.row + "/Next")["ok"], true);
+        ASSERT_EQ(game.ask("kill-after-commits 1")["ok"], true);
+        game.send("tap SHOP/Customization Panel/Buy Coins");
+        EXPECT_THROW(game.answer(), std::runtime_error) << "killed at the purchase's commit";
+        engine::prefs::PreferenceStore reopened(dir.path() / "prefs.db");
+        EXPECT_EQ(reopened.getInt("PlayerCoins"), 1000 - item.price);
+        EXPECT_EQ(reopened.getInt(item.unlocked), 1);
+    }
 }
 
 }  // namespace

@@ -190,7 +190,11 @@ TEST(AdRewardContract, AnAdsRewardPaysWhoWaitedOnItAndARequestMadeAsItClosesIsIt
     ShowLog shows;
     w.startAds();
     int first = 0, second = 0;
-    AdController::gaveRewardMethod.add(&first, [&first] { ++first; });
+    // As the screens do: a handler leaves once its reward has come.
+    AdController::gaveRewardMethod.add(&first, [&first] {
+        ++first;
+        AdController::gaveRewardMethod.remove(&first);
+    });
     w.ads->ShowAd(AdType::REWARDED);
     engine::Time& time = w.t.world.time();
     EXPECT_TRUE(time.held());
@@ -201,7 +205,10 @@ TEST(AdRewardContract, AnAdsRewardPaysWhoWaitedOnItAndARequestMadeAsItClosesIsIt
     ASSERT_FALSE(w.network.showing());
     ASSERT_TRUE(w.ads->RewardedRequestPending()) << "closed, the reward not decided yet";
     EXPECT_TRUE(time.held()) << "held until the outcome is told";
-    AdController::gaveRewardMethod.add(&second, [&second] { ++second; });  // a gift claimed now
+    AdController::gaveRewardMethod.add(&second, [&second] {  // a gift claimed now
+        ++second;
+        AdController::gaveRewardMethod.remove(&second);
+    });
     w.ads->ShowAd(AdType::REWARDED);
     w.t.seconds(0.3);
     EXPECT_EQ(first, 1);
