@@ -146,18 +146,22 @@ struct KillFigures {
     int coinsLost = 0;      // coins a purchase took without its item, over every such kill
 };
 
-// The coin items of the shipped catalogue, as the shop's rows page to them from the first.
+// The coin items of the shipped catalogue (the first character's outfits), and how the shop's
+// rows page to them: a row opens on the stored selection and wraps after its last item.
 struct CoinItem {
-    const char* row;       // the shop row's Next button
-    int pages;             // Next presses from the first item
-    const char* unlocked;  // its unlocked flag in the save
+    const char* row;       // the shop row, paged with its Next button
+    int index;             // the item's place in the row
+    int rowSize;
+    const char* selected;  // the row's stored selection (absent: the first item)
+    const char* unlocked;  // the item's unlocked flag in the save
     int price;
+    int pagesFrom(int selection) const { return (index - selection + rowSize) % rowSize; }
 };
 const CoinItem kCoinItems[] = {
-    {"Stick Row", 1, "UnlockedStick__1", 150},
-    {"Outfit Row", 1, "UnlockedOutfit_0_1", 200},
-    {"Stick Row", 3, "UnlockedStick__3", 400},
-    {"Outfit Row", 3, "UnlockedOutfit_0_3", 500},
+    {"Stick Row", 1, 5, "curentStick_0", "UnlockedStick__1", 150},
+    {"Outfit Row", 1, 4, "curentOutfit_0", "UnlockedOutfit_0_1", 200},
+    {"Stick Row", 3, 5, "curentStick_0", "UnlockedStick__3", 400},
+    {"Outfit Row", 3, 4, "curentOutfit_0", "UnlockedOutfit_0_3", 500},
 };
 
 struct Killed {};
@@ -325,7 +329,12 @@ private:
             return s["scene"] == "MenuScene" && s["menu"].is_object() && s["menu"]["screen"] == "MAINMENU";
         }, "seconds 0.5");
         EXPECT_TRUE(tapWhenFree("MAINMENU/Shop"));
-        for (int page = 0; page < item->pages; ++page)
+        int selection = 0;  // flushed or not, as the shop reads it
+        json now = run("prefs");
+        for (const auto& entry : now["prefs"])
+            if (entry["key"] == item->selected && entry["value"].is_number_integer()) selection = std::max(0, entry["value"].get<int>());
+        int pages = item->pagesFrom(selection);
+        for (int page = 0; page < pages; ++page)
             EXPECT_TRUE(tapWhenFree(std::string("SHOP/Customization Panel/") + item->row + "/Next"));
         // Paging stores the selection of an owned item: that is flushed before the purchase.
         before_ = Flushed::from(run("prefs"));
@@ -424,7 +433,7 @@ TEST(CrashSafety, KilledRightAfterAPurchasesFirstCommitTheItemIsPaidAndOwned) {
         game.ask("ads fill 0");
         game.ask("seconds 3.5");
         ASSERT_EQ(game.ask("tap MAINMENU/Shop")["ok"], true);
-        for (int page = 0; page < item.pages; ++page)
+        for (int page = 0; page < item.pagesFrom(0); ++page)
             ASSERT_EQ(game.ask(std::string("tap SHOP/Customization Panel/") + item.row + "/Next")["ok"], true);
         ASSERT_EQ(game.ask("kill-after-commits 1")["ok"], true);
         game.send("tap SHOP/Customization Panel/Buy Coins");

@@ -166,7 +166,8 @@ private:
                 run("back");
                 ++figures_.backKeys;
             }
-            if (!showing && done(now)) return now;
+            bool quitDialog = now["menu"].is_object() && now["menu"]["screen"] == "QUIT";
+            if (!showing && !quitDialog && done(now)) return now;
             if (!showing) answerInterruptions(now);
             run("seconds 0.25");
         }
