@@ -418,29 +418,51 @@ TEST(CrashSafety, KilledAtRandomLinesTheSaveOpensAndKeepsWhatWasFlushed) {
 }
 
 // A purchase is one commit: the game killed right after the first commit its Buy makes has
-// taken the coins and given the item, both or neither.
+// taken the coins and given the item, both or neither. Each coin item of the shop, and a ball
+// of the in-level ball shop (released by the gift meter in the save).
 TEST(CrashSafety, KilledRightAfterAPurchasesFirstCommitTheItemIsPaidAndOwned) {
     signal(SIGPIPE, SIG_IGN);
+    struct Road {
+        std::string item;
+        std::vector<std::string> toTheItem;
+        std::string buy;
+        std::string unlocked;
+        int price;
+    };
+    std::vector<Road> roads;
     for (const CoinItem& item : kCoinItems) {
-        SCOPED_TRACE(item.unlocked);
+        Road road{item.unlocked, {"tap MAINMENU/Shop"}, "SHOP/Customization Panel/Buy Coins", item.unlocked, item.price};
+        for (int page = 0; page < item.pagesFrom(0); ++page)
+            road.toTheItem.push_back(std::string("tap SHOP/Customization Panel/") + item.row + "/Next");
+        roads.push_back(road);
+    }
+    roads.push_back({"ball 2 in a level",
+                     {"tap MAINMENU/Play", "seconds 16", "tap HUD/Controls/Shop", "tap GamePlayShop/Grid/Content/Ball 1"},
+                     "GamePlayShop/Buy Coins",
+                     "UnlockedBall__1",
+                     100});
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.item);
         testing_support::TempDir dir;
         {
             engine::prefs::PreferenceStore save(dir.path() / "prefs.db");
             save.setInt("PlayerCoins", 1000);
+            save.setInt("BallReadyToBuy__1", 1);
             save.flush();
         }
         HeadlessProcess game(dir.path());
         game.ask("ads fill 0");
         game.ask("seconds 3.5");
-        ASSERT_EQ(game.ask("tap MAINMENU/Shop")["ok"], true);
-        for (int page = 0; page < item.pagesFrom(0); ++page)
-            ASSERT_EQ(game.ask(std::string("tap SHOP/Customization Panel/") + item.row + "/Next")["ok"], true);
+        for (const std::string& line : road.toTheItem) {
+            json answer = game.ask(line);
+            ASSERT_FALSE(answer.contains("error")) << line << ": " << answer.dump();
+        }
         ASSERT_EQ(game.ask("kill-after-commits 1")["ok"], true);
-        game.send("tap SHOP/Customization Panel/Buy Coins");
+        game.send("tap " + road.buy);
         EXPECT_THROW(game.answer(), std::runtime_error) << "killed at the purchase's commit";
         engine::prefs::PreferenceStore reopened(dir.path() / "prefs.db");
-        EXPECT_EQ(reopened.getInt("PlayerCoins"), 1000 - item.price);
-        EXPECT_EQ(reopened.getInt(item.unlocked), 1);
+        EXPECT_EQ(reopened.getInt("PlayerCoins"), 1000 - road.price);
+        EXPECT_EQ(reopened.getInt(road.unlocked), 1);
     }
 }
 
