@@ -2,7 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
-#include "game/flow/leave_level.h"
+#include "game/flow/level_skip.h"
 #include "game/flow/win_cutscene.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_game_manager.h"

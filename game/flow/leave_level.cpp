@@ -1,8 +1,6 @@
 #include "game/flow/leave_level.h"
 
-#include "engine/core/world.h"
 #include "game/ads/banner_events.h"
-#include "game/golf/golf_game_manager.h"
 #include "game/menus/menu_manager.h"
 #include "game/sound/button_sound.h"
 
@@ -11,11 +9,6 @@ using Scene = LoadingMenuListener::SceneType;
 void DisableBanners(bool adaptiveToo) {
     BannerHandler::Disable(BannerBackgroundHandler::BannerType::Native);
     if (adaptiveToo) BannerHandler::Disable(BannerBackgroundHandler::BannerType::Adaptive);
-}
-
-bool LevelAlreadyWon(engine::World& world) {
-    auto* manager = world.findObjectOfType<MyApp::Golf::GolfGameManager>();
-    return manager && manager->LevelWon();
 }
 
 void LeaveLevel(engine::World& world, Scene scene, LeaveSteps steps) {

@@ -17,9 +17,5 @@ struct LeaveSteps {
 // menu after opening LOADING, so the menu scene opens it).
 void LeaveLevel(engine::World& world, LoadingMenuListener::SceneType scene, LeaveSteps steps = {});
 
-// Once the ball is captured (or the level skipped for an ad) the level is won: the HUD's
-// skip, restart, pause and shop do nothing until its level-complete screen takes over.
-bool LevelAlreadyWon(engine::World& world);
-
 // What a screen that leaves a banner area raises: Native, and Adaptive too when asked.
 void DisableBanners(bool adaptiveToo);

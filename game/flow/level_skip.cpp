@@ -15,6 +15,11 @@ int HighestUnlockedLevel() {
     return 0;
 }
 
+bool LevelAlreadyWon(engine::World& world) {
+    auto* manager = world.findObjectOfType<MyApp::Golf::GolfGameManager>();
+    return manager && manager->LevelWon();
+}
+
 int SkipLevel(engine::World& world) {
     if (auto* manager = world.findObjectOfType<MyApp::Golf::GolfGameManager>()) manager->EndBySkip();
     int unlocked = HighestUnlockedLevel() + 1;
