@@ -88,6 +88,7 @@ bool GameApp::start() {
     startNotifications();
     if (options_.levelToPlay) GameConstants::SetLevelToPlay(*options_.levelToPlay);
     if (!options_.startMenu.empty() && !openMenuOnArrival()) return false;
+    if (options_.menusInLevel) bringTheMenuController();
     if (!world_->loadSceneNow(options_.startScene)) {
         engine::log::error("The game cannot start: scene \"" + options_.startScene + "\" did not load");
         return false;
@@ -132,6 +133,14 @@ void GameApp::startNotifications() {
                     engine::log::warning("Desktop notification could not be shown: " + program + " did not start");
             });
     sdk::notify::NotificationService::Use(notifications_.get());
+}
+
+// The controller the menu scene carries, made here for a level started without it; it
+// survives the scene load like the menu scene's own, which then steps aside for it.
+void GameApp::bringTheMenuController() {
+    auto controller = std::make_unique<MenuManager>();
+    controller->isInstance = true;
+    world_->createObject("Menu Manager").attach(std::move(controller));
 }
 
 bool GameApp::openMenuOnArrival() {

@@ -59,6 +59,7 @@ public:
 
 private:
     bool openMenuOnArrival();
+    void bringTheMenuController();
     void startNotifications();
     void configureAdNetwork();
     void startAnalyticsUpload();

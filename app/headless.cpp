@@ -1,5 +1,6 @@
 #include "app/headless.h"
 
+#include <csignal>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -11,6 +12,7 @@
 #include "app/putt.h"
 #include "app/state_report.h"
 #include "engine/core/log.h"
+#include "engine/prefs/preference_store.h"
 #include "engine/ui/ui_system.h"
 #include "game/golf/golf_game_manager.h"
 
@@ -128,6 +130,17 @@ json HeadlessSession::pointer(const std::vector<std::string>& words) {
     return protocol::errorAnswer(usage);
 }
 
+// For crash-safety tests: the process dies by SIGKILL right after its Nth commit to the save
+// from now, so what one commit holds is exactly what a kill there leaves.
+void HeadlessSession::killAfterCommits(int count) {
+    engine::prefs::PreferenceStore& store = game_.prefs();
+    auto previous = store.flushed;
+    store.flushed = [previous, left = count](bool written) mutable {
+        if (previous) previous(written);
+        if (written && --left == 0) ::raise(SIGKILL);
+    };
+}
+
 json HeadlessSession::execute(const std::string& line) {
     auto words = protocol::splitWords(line);
     if (words.empty()) return protocol::errorAnswer("empty command");
@@ -178,6 +191,14 @@ json HeadlessSession::execute(const std::string& line) {
     if (command == "prefs") {
         if (words.size() != 1) return protocol::errorAnswer("prefs takes no arguments");
         return describePrefs(game_.prefs());
+    }
+    if (command == "kill-after-commits") {
+        double count = 0.0;
+        if (words.size() != 2 || protocol::parseNumber(words[1], count) != NumberStatus::Ok || count < 1.0 ||
+            count > 1e6 || count != std::floor(count))
+            return protocol::errorAnswer("usage: kill-after-commits N (N from 1 to 1000000)");
+        killAfterCommits(static_cast<int>(count));
+        return json{{"ok", true}};
     }
     if (command == "quit") {
         if (words.size() != 1) return protocol::errorAnswer("quit takes no arguments");

@@ -36,6 +36,7 @@ private:
     nlohmann::json tap(bool byPath, const std::string& target);
     // Runs frames until the game has seen every pointer event sent so far (at least one).
     void deliverPointer();
+    void killAfterCommits(int count);
     // Marks an answer (and the session) as over when the game has quit.
     nlohmann::json noteQuit(nlohmann::json answer);
 

@@ -114,7 +114,9 @@ ParseResult parseOptions(const std::vector<std::string>& args) {
     else if (!o.autoplay && o.bench) result.error = "--bench is for the bot (--autoplay)";
     else if (o.autoplay && levelGiven) result.error = "the bot plays --levels A-B, not --level";
     else if (levelGiven && sceneGiven) result.error = "--level starts the Gameplay scene: leave out --scene";
+    o.menusInLevel = !o.autoplay && (levelGiven || o.startScene == "Gameplay" || o.startScene == "Cutscene");
     if (levelGiven) {
+        o.menusInLevel = !o.autoplay;
         o.startScene = "Gameplay";
         o.ephemeralSave = !o.dataDir;  // without a data folder a level start keeps the player's save untouched
     }

@@ -23,6 +23,10 @@ struct Options {
     bool bench = false;      // --bench: the bot ends with a report of frame, load and memory costs
     bool ephemeralSave = false;  // keep progress in memory only (the bot's trial runs)
     std::optional<int> levelToPlay;  // stored as the level to play before the first scene loads
+    // The menu controller comes along into a level the player starts directly (--level, or
+    // --scene Gameplay or Cutscene), so pause, fail and the level-complete screen open there
+    // as after the menus. The bot's and the tests' direct starts play without menus.
+    bool menusInLevel = false;
     std::string startMenu;  // --menu STATE: the menu state opened once the menu scene is up
     std::string remoteConfigUrl;         // --remote-config URL; empty: <data-dir>/remote-config.json
     int remoteConfigTimeoutMs = 5000;    // --remote-config-timeout MS: the whole request

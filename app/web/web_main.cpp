@@ -123,6 +123,14 @@ void frame() {
         app::handleWindowEvent(e, *w.screen, world);
     }
     w.game->frame();
+    if (world.quitRequested()) {
+        // The quit dialog's yes: a page cannot end its process, so leaving means leaving
+        // the page, once the save is written.
+        w.game->shutdown();
+        emscripten_cancel_main_loop();
+        EM_ASM({ if (Module.leavePage) Module.leavePage(); });
+        return;
+    }
     w.screen->draw(world);
     w.frameMilliseconds += emscripten_get_now() - began;
     if (++w.framesDrawn == 1) {

@@ -1,6 +1,7 @@
 #pragma once
 // An event that any thread may subscribe to or raise: the subscriber list is an immutable
 // snapshot swapped in with a compare-and-swap, so a raise never blocks an add.
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -59,6 +60,22 @@ public:
         std::size_t n = 0;
         for (auto& s : *list) n += !s.tracksLife || !s.life.expired() ? 1 : 0;
         return n;
+    }
+
+    // Who is subscribed now, to raise for exactly them later.
+    using Keys = std::vector<detail::SubscriberKey>;
+    Keys keys() const {
+        Keys out;
+        for (auto& s : *subs_.load())
+            if (!s.tracksLife || !s.life.expired()) out.push_back(s.key);
+        return out;
+    }
+    // Calls the live subscribers among `keys` only.
+    void raiseFor(const Keys& keys, Args... args) const {
+        auto list = subs_.load();
+        for (auto& s : *list)
+            if ((!s.tracksLife || !s.life.expired()) && std::find(keys.begin(), keys.end(), s.key) != keys.end())
+                s.handler(args...);
     }
 
     void raise(Args... args) const {

@@ -15,7 +15,7 @@ void Time::beginFrame(double clockNow) {
     elapsed = std::max(0.0, elapsed);
     unscaledTime_ += elapsed;
     unscaledDeltaTime_ = static_cast<float>(std::min<double>(elapsed, settings_.maximumDeltaTime));
-    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    deltaTime_ = held_ ? 0.0f : unscaledDeltaTime_ * timeScale_;
     time_ += deltaTime_;
     fixedAccumulator_ += deltaTime_;
     smoothDeltaTime_ = frameCount_ == 0 ? deltaTime_ : smoothDeltaTime_ * 0.8f + deltaTime_ * 0.2f;
@@ -26,6 +26,7 @@ int Time::takeFixedSteps() {
     // A tiny tolerance keeps 50 Hz steps aligned with 60 Hz frames despite float rounding.
     const double step = settings_.fixedDeltaTime;
     int steps = 0;
+    if (held_) return 0;
     while (fixedAccumulator_ + 1e-9 >= step && steps < settings_.maxFixedStepsPerFrame) {
         fixedAccumulator_ -= step;
         ++steps;

@@ -45,6 +45,13 @@ public:
     float smoothDeltaTime() const { return smoothDeltaTime_; }
     float timeScale() const { return timeScale_; }
     void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+    // Held: the game's time stands still whatever the time scale (a phone pauses the app
+    // while a full-screen ad covers it); real time runs on. Holding takes effect at once.
+    bool held() const { return held_; }
+    void setHeld(bool held) {
+        held_ = held;
+        if (held) deltaTime_ = 0.0f;
+    }
     double time() const { return time_; }                  // scaled time since start-up
     double unscaledTime() const { return unscaledTime_; }   // real time since start-up
     double realtimeSinceStartup() const { return unscaledTime_; }
@@ -74,6 +81,7 @@ private:
     double fixedAccumulator_ = 0.0;
     long long frameCount_ = 0;
     bool inFixedStep_ = false;
+    bool held_ = false;
 };
 
 }  // namespace engine

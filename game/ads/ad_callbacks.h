@@ -14,3 +14,13 @@ std::function<void(A...)> AdController::onMain(F handler) {
         });
     };
 }
+
+template <class... A, class F>
+std::function<void(A...)> AdController::onMainOnce(F handler) {
+    auto done = std::make_shared<bool>(false);  // read and written on the main thread only
+    return onMain<A...>([done, handler](AdController& c, A... args) {
+        if (*done) return;
+        *done = true;
+        handler(c, args...);
+    });
+}

@@ -44,6 +44,7 @@ void AdController::Awake() {
 }
 
 void AdController::OnDestroy() {
+    if (instance == this) world().time().setHeld(false);
     CrossPromotionDialog::onPromotionClosed.remove(this, &AdController::PromotionClosed);
     CrossPromotionDialog::onHideNativeBanner.remove(this, &AdController::hideNativeBannerAd);
     if (instance == this) {
@@ -211,6 +212,19 @@ void AdController::OnLowMemory() {
     AdConstants::EnableGC();
     world().lowMemory.remove(this, &AdController::OnLowMemory);
     lowMemoryHooked_ = false;
+}
+
+bool AdController::CoversTheGame() const {
+    return (network_ && network_->showing()) || rewardFlow_ != RewardFlow::Idle;
+}
+
+void AdController::HoldTheGame() {
+    if (instance == this) world().time().setHeld(CoversTheGame());
+}
+
+void AdController::LateUpdate() {
+    if (rewardFlow_ == RewardFlow::Showing && !waitersNoted_) NoteWhoWaits();
+    HoldTheGame();
 }
 
 void AdController::FetchRemoteConfig() {

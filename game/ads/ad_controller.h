@@ -125,6 +125,7 @@ public:
     // ---- lifecycle ----
     void Awake() override;
     void Start() override;
+    void LateUpdate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
 
@@ -180,6 +181,10 @@ public:
     virtual void PromptRateMenu(bool ratePopUp);
     // A rewarded request is being served: shown, closing, or waiting for its no-ad outcome.
     bool RewardedRequestPending() const { return rewardFlow_ != RewardFlow::Idle || noRewardPending_; }
+    // A full-screen ad covers the game, or a rewarded one has closed and its outcome is not
+    // announced yet. The game under it is held (as a phone pauses the app for the ad's
+    // screen) and the back key is the ad's.
+    bool CoversTheGame() const;
 
     // ---- requests and banners ----
     void RequestBannerAd();
@@ -257,6 +262,10 @@ public:
     // lives (game/ads/ad_callbacks.h).
     template <class... A, class F>
     std::function<void(A...)> onMain(F handler);
+    // The same for a callback one ad object reports once: a repeated delivery changes nothing
+    // (one impression is one opening, one paid event, one close).
+    template <class... A, class F>
+    std::function<void(A...)> onMainOnce(F handler);
     // Rewarded callbacks by ad id; a duplicate or a late one of an old ad changes nothing.
     void RewardedClosed(std::uint64_t ad);
     void RewardedEarned(std::uint64_t ad);
@@ -280,6 +289,13 @@ private:
     engine::Routine RewardDecision();
     engine::Routine NoRewardAfterDelay();
     void StartRewardedShow(std::uint64_t ad);
+    void HoldTheGame();
+    // Who waits on the rewarded ad on screen: the subscribers at the end of the frame it
+    // started showing in (a screen subscribes just before or just after asking).
+    void NoteWhoWaits();
+    // A rewarded request made once those are noted: joins them, or (from a screen that
+    // subscribed since) is served after the outcome.
+    bool QueueBehindDecision(AdType type);
     bool RewardedPart() const;
     bool RewardedInterstitialPart() const;
     void RaiseAdsInitialized();
@@ -290,6 +306,12 @@ private:
     RewardFlow rewardFlow_ = RewardFlow::Idle;
     std::uint64_t showingRewarded_ = 0;
     bool noRewardPending_ = false;
+    // Who asked for the rewarded ad on screen: its reward (or its cancel) reaches them and
+    // nobody who subscribed for a request of their own afterwards.
+    engine::ConcurrentEvent<>::Keys rewardees_;
+    engine::ConcurrentEvent<>::Keys cancellees_;
+    std::optional<AdType> queuedRequest_;
+    bool waitersNoted_ = false;
     engine::RoutineId noRewardRoutine_ = 0;
     bool lowMemoryHooked_ = false;
 };

@@ -47,28 +47,28 @@ const InterstitialUnit kInterstitial{
     "(------ CLOSED INTERSTITIAL AD ------", "(------ PAID EVENT INTERSTITIAL AD ------"};
 
 void wireInterstitial(AdController& controller, sdk::ads::FullScreenAd& ad, const InterstitialUnit& u) {
-    ad.OnAdLoaded = controller.onMain<>([&u](AdController& c) {
+    ad.OnAdLoaded = controller.onMainOnce<>([&u](AdController& c) {
         engine::log::info(u.logLoaded);
         c.*u.inFlight = false;
         (c.*u.loaded)();
     });
-    ad.OnAdFailedToLoad = controller.onMain<const AdError&>([&u](AdController& c, const AdError&) {
+    ad.OnAdFailedToLoad = controller.onMainOnce<const AdError&>([&u](AdController& c, const AdError&) {
         engine::log::info(u.logLoadFailed);
         c.*u.inFlight = false;
         (c.*u.loadFailed)();
     });
-    ad.OnAdOpening = controller.onMain<>([&u](AdController& c) {
+    ad.OnAdOpening = controller.onMainOnce<>([&u](AdController& c) {
         c.ReportAd(u.paidName);
         engine::log::info(u.logShowing);
         c.*u.inFlight = false;
         (c.*u.showing)();
     });
-    ad.OnAdFailedToShow = controller.onMain<const AdError&>([&u](AdController& c, const AdError&) {
+    ad.OnAdFailedToShow = controller.onMainOnce<const AdError&>([&u](AdController& c, const AdError&) {
         engine::log::info(u.logShowFailed);
         c.*u.inFlight = false;
         (c.*u.showFailed)();
     });
-    ad.OnAdClosed = controller.onMain<>([&u](AdController& c) {
+    ad.OnAdClosed = controller.onMainOnce<>([&u](AdController& c) {
         engine::log::info(u.logClosed);
         c.*u.inFlight = false;
         (c.*u.resetTime)();
@@ -77,7 +77,7 @@ void wireInterstitial(AdController& controller, sdk::ads::FullScreenAd& ad, cons
     });
     if (controller.sendAdPaidEvents) {
         std::weak_ptr<sdk::ads::InterstitialAd> paid = controller.*u.ad;
-        ad.OnPaidEvent = controller.onMain<const AdValue&>([&u, paid](AdController& c, const AdValue& value) {
+        ad.OnPaidEvent = controller.onMainOnce<const AdValue&>([&u, paid](AdController& c, const AdValue& value) {
             c.PaidEvent(u.paidName, u.logPaid, AdController::InfoOf(paid), value);
         });
     }
@@ -119,42 +119,42 @@ void AdController::RequestAndLoadRewardedAd() {
     engine::log::info("------ REQUESTING REWARDED AD -------");
     rewardedAd = std::make_shared<sdk::ads::RewardedAd>(network(), ANDROID_Rewarded);
     std::uint64_t id = rewardedAd->id();
-    rewardedAd->OnAdLoaded = onMain<>([](AdController& c) {
+    rewardedAd->OnAdLoaded = onMainOnce<>([](AdController& c) {
         engine::log::info("(------ REWARDED AD LOADED ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdLoaded();
     });
-    rewardedAd->OnAdFailedToLoad = onMain<const AdError&>([](AdController& c, const AdError&) {
+    rewardedAd->OnAdFailedToLoad = onMainOnce<const AdError&>([](AdController& c, const AdError&) {
         engine::log::info("(------ LOAD FAILED REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdLoadFailed();
     });
-    rewardedAd->OnAdOpening = onMain<>([](AdController& c) {
+    rewardedAd->OnAdOpening = onMainOnce<>([](AdController& c) {
         c.ReportAd("REWARDED");
         engine::log::info("(------ SHOWING REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdShowing();
     });
-    rewardedAd->OnAdFailedToShow = onMain<const AdError&>([id](AdController& c, const AdError&) {
+    rewardedAd->OnAdFailedToShow = onMainOnce<const AdError&>([id](AdController& c, const AdError&) {
         engine::log::info("(------ SHOWING FAILED REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RewardedAdShowingFailed();
         c.RewardedShowFailed(id);
     });
-    rewardedAd->OnAdClosed = onMain<>([id](AdController& c) {
+    rewardedAd->OnAdClosed = onMainOnce<>([id](AdController& c) {
         engine::log::info("(------ CLOSED REWARDED AD ------");
         c.isRewardedAdBeingRequested = false;
         c.RequestAndLoadRewardedAd();
         c.ResetRewardedTime();
         c.RewardedClosed(id);
     });
-    rewardedAd->OnUserEarnedReward = onMain<const sdk::ads::Reward&>([id](AdController& c, const sdk::ads::Reward&) {
+    rewardedAd->OnUserEarnedReward = onMainOnce<const sdk::ads::Reward&>([id](AdController& c, const sdk::ads::Reward&) {
         engine::log::info("------ WATCHED REWARDED AD ------");
         c.RewardedEarned(id);
     });
     if (sendAdPaidEvents) {
         std::weak_ptr<sdk::ads::RewardedAd> paid = rewardedAd;
-        rewardedAd->OnPaidEvent = onMain<const AdValue&>([paid](AdController& c, const AdValue& value) {
+        rewardedAd->OnPaidEvent = onMainOnce<const AdValue&>([paid](AdController& c, const AdValue& value) {
             c.PaidEvent("REWARDED", "(------ PAID EVENT REWARDED AD ------", InfoOf(paid), value);
         });
     }
@@ -170,7 +170,7 @@ void AdController::RequestAndLoadRewardedInterstitialAd() {
     isRewardedInterstitialAdBeingRequested = true;
     using Ad = sdk::ads::RewardedInterstitialAd;
     // The completion arrives on the worker; the ad is handed to the main thread with it.
-    auto done = onMain<std::shared_ptr<Ad>, std::optional<AdError>>(
+    auto done = onMainOnce<std::shared_ptr<Ad>, std::optional<AdError>>(
         [](AdController& c, std::shared_ptr<Ad> ad, std::optional<AdError> error) {
             if (error || !ad) {
                 engine::log::info("(------ LOAD FAILED REWARDED INTERSTITIAL AD ------");
@@ -183,20 +183,20 @@ void AdController::RequestAndLoadRewardedInterstitialAd() {
             c.isRewardedInterstitialAdBeingRequested = false;
             c.RewardedInterstitialAdLoaded();
             std::uint64_t id = ad->id();
-            ad->OnAdOpening = c.onMain<>([](AdController& c2) {
+            ad->OnAdOpening = c.onMainOnce<>([](AdController& c2) {
                 c2.ReportAd("REWARDED_INTERSTITIAL");
                 engine::log::info("(------ SHOWING REWARDED INTERSTITIAL AD ------");
                 c2.isRewardedInterstitialAdBeingRequested = false;
                 c2.RewardedInterstitialAdShowing();
             });
-            ad->OnAdFailedToShow = c.onMain<const AdError&>([id](AdController& c2, const AdError&) {
+            ad->OnAdFailedToShow = c.onMainOnce<const AdError&>([id](AdController& c2, const AdError&) {
                 engine::log::info("(------ SHOWING FAILED REWARDED INTERSTITIAL AD ------");
                 c2.isRewardedInterstitialAdBeingRequested = false;
                 c2.RewardedInterstitialAdShowingFailed();
                 if (c2.rewardedInterstitialAd && c2.rewardedInterstitialAd->id() == id) c2.rewardedInterstitialAd.reset();
                 c2.RewardedShowFailed(id);
             });
-            ad->OnAdClosed = c.onMain<>([id](AdController& c2) {
+            ad->OnAdClosed = c.onMainOnce<>([id](AdController& c2) {
                 engine::log::info("(------ CLOSED REWARDED INTERSTITIAL AD ------");
                 c2.RewardedClosed(id);
                 c2.ResetRewardedInterstitialTime();
@@ -205,7 +205,7 @@ void AdController::RequestAndLoadRewardedInterstitialAd() {
             });
             if (c.sendAdPaidEvents) {
                 std::weak_ptr<Ad> paid = ad;
-                ad->OnPaidEvent = c.onMain<const AdValue&>([paid](AdController& c2, const AdValue& value) {
+                ad->OnPaidEvent = c.onMainOnce<const AdValue&>([paid](AdController& c2, const AdValue& value) {
                     c2.PaidEvent("REWARDED_INTERSTITIAL", "(------ PAID EVENT REWARDED INTERSTITIAL AD ------",
                                  InfoOf(paid), value);
                 });

@@ -1,5 +1,8 @@
 // When a full-screen ad may show, what stands in when it may not, and the reward contract:
 // every rewarded request ends in exactly one of reward, cancel or no ad.
+#include <algorithm>
+#include <utility>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_constants.h"
@@ -51,6 +54,7 @@ void AdController::ShowAd(AdType type) {
             break;
         case AdType::OPEN_AD: break;
     }
+    HoldTheGame();
 }
 
 void AdController::ShowStaticAd(bool) {
@@ -82,12 +86,27 @@ void AdController::StartRewardedShow(std::uint64_t ad) {
     AdConstants::sawRewarded.store(false);
     rewardFlow_ = RewardFlow::Showing;
     showingRewarded_ = ad;
+    waitersNoted_ = false;  // noted at the end of this frame, once the caller has subscribed
     // The show answers the requests that were waiting for a no-ad outcome too.
     if (noRewardPending_) StopCoroutine(noRewardRoutine_);
     noRewardPending_ = false;
 }
 
+void AdController::NoteWhoWaits() {
+    rewardees_ = gaveRewardMethod.keys();
+    cancellees_ = cancelRewardedAdMethod.keys();
+    waitersNoted_ = true;
+}
+
+bool AdController::QueueBehindDecision(AdType type) {
+    if (rewardFlow_ == RewardFlow::Idle || !waitersNoted_) return false;
+    engine::log::info("------ A REWARDED AD IS ON SCREEN: ITS OUTCOME COMES FIRST -------");
+    queuedRequest_ = type;
+    return true;
+}
+
 void AdController::ShowRewardedAd() {
+    if (QueueBehindDecision(AdType::REWARDED)) return;
     if (rewardFlow_ != RewardFlow::Idle) {
         engine::log::info("------ A REWARDED AD IS ALREADY ON SCREEN -------");
         return;  // its outcome answers this request too
@@ -108,6 +127,7 @@ void AdController::ShowRewardedAd() {
 }
 
 void AdController::ShowRewardedInterstitialAd() {
+    if (QueueBehindDecision(AdType::REWARDED_INTERSTITIAL)) return;
     if (rewardFlow_ != RewardFlow::Idle) {
         engine::log::info("------ A REWARDED AD IS ALREADY ON SCREEN -------");
         return;
@@ -140,6 +160,7 @@ void AdController::RewardedEarned(std::uint64_t ad) {
 void AdController::RewardedClosed(std::uint64_t ad) {
     if (rewardFlow_ != RewardFlow::Showing || ad != showingRewarded_) return;
     rewardFlow_ = RewardFlow::Deciding;
+    if (!waitersNoted_) NoteWhoWaits();
     StartCoroutine(RewardDecision());
 }
 
@@ -148,6 +169,8 @@ void AdController::RewardedShowFailed(std::uint64_t ad) {
     // The caller still waits for an outcome: the ad that could not show is a missing ad.
     rewardFlow_ = RewardFlow::Idle;
     showingRewarded_ = 0;
+    queuedRequest_.reset();  // the no-ad outcome answers every request
+    HoldTheGame();
     showNoRewardedAdDialog();
 }
 
@@ -156,8 +179,18 @@ engine::Routine AdController::RewardDecision() {
     bool earned = AdConstants::sawRewarded.exchange(false);
     rewardFlow_ = RewardFlow::Idle;
     showingRewarded_ = 0;
-    if (earned) GaveReward();
-    else CancelRewardedAd();
+    HoldTheGame();  // released first: a handler may set the game's time going again
+    auto rewardees = std::exchange(rewardees_, {});
+    auto cancellees = std::exchange(cancellees_, {});
+    // A request made meanwhile by whoever already waits on this ad joins it; one from a
+    // screen that subscribed since (a gift claimed in the last quarter second) is its own.
+    auto queued = std::exchange(queuedRequest_, std::nullopt);
+    bool newcomer = false;
+    for (const auto& key : gaveRewardMethod.keys())
+        newcomer = newcomer || std::find(rewardees.begin(), rewardees.end(), key) == rewardees.end();
+    if (earned) gaveRewardMethod.raiseFor(rewardees);
+    else cancelRewardedAdMethod.raiseFor(cancellees);
+    if (queued && newcomer) ShowAd(*queued);
 }
 
 void AdController::showNoRewardedAdDialog() {

@@ -52,11 +52,15 @@ void GiveGift::GaveReward() {
     engine::setActiveIfPresent(nothanksButton, false);
     engine::setActiveIfPresent(rewardedImg, false);
     engine::setActiveIfPresent(ball, true);
-    GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);
-    GameConstants::SetSelectedBall(PlayerManager::currentPlayerIndex, curTex);
-    GameConstants::SetBallUnlocked(curTex);
+    {
+        // The ball, its selection and the next gift in one commit.
+        GameConstants::Transaction gift;
+        GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);
+        GameConstants::SetSelectedBall(PlayerManager::currentPlayerIndex, curTex);
+        GameConstants::SetBallUnlocked(curTex);
+        AdvanceGift();
+    }
     engine::setActiveIfPresent(balls, curTex, true);
-    AdvanceGift();
     StartCoroutine(CloseMenuafterDelay());
 }
 

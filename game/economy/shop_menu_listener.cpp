@@ -268,9 +268,12 @@ void ShopMenuListener::Buy_Customization_COINS() {
         OpenCoinsShop();
         return;
     }
-    GameConstants::SubstractCoins(price);
+    {
+        GameConstants::Transaction purchase;
+        GameConstants::SubstractCoins(price);
+        UnlockShownItem();
+    }
     MenuManager::onUpdateheader.raise();
-    UnlockShownItem();
 }
 
 void ShopMenuListener::UnlockShownItem() {

@@ -114,10 +114,13 @@ void ShopSlectionListner::Buy_Customization_COINS() {
     if (!record || record->purchaseMethod != Method::Coins || record->ballPrice < 0) return;
     if (!GameConstants::GetBallReadyToBuy(cur_ball_no) || GameConstants::GetCurrentBallUnlocked(cur_ball_no)) return;
     if (GameConstants::GetCoins() < record->ballPrice) return;
-    GameConstants::SubstractCoins(record->ballPrice);
+    {
+        GameConstants::Transaction purchase;
+        GameConstants::SubstractCoins(record->ballPrice);
+        Unlock();
+    }
     MenuManager::onUpdateheader.raise();
     if (auto* text = coinsText.get()) text->text = std::to_string(GameConstants::GetCoins());
-    Unlock();
 }
 
 void ShopSlectionListner::Buy_Customization_AD() { ShowAdIfPossible(AdController::AdType::REWARDED); }

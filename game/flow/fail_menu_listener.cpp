@@ -49,6 +49,8 @@ void FailMenuListener::ResumeButtonClicked() {
     if (SkipMenuListener* bar = SkipMenuListener::instance) {
         engine::setActiveIfPresent(bar->shopBtn, true);
         engine::setActiveIfPresent(bar->pauseButton, true);
+        // The counter shows the 0 shots left: a press on the course brings this screen back.
+        engine::setActiveIfPresent(bar->shotImg, true);
     }
     // The first frame hid the ball; the course behind a closed screen shows it again.
     if (GameplayUIManager::instance) engine::setActiveIfPresent(GameplayUIManager::instance->Ball, true);
@@ -65,7 +67,8 @@ void FailMenuListener::SkipButtonClicked() {
 }
 
 void FailMenuListener::GaveReward() {
-    if (MenuManager::instance && !isRewardGiven) {
+    // The HUD's skip may have paid for this level already.
+    if (MenuManager::instance && !isRewardGiven && !LevelAlreadyWon(world())) {
         isRewardGiven = true;
         SkipLevel(world());
     }

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
+#include "game/flow/level_skip.h"
 #include "game/flow/win_cutscene.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_game_manager.h"
@@ -37,6 +38,7 @@ void GameplayUIManager::UpdateText() {
 }
 
 void GameplayUIManager::PauseMenuClicked() {
+    if (LevelAlreadyWon(world())) return;  // a pause now would hold the win back, and home would lose it
     world().time().setTimeScale(0.0f);
     engine::setActiveIfPresent(mainObj, false);
     engine::setActiveIfPresent(Ball, false);
@@ -47,6 +49,7 @@ void GameplayUIManager::PauseMenuClicked() {
 }
 
 void GameplayUIManager::ShopBtn() {
+    if (LevelAlreadyWon(world())) return;
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GamePlayShop);
 }
 

@@ -1,7 +1,9 @@
 #include "game/flow/level_skip.h"
 
 #include "engine/core/log.h"
+#include "engine/core/world.h"
 #include "game/flow/gameplay_ui_manager.h"
+#include "game/golf/golf_game_manager.h"
 #include "game/flow/win_cutscene.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
@@ -14,7 +16,13 @@ int HighestUnlockedLevel() {
     return 0;
 }
 
+bool LevelAlreadyWon(engine::World& world) {
+    auto* manager = world.findObjectOfType<MyApp::Golf::GolfGameManager>();
+    return manager && manager->LevelWon();
+}
+
 int SkipLevel(engine::World& world) {
+    if (auto* manager = world.findObjectOfType<MyApp::Golf::GolfGameManager>()) manager->EndBySkip();
     int unlocked = HighestUnlockedLevel() + 1;
     GameConstants::SetLevelUnlocked(unlocked);
     if (RemoteServicesManager::instance)

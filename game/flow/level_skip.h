@@ -7,4 +7,7 @@ class World;
 
 // Returns the level index it unlocked.
 int SkipLevel(engine::World& world);
+// Once the ball is captured (or the level skipped for an ad) the level is won: the HUD's
+// skip, restart, pause and shop do nothing until its level-complete screen takes over.
+bool LevelAlreadyWon(engine::World& world);
 int HighestUnlockedLevel();

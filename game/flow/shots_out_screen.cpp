@@ -13,3 +13,8 @@ ShotsOutScreen OpenShotsOutScreen() {
     menus->LoadNextMenu(MenuManager::MenuStates::REVIVE);
     return ShotsOutScreen::Revive;
 }
+
+bool ShotsOutScreenClosed() {
+    MenuManager* menus = MenuManager::instance;
+    return menus && !menus->currentSpawnedMenu.get();
+}

@@ -8,3 +8,6 @@ enum class ShotsOutScreen {
 };
 
 ShotsOutScreen OpenShotsOutScreen();
+
+// The screen was closed (the fail screen's X) and the lost level shows with nothing over it.
+bool ShotsOutScreenClosed();

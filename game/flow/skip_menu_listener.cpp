@@ -40,11 +40,12 @@ void SkipMenuListener::OnDisable() {
 void SkipMenuListener::OnMouseTouched() { engine::setActiveIfPresent(shopBtn, false); }
 
 void SkipMenuListener::RestartButtonClicked() {
+    if (LevelAlreadyWon(world())) return;
     LeaveLevel(world(), LoadingMenuListener::SceneType::Gameplay, {.buttonSound = false, .banners = false});
 }
 
 void SkipMenuListener::SkipButtonClicked() {
-    if (!AdController::instance) return;
+    if (!AdController::instance || LevelAlreadyWon(world())) return;
     // Once subscribed, however often the button is tapped: one ad pays one skip.
     AdController::gaveRewardMethod.remove(this, &SkipMenuListener::GaveReward);
     AdController::instance->ShowAd(AdController::AdType::REWARDED);
@@ -59,7 +60,8 @@ void SkipMenuListener::ResumeButtonClicked() {
 }
 
 void SkipMenuListener::GaveReward() {
-    if (MenuManager::instance && !isRewardGiven) {
+    // A ball that dropped in while the skip's ad was closing has won the level already.
+    if (MenuManager::instance && !isRewardGiven && !LevelAlreadyWon(world())) {
         isRewardGiven = true;
         engine::setActiveIfPresent(restartButton, false);
         engine::setActiveIfPresent(skipButton, false);

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/ui/ui_system.h"
 #include "game/ads/ad_controller.h"
 #include "game/flow/revive_timer.h"
 #include "game/flow/shots_out_screen.h"
@@ -55,6 +56,7 @@ void GolfGameManager::Start() {
 }
 
 void GolfGameManager::Update() {
+    if (shotsUsedUp_ && !gameIsOver_) OfferAgainWhenAsked();
     GolfBall* b = ball.get();
     if (gameIsOver_ || !b) return;
     if (b->ballState == GolfBall::BallState::Released && lastBallState != static_cast<int>(GolfBall::BallState::Released)) {
@@ -126,11 +128,21 @@ void GolfGameManager::ReturnToStart(int shotsBefore) {
 
 void GolfGameManager::ShotsRunOut(void (GolfGameManager::*reviveAction)()) {
     shotsUsedUp_ = true;
+    reviveAction_ = reviveAction;
     // The revive or fail screen covers the course; until a revive no touch may start a shot,
     // and the drag hint does not invite one.
     if (GolfBall* b = ball.get()) b->enable = false;
     GolfCamera::isStop = false;
     OfferRevive(reviveAction);
+}
+
+void GolfGameManager::OfferAgainWhenAsked() {
+    if (!ShotsOutScreenClosed()) return;
+    const engine::Input& input = world().input();
+    bool onCourse = input.pointerDown() && !engine::ui::UiSystem::hitAt(world(), input.pointerPosition());
+    if (!onCourse && !input.backPressed()) return;
+    GolfCamera::isStop = false;
+    OfferRevive(reviveAction_);
 }
 
 void GolfGameManager::OfferRevive(void (GolfGameManager::*reviveAction)()) {
@@ -230,6 +242,11 @@ void GolfGameManager::Win() {
 }
 
 void GolfGameManager::CallGameWin() { Win(); }
+
+void GolfGameManager::EndBySkip() {
+    skipped_ = true;
+    gameIsOver_ = true;
+}
 
 void GolfGameManager::setTargetHole(GolfHole* hole) {
     if (targetHole_ || !hole) return;

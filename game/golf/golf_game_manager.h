@@ -49,6 +49,11 @@ public:
     bool ShotsUsedUp() const { return shotsUsedUp_; }
     bool LevelLost() const { return shotsUsedUp_ || gameState_ == State::GameOverByShoots; }
     bool LevelOver() const { return gameIsOver_ || shotsUsedUp_; }
+    // The ball is captured or the level was skipped for an ad: the level is won, and nothing
+    // may skip, restart, pause or leave it before its level-complete screen.
+    bool LevelWon() const { return gameState_ == State::BallIsInHole || skipped_; }
+    // A paid skip ends the level as a win: a ball that drops in afterwards wins nothing more.
+    void EndBySkip();
 
     void OnEnable() override;
     void OnDisable() override;
@@ -75,6 +80,9 @@ private:
     engine::Routine ReturnToStartAfter(float delay, int shotsBefore);
     void ReturnToStart(int shotsBefore);
     void ShotsRunOut(void (GolfGameManager::*reviveAction)());
+    // A lost level whose fail screen was closed: a press on the course or the back key brings
+    // the screen back, so the player is never left before a ball that cannot be played.
+    void OfferAgainWhenAsked();
     void OfferRevive(void (GolfGameManager::*reviveAction)());
     void AskForRevive(void (GolfGameManager::*rewardHandler)());
     void DropReviveReward();
@@ -88,6 +96,8 @@ private:
 
     bool gameIsOver_ = false;
     bool shotsUsedUp_ = false;
+    bool skipped_ = false;
+    void (GolfGameManager::*reviveAction_)() = &GolfGameManager::OnRevive_FallDown;
     bool returningToStart_ = false;
     State gameState_ = State::None;
     engine::Ref<GolfHole> targetHole_;

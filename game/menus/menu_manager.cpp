@@ -97,6 +97,10 @@ void MenuManager::Update() {
     if (instance != this || !world().input().backPressed() || cur_Scene_Name != "MenuScene") return;
     // The loading screen is about to change scenes: a dialog opened now would vanish with it.
     if (currentState == S::LOADING) return;
+    // The game is held while a full-screen ad covers it (until a rewarded one's outcome is
+    // told): the ad takes the back key, as its own screen does on a phone, and the screen
+    // under it, waiting for the reward, stays.
+    if (world().time().held()) return;
     // Back on the quit dialog closes it, as its no button does; opening it again would make
     // the dialog its own previous state and the no button could never leave it.
     if (currentState == S::QUIT) {
@@ -130,6 +134,8 @@ void MenuManager::LoadNextMenu(MenuStates state) {
         engine::log::error("The screen \"" + path + "\" cannot open; the menus stay on " + StateName(currentState));
         return;
     }
+    // The main menu is where every road back ends: the history starts again from it.
+    if (state == S::MAINMENU) flowState.clear();
     if (std::find(flowState.begin(), flowState.end(), state) == flowState.end()) flowState.push_back(state);
     if (engine::GameObject* showing = currentSpawnedMenu.get()) world().destroy(*showing);
     currentSpawnedMenu = screen;
@@ -159,10 +165,17 @@ void MenuManager::LoadPreviousMenu() {
         currentSpawnedMenu.reset();
         std::erase(flowState, currentState);
         target = previousState;
+        // One step back, to a menu screen of its own: never to the dialog or the loading
+        // screen left behind, to a screen of a level, or to the screen being left (two
+        // screens that were each other's previous one would swap for ever).
+        bool menuScreen = target == S::SHOP || target == S::SETTINGS || target == S::LEVELS;
+        if (!menuScreen || target == currentState) target = S::MAINMENU;
         if (flowState.size() <= 1 && target != S::MAINMENU) {
             previousState = S::MAINMENU;
             target = S::MAINMENU;
         }
     }
     LoadNextMenu(target);
+    // The screen a back reached goes back to the main menu: two backs always get there.
+    if (currentState == target) previousState = S::MAINMENU;
 }

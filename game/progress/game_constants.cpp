@@ -11,6 +11,7 @@ using engine::prefs::PreferenceStore;
 
 engine::PerWorld<PreferenceStore*> boundStore{nullptr};
 engine::PerWorld<std::unique_ptr<PreferenceStore>> unboundStore;
+engine::PerWorld<int> openTransactions{0};
 
 // Flags count as set only when exactly 1 is stored.
 bool isOne(const std::string& key) { return GameConstants::Store().getInt(key, 0) == 1; }
@@ -18,7 +19,7 @@ bool isOne(const std::string& key) { return GameConstants::Store().getInt(key, 0
 void setAndFlush(const std::string& key, int value) {
     PreferenceStore& store = GameConstants::Store();
     store.setInt(key, value);
-    store.flush();
+    if (openTransactions == 0) store.flush();
 }
 
 // Two's-complement wrap, as on the 32-bit platform the saves come from.
@@ -33,6 +34,13 @@ PreferenceStore& GameConstants::Store() {
     std::unique_ptr<PreferenceStore>& own = unboundStore;
     if (!own) own = std::make_unique<PreferenceStore>();
     return *own;
+}
+
+GameConstants::Transaction::Transaction() { openTransactions += 1; }
+
+GameConstants::Transaction::~Transaction() {
+    openTransactions -= 1;
+    if (openTransactions == 0) Store().flush();
 }
 
 std::string GameConstants::LevelUnlockedKey(int levelNo) { return LevelUnlockString + std::to_string(levelNo); }

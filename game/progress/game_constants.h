@@ -41,6 +41,16 @@ public:
     static void UseStore(engine::prefs::PreferenceStore* store);
     static engine::prefs::PreferenceStore& Store();
 
+    // Changes made while a transaction is open reach the save in one commit when the
+    // outermost one ends: a purchase's charge and its unlock land together or not at all.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+    };
+
     // Keys with an index, for code that reads them straight from the store.
     static std::string LevelUnlockedKey(int levelNo);
     static std::string OutfitSelectedKey(int playerIndex);

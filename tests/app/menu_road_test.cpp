@@ -10,6 +10,7 @@
 #include "engine/ui/ui_elements.h"
 #include "game/progress/game_constants.h"
 #include "tests/app/headless_road.h"
+#include "tests/app/level_road.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ TEST_F(MenuRoad, FromStartUpThroughTheMenusToQuitting) {
     EXPECT_EQ(menu()["currentState"], "QUIT");
     press("QUIT/Box/No");
     EXPECT_EQ(menu()["currentState"], "MAINMENU");
-    EXPECT_EQ(menu()["flowState"], json::array({"MAINMENU", "LEVELS"}));
+    EXPECT_EQ(menu()["flowState"], json::array({"MAINMENU"})) << "the main menu starts the history again";
 
     run("back");
     run("frames 1");
@@ -106,6 +107,54 @@ TEST_F(MenuRoad, PlayAndTheLevelListLeadIntoTheLevelAfterTheLoadingWait) {
     run("seconds 4.1");
     EXPECT_EQ(state()["scene"], "Gameplay");
     EXPECT_EQ(state()["level"]["slot"], 2);
+}
+
+// Back roads after a played level, pressed as a player does: the header's back, the back key
+// and the quit dialog's no always lead to the main menu, and a header back never opens the
+// quit dialog.
+struct BackRoad : testing_support::LevelRoad {};
+
+TEST_F(BackRoad, AfterAPlayedLevelEveryBackRoadReachesTheMainMenu) {
+    struct Case {
+        const char* road;
+        std::vector<std::string> steps;  // a button path to press, or "back" for the back key
+    };
+    const std::vector<Case> cases = {
+        {"settings, coins, back three times", {"Header/Settings", "Header/Coins", "Header/Back", "Header/Back", "Header/Back"}},
+        {"shop, back key, no, back", {"MAINMENU/Shop", "back", "QUIT/Box/No", "Header/Back"}},
+        {"levels, coins, coins, back three times", {"MAINMENU/Levels", "Header/Coins", "Header/Coins", "Header/Back", "Header/Back", "Header/Back"}},
+        {"settings, back key, no, coins, back, back", {"Header/Settings", "back", "QUIT/Box/No", "Header/Coins", "Header/Back", "Header/Back"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.road);
+        std::filesystem::remove_all(dir);
+        std::filesystem::create_directories(dir);
+        launch();
+        ASSERT_EQ(run("ads fill 0")["ok"], true);
+        run("seconds 3.5");
+        playFromTheMainMenu("START");
+        if (HasFatalFailure()) return;
+        putt(0.0, 0.55);
+        ASSERT_EQ(settle()["menu"]["screen"], "GAMEEND");
+        press("GAMEEND/Box/Home");
+        run("seconds 4.1");
+        ASSERT_EQ(menu()["currentState"], "MAINMENU");
+        for (const std::string& step : c.steps) {
+            // The main menu has no back button: the road has arrived.
+            if (step == "Header/Back" && menu()["currentState"] == "MAINMENU") continue;
+            if (step == "back") {
+                run("back");
+                run("frames 1");
+            } else {
+                press(step);
+            }
+            if (step == "Header/Back") {
+                EXPECT_NE(menu()["currentState"], "QUIT") << "after a header back";
+            }
+        }
+        EXPECT_EQ(menu()["currentState"], "MAINMENU");
+        EXPECT_EQ(menu()["screen"], "MAINMENU");
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/prefs/preference_store.h"
 #include "tests/soak/recorded_wins.h"
 #include "tests/soak/soak_settings.h"
 #include "tests/support/headless_process.h"
@@ -44,6 +45,26 @@ struct KillFigures {
     int levelsSkipped = 0;
     int highestLevel = 0;  // the furthest level played, 1-based
     long long lines = 0;
+    int purchaseKills = 0;  // killed right after the commit of a purchase in the shop
+    int coinsLost = 0;      // coins a purchase took without its item, over every such kill
+};
+
+// The coin items of the shipped catalogue (the first character's outfits), and how the shop's
+// rows page to them: a row opens on the stored selection and wraps after its last item.
+struct CoinItem {
+    const char* row;       // the shop row, paged with its Next button
+    int index;             // the item's place in the row
+    int rowSize;
+    const char* selected;  // the row's stored selection (absent: the first item)
+    const char* unlocked;  // the item's unlocked flag in the save
+    int price;
+    int pagesFrom(int selection) const { return (index - selection + rowSize) % rowSize; }
+};
+const CoinItem kCoinItems[] = {
+    {"Stick Row", 1, 5, "curentStick_0", "UnlockedStick__1", 150},
+    {"Outfit Row", 1, 4, "curentOutfit_0", "UnlockedOutfit_0_1", 200},
+    {"Stick Row", 3, 5, "curentStick_0", "UnlockedStick__3", 400},
+    {"Outfit Row", 3, 4, "curentOutfit_0", "UnlockedOutfit_0_3", 500},
 };
 
 struct Killed {};
@@ -80,6 +101,7 @@ private:
     std::optional<HeadlessProcess> game_;
     Flushed before_;           // what the game had flushed when it was killed
     bool exactly_ = false;     // killed idle, right after saying so: the save must match it exactly
+    const CoinItem* bought_ = nullptr;  // killed right after this purchase's commit
     int linesLeft_ = 0;
 
     // The save opens (none set aside as unreadable), holds what was flushed before the kill,
@@ -91,7 +113,19 @@ private:
             ASSERT_FALSE(item.path().filename().string().starts_with("prefs.db.corrupt-"))
                 << "the save was set aside after kill " << figures_.kills;
         Flushed now = Flushed::from(prefs);
-        if (exactly_) {
+        if (bought_) {
+            // The charge and the unlock are one commit: paid and owned, or neither.
+            int coinsBefore = before_.intOf("PlayerCoins", 50);
+            bool owned = now.intOf(bought_->unlocked, 0) == 1;
+            int paid = coinsBefore - now.intOf("PlayerCoins", 50);
+            EXPECT_EQ(paid, owned ? bought_->price : 0) << bought_->unlocked << " after kill " << figures_.kills;
+            if (paid > 0 && !owned) figures_.coinsLost += paid;
+            for (const auto& [key, value] : before_.values) {
+                if (key == "PlayerCoins" || key.starts_with("Unlocked") || key.starts_with("curent")) continue;
+                EXPECT_EQ(now.values.count(key) ? now.values.at(key) : json(), value) << key << " after a purchase kill";
+            }
+            bought_ = nullptr;
+        } else if (exactly_) {
             for (const auto& [key, value] : before_.values) {
                 auto found = now.values.find(key);
                 ASSERT_TRUE(found != now.values.end()) << key << " was flushed before kill " << figures_.kills;
@@ -183,6 +217,46 @@ private:
         }
     }
 
+    // From the level-complete screen home, to the shop, and a coin item the balance pays
+    // for, bought with the game set to die right after its next commit to the save.
+    void buyAndBeKilled() {
+        json prefs = run("prefs");
+        Flushed flushed = Flushed::from(prefs);
+        int coins = flushed.intOf("PlayerCoins", 50);
+        const CoinItem* item = nullptr;
+        for (const CoinItem& candidate : kCoinItems)
+            if (!item && flushed.intOf(candidate.unlocked, 0) != 1 && coins >= candidate.price) item = &candidate;
+        if (!item) return;
+        EXPECT_TRUE(tapWhenFree("GAMEEND/Box/Home"));
+        waitFor("the main menu", [](const json& s) {
+            return s["scene"] == "MenuScene" && s["menu"].is_object() && s["menu"]["screen"] == "MAINMENU";
+        }, "seconds 0.5");
+        EXPECT_TRUE(tapWhenFree("MAINMENU/Shop"));
+        int selection = 0;  // flushed or not, as the shop reads it
+        json now = run("prefs");
+        for (const auto& entry : now["prefs"])
+            if (entry["key"] == item->selected && entry["value"].is_number_integer()) selection = std::max(0, entry["value"].get<int>());
+        int pages = item->pagesFrom(selection);
+        for (int page = 0; page < pages; ++page)
+            EXPECT_TRUE(tapWhenFree(std::string("SHOP/Customization Panel/") + item->row + "/Next"));
+        // Paging stores the selection of an owned item: that is flushed before the purchase.
+        before_ = Flushed::from(run("prefs"));
+        if (!run("kill-after-commits 1").value("ok", false)) return;
+        ++figures_.lines;
+        game_->send("tap SHOP/Customization Panel/Buy Coins");
+        try {
+            game_->answer();
+            ADD_FAILURE() << "the purchase of " << item->unlocked << " answered: it made no commit";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find("killed by signal 9"), std::string::npos) << e.what();
+        }
+        game_.reset();
+        bought_ = item;
+        exactly_ = false;
+        ++figures_.purchaseKills;
+        throw Killed{};
+    }
+
     void playOneLevel() {
         if (firstLevel_) {
             waitFor("the main menu", [](const json& s) { return s["menu"].is_object() && s["menu"]["currentState"] == "MAINMENU"; },
@@ -215,6 +289,7 @@ private:
         });
         if (end["menu"]["screen"] == "GAMEEND") {
             ++figures_.levelsWon;
+            if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) buyAndBeKilled();
             EXPECT_TRUE(tapWhenFree("GAMEEND/Box/Next"));
         } else if (end["menu"]["screen"] == "FAIL") {
             skipTheLevel();
@@ -238,9 +313,60 @@ TEST(CrashSafety, KilledAtRandomLinesTheSaveOpensAndKeepsWhatWasFlushed) {
     }
     std::cout << "crash: " << figures.kills << " kills (" << figures.killsMidCommand << " mid-command), "
               << figures.levelsWon << " levels won, " << figures.levelsSkipped << " skipped, up to level "
-              << figures.highestLevel << ", " << figures.lines << " protocol lines\n";
+              << figures.highestLevel << ", " << figures.lines << " protocol lines; " << figures.purchaseKills
+              << " kills right after a purchase's commit, " << figures.coinsLost << " coins lost\n";
     EXPECT_EQ(figures.kills, soak::kills());
+    EXPECT_EQ(figures.coinsLost, 0);
     EXPECT_GT(figures.levelsWon, 0);
+}
+
+// A purchase is one commit: the game killed right after the first commit its Buy makes has
+// taken the coins and given the item, both or neither. Each coin item of the shop, and a ball
+// of the in-level ball shop (released by the gift meter in the save).
+TEST(CrashSafety, KilledRightAfterAPurchasesFirstCommitTheItemIsPaidAndOwned) {
+    signal(SIGPIPE, SIG_IGN);
+    struct Road {
+        std::string item;
+        std::vector<std::string> toTheItem;
+        std::string buy;
+        std::string unlocked;
+        int price;
+    };
+    std::vector<Road> roads;
+    for (const CoinItem& item : kCoinItems) {
+        Road road{item.unlocked, {"tap MAINMENU/Shop"}, "SHOP/Customization Panel/Buy Coins", item.unlocked, item.price};
+        for (int page = 0; page < item.pagesFrom(0); ++page)
+            road.toTheItem.push_back(std::string("tap SHOP/Customization Panel/") + item.row + "/Next");
+        roads.push_back(road);
+    }
+    roads.push_back({"ball 2 in a level",
+                     {"tap MAINMENU/Play", "seconds 16", "tap HUD/Controls/Shop", "tap GamePlayShop/Grid/Content/Ball 1"},
+                     "GamePlayShop/Buy Coins",
+                     "UnlockedBall__1",
+                     100});
+    for (const Road& road : roads) {
+        SCOPED_TRACE(road.item);
+        testing_support::TempDir dir;
+        {
+            engine::prefs::PreferenceStore save(dir.path() / "prefs.db");
+            save.setInt("PlayerCoins", 1000);
+            save.setInt("BallReadyToBuy__1", 1);
+            save.flush();
+        }
+        HeadlessProcess game(dir.path());
+        game.ask("ads fill 0");
+        game.ask("seconds 3.5");
+        for (const std::string& line : road.toTheItem) {
+            json answer = game.ask(line);
+            ASSERT_FALSE(answer.contains("error")) << line << ": " << answer.dump();
+        }
+        ASSERT_EQ(game.ask("kill-after-commits 1")["ok"], true);
+        game.send("tap " + road.buy);
+        EXPECT_THROW(game.answer(), std::runtime_error) << "killed at the purchase's commit";
+        engine::prefs::PreferenceStore reopened(dir.path() / "prefs.db");
+        EXPECT_EQ(reopened.getInt("PlayerCoins"), 1000 - road.price);
+        EXPECT_EQ(reopened.getInt(road.unlocked), 1);
+    }
 }
 
 }  // namespace

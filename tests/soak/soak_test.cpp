@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <map>
 #include <memory>
@@ -11,6 +12,7 @@
 
 #include "app/game_app.h"
 #include "app/headless.h"
+#include "app/putt.h"
 #include "game/ads/ad_controller.h"
 #include "game/flow/game_end_menu_listener.h"
 #include "tests/soak/recorded_wins.h"
@@ -48,6 +50,11 @@ struct Figures {
     int adsShown = 0;
     int giftsClaimed = 0;
     int levelsSkipped = 0;  // for a rewarded ad, after the recorded shots missed
+    // The moves that find a won level paid twice, a reward thrown away, a dead end:
+    int winDelayTaps = 0;     // HUD buttons tapped between the ball dropping in and the screen
+    int pressesUnderAds = 0;  // presses on a visible button's place while an ad card covers it
+    int backKeys = 0;         // the back key at a random moment (under ads included)
+    int secondFingers = 0;    // a second finger pressed, moved and lifted during an aim
 };
 
 // One install played from its first start through the menus, the ad network misbehaving at
@@ -154,7 +161,13 @@ private:
             bool showing = now["ads"].is_object() && !now["ads"]["showing"].is_null();
             if (showing && !adWasShowing_) ++figures_.adsShown;
             adWasShowing_ = showing;
-            if (!showing && done(now)) return now;
+            if (showing && chance(0.25)) pressUnderTheCard(now);
+            if (chance(showing ? 0.1 : 0.02)) {
+                run("back");
+                ++figures_.backKeys;
+            }
+            bool quitDialog = now["menu"].is_object() && now["menu"]["screen"] == "QUIT";
+            if (!showing && !quitDialog && done(now)) return now;
             if (!showing) answerInterruptions(now);
             run("seconds 0.25");
         }
@@ -180,7 +193,75 @@ private:
         if (screen == "GAMEEND" && lastScreen_ != "GAMEEND") expectedCoins_ += GameEndMenuListener::levelReward;
         lastScreen_ = screen;
     }
+    // A finger on a button the ad card covers: the card takes it (its own close is left
+    // alone, the simulated user closes the ad).
+    void pressUnderTheCard(const json& now) {
+        std::vector<json> under;
+        for (const auto& button : now["buttons"])
+            if (button["path"].get<std::string>().find("Ad Card") == std::string::npos) under.push_back(button);
+        if (under.empty()) return;
+        const json& r = under[random_() % under.size()]["rect"];
+        std::ostringstream at;
+        at << r["x"].get<double>() + r["w"].get<double>() / 2 << " " << r["y"].get<double>() + r["h"].get<double>() / 2;
+        run("pointer down " + at.str());
+        run("frames 2");
+        run("pointer up");
+        ++figures_.pressesUnderAds;
+    }
+    // Between the ball dropping in and the level-complete screen: every HUD button still
+    // shown, in a random order. A won level stays won, paid once.
+    void tapThroughTheWinDelay() {
+        json now = run("state");
+        if (!now["menu"]["screen"].is_null()) return;
+        std::vector<std::string> hud;
+        for (const auto& button : now["buttons"])
+            if (button["path"].get<std::string>().rfind("HUD/", 0) == 0) hud.push_back(button["path"]);
+        std::shuffle(hud.begin(), hud.end(), random_);
+        for (const std::string& path : hud) {
+            run("pointer down " + centreOf(now, path));
+            run("frames 1");
+            run("pointer up");
+            run("frames 1");
+            ++figures_.winDelayTaps;
+        }
+    }
+    static std::string centreOf(const json& now, const std::string& path) {
+        std::ostringstream at;
+        for (const auto& button : now["buttons"])
+            if (button["path"] == path) {
+                const json& r = button["rect"];
+                at << r["x"].get<double>() + r["w"].get<double>() / 2 << " " << r["y"].get<double>() + r["h"].get<double>() / 2;
+            }
+        return at.str();
+    }
+    // The recorded shot with a second finger pressed, moved and lifted while the first one
+    // holds the aim: the second finger must neither move nor release the aim.
+    autoplay::Settled puttWithASecondFinger(autoplay::ShotDriver& driver, const autoplay::Shot& shot, std::string* error) {
+        auto drag = app::puttDrag(game_->world(), shot.angleDegrees, shot.power, error);
+        if (!drag) return driver.status();
+        auto point = [](glm::vec2 p) {
+            std::ostringstream at;
+            at << p.x << " " << p.y;
+            return at.str();
+        };
+        glm::vec2 screen = game_->world().screenSize();
+        glm::vec2 other{screen.x * 0.3f, screen.y * 0.35f};
+        run("pointer down " + point(drag->press));
+        run("frames 1");
+        run("pointer move " + point(drag->pull));
+        run("frames 1");
+        bool fingers = run("pointer down " + point(other) + " 1").value("ok", false);
+        run("frames 1");
+        run("pointer move " + point(other + glm::vec2(60.0f, 90.0f)) + " 1");
+        run("frames 1");
+        run("pointer up 1");
+        run("frames 2");
+        run("pointer up");
+        if (fingers) ++figures_.secondFingers;
+        return driver.settle();
+    }
     void answerInterruptions(const json& now) {
+        if (now["menu"]["screen"] == "QUIT") tap("QUIT/Box/No");  // a back key at a random moment
         for (const auto& overlay : now["menu"]["overlays"]) {
             if (overlay == "RATEUS") tap("RATEUS/Box/Later");
             if (overlay == "ALERT") tap("ALERT/Box/OK");
@@ -207,9 +288,10 @@ private:
             if (settled.outcome != autoplay::Outcome::Ready) break;
             waitFor("the ad over the level to close", [](const json&) { return true; });
             std::string error;
-            settled = driver.playAndSettle(shot, &error);
+            settled = chance(0.25) ? puttWithASecondFinger(driver, shot, &error) : driver.playAndSettle(shot, &error);
             EXPECT_TRUE(error.empty()) << "level " << slot + 1 << ": " << error;
         }
+        if (settled.outcome == autoplay::Outcome::Won && chance(0.5)) tapThroughTheWinDelay();
         return settled.outcome;
     }
 
@@ -334,7 +416,10 @@ TEST(Soak, LevelsThroughTheMenusWithAnUnreliableAdNetwork) {
     std::cout << "soak: " << figures.levelsPlayed << " levels played in " << soak::passes() << " pass(es), "
               << figures.rewardedRequests << " rewarded requests (" << figures.rewardsPaid << " paid), "
               << figures.adsShown << " full-screen ads shown, " << figures.giftsClaimed << " gift balls claimed; " << figures.levelsSkipped
-              << " levels skipped for an ad after the recorded shots missed\n";
+              << " levels skipped for an ad after the recorded shots missed; " << figures.winDelayTaps
+              << " HUD taps in win delays, " << figures.pressesUnderAds << " presses under ad cards, "
+              << figures.backKeys << " back keys at random moments, " << figures.secondFingers
+              << " second fingers during aims\n";
     EXPECT_EQ(figures.levelsPlayed, soak::passes() * soak::levelsPerPass());
     EXPECT_GT(figures.rewardedRequests, 0);
 }

@@ -240,6 +240,28 @@ async function main() {
       .catch(() => null);
     check(back !== null, `the browser's back gesture works as the back key (${back && back.menu.currentState})`);
 
+    // The quit dialog's yes leaves the game's page: back in the history, here to the blank
+    // page the tab was opened on.
+    const leaving = await browser.newPage();
+    await leaving.setViewport(VIEWPORT);
+    await openPage(leaving);
+    await waitFor(leaving, 'the main menu to quit from', (s) => s.menu && s.menu.currentState === 'MAINMENU' && s.menu.screen === 'MAINMENU', 20000);
+    await new Promise((r) => setTimeout(r, 700));
+    await leaving.evaluate(() => history.back());
+    await waitFor(leaving, 'the quit dialog', (s) => s.menu && s.menu.currentState === 'QUIT', 10000);
+    await new Promise((r) => setTimeout(r, 500));  // the dialog's entrance
+    await tapButton(leaving, 'Yes');
+    const left = await new Promise((resolve) => {
+      const until = Date.now() + 10000;
+      (function poll() {
+        if (leaving.url() === 'about:blank') resolve(true);
+        else if (Date.now() > until) resolve(false);
+        else setTimeout(poll, 100);
+      })();
+    });
+    check(left, `the quit dialog's yes leaves the game's page (at ${leaving.url()})`);
+    await leaving.close();
+
     // A browser that refuses storage (IndexedDB throws, as some private modes do): the notice
     // shows and the game plays on without a save.
     const refusing = await browser.createBrowserContext();

@@ -183,6 +183,45 @@ TEST(AdRewardContract, ASecondRewardedAdWithinThirtySecondsFallsBackToTheRewarde
     EXPECT_EQ(w.logged("------ WATCHED REWARDED INTERSTITIAL AD ------"), 1);
 }
 
+// The game is held from the show to the told outcome, and the outcome reaches who waited on
+// that ad: a request made by a screen that subscribed while it closed is served on its own.
+TEST(AdRewardContract, AnAdsRewardPaysWhoWaitedOnItAndARequestMadeAsItClosesIsItsOwn) {
+    AdWorld w;
+    ShowLog shows;
+    w.startAds();
+    int first = 0, second = 0;
+    // As the screens do: a handler leaves once its reward has come.
+    AdController::gaveRewardMethod.add(&first, [&first] {
+        ++first;
+        AdController::gaveRewardMethod.remove(&first);
+    });
+    w.ads->ShowAd(AdType::REWARDED);
+    engine::Time& time = w.t.world.time();
+    EXPECT_TRUE(time.held());
+    double gameTime = time.time();
+    w.t.seconds(2.0);
+    EXPECT_DOUBLE_EQ(time.time(), gameTime) << "the game's time stands still under the ad";
+    for (int frame = 0; frame < 600 && (w.network.showing() || !w.ads->RewardedRequestPending()); ++frame) w.t.frames(1);
+    ASSERT_FALSE(w.network.showing());
+    ASSERT_TRUE(w.ads->RewardedRequestPending()) << "closed, the reward not decided yet";
+    EXPECT_TRUE(time.held()) << "held until the outcome is told";
+    AdController::gaveRewardMethod.add(&second, [&second] {  // a gift claimed now
+        ++second;
+        AdController::gaveRewardMethod.remove(&second);
+    });
+    w.ads->ShowAd(AdType::REWARDED);
+    w.t.seconds(0.3);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0) << "the first ad does not pay the later request";
+    w.t.seconds(8.0);
+    EXPECT_EQ(second, 1) << "the later request had an ad of its own";
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(shows.order, "Rr");
+    EXPECT_FALSE(time.held());
+    AdController::gaveRewardMethod.remove(&first);
+    AdController::gaveRewardMethod.remove(&second);
+}
+
 TEST(AdLoadSchedule, ALowEndDeviceSpacesItsRequestsAndSkipsTheStaticAd) {
     struct Step {
         double at;  // s after the schedule starts

@@ -78,6 +78,7 @@ TEST(StateMachineRoads, BackStepsFollowThePreviousStateAndTheVisitedCount) {
         std::vector<std::pair<Step, S>> steps;
         S current;
         std::vector<S> visited;
+        bool afterALevel = false;  // a level played first: the history holds its screens too
     };
     const std::vector<Case> cases = {
         {"main menu, shop, back", {{Step::Open, S::SHOP}, {Step::Back, S::MAINMENU}}, S::MAINMENU, {S::MAINMENU}},
@@ -94,11 +95,51 @@ TEST(StateMachineRoads, BackStepsFollowThePreviousStateAndTheVisitedCount) {
          {{Step::Open, S::SETTINGS}, {Step::Open, S::LEVELS}, {Step::Back, S::MAINMENU}},
          S::SETTINGS,
          {S::MAINMENU, S::SETTINGS}},
+        {"settings, levels, back, back reaches the main menu",
+         {{Step::Open, S::SETTINGS}, {Step::Open, S::LEVELS}, {Step::Back, S::MAINMENU}, {Step::Back, S::MAINMENU}},
+         S::MAINMENU,
+         {S::MAINMENU}},
+        // Two screens that were each other's previous one used to swap for ever.
+        {"levels, shop, shop, back three times",
+         {{Step::Open, S::LEVELS}, {Step::Open, S::SHOP}, {Step::Open, S::SHOP}, {Step::Back, S::MAINMENU},
+          {Step::Back, S::MAINMENU}, {Step::Back, S::MAINMENU}},
+         S::MAINMENU,
+         {S::MAINMENU}},
+        {"after a level: settings, shop, back three times",
+         {{Step::Open, S::SETTINGS}, {Step::Open, S::SHOP}, {Step::Back, S::MAINMENU}, {Step::Back, S::MAINMENU},
+          {Step::Back, S::MAINMENU}},
+         S::MAINMENU,
+         {S::MAINMENU},
+         true},
+        {"after a level: shop, back",
+         {{Step::Open, S::SHOP}, {Step::Back, S::MAINMENU}},
+         S::MAINMENU,
+         {S::MAINMENU},
+         true},
+        // The dialog's no used to make the dialog the previous screen: back opened it again.
+        {"after a level: shop, back key, no, back",
+         {{Step::Open, S::SHOP}, {Step::BackKey, S::QUIT}, {Step::Back, S::MAINMENU}, {Step::Back, S::MAINMENU}},
+         S::MAINMENU,
+         {S::MAINMENU},
+         true},
+        {"after a level: levels, settings, back key, back key, back, back",
+         {{Step::Open, S::LEVELS}, {Step::Open, S::SETTINGS}, {Step::BackKey, S::QUIT}, {Step::BackKey, S::QUIT},
+          {Step::Back, S::MAINMENU}, {Step::Back, S::MAINMENU}},
+         S::MAINMENU,
+         {S::MAINMENU},
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.road);
         testing_support::MenuWorld fresh{MINIGOLF_FIXTURE_DIR "/menus"};
         ASSERT_TRUE(fresh.enter("MenuScene"));
+        if (c.afterALevel) {
+            fresh.menus().LoadNextMenu(S::LOADING);
+            ASSERT_TRUE(fresh.enter("Gameplay"));
+            for (S screen : {S::PAUSED, S::GAMEEND, S::LOADING}) fresh.menus().LoadNextMenu(screen);
+            fresh.menus().currentState = S::MAINMENU;  // home
+            ASSERT_TRUE(fresh.enter("MenuScene"));
+        }
         for (auto [step, state] : c.steps) {
             if (step == Step::Open) fresh.menus().LoadNextMenu(state);
             if (step == Step::Back) fresh.menus().LoadPreviousMenu();
@@ -111,13 +152,13 @@ TEST(StateMachineRoads, BackStepsFollowThePreviousStateAndTheVisitedCount) {
     }
 }
 
-TEST_F(StateMachine, BackWithNoScreenShowingOpensTheMainMenuAndKeepsTheVisits) {
+TEST_F(StateMachine, BackWithNoScreenShowingOpensTheMainMenuWhereTheVisitsStartAgain) {
     open(S::SETTINGS);
     game.world().destroy(*menus().currentSpawnedMenu);
     game.t.frames(1);
     menus().LoadPreviousMenu();
     EXPECT_EQ(menus().currentState, S::MAINMENU);
-    EXPECT_EQ(menus().flowState, flow({S::MAINMENU, S::SETTINGS}));
+    EXPECT_EQ(menus().flowState, flow({S::MAINMENU}));
 }
 
 TEST_F(StateMachine, TheBackKeyOpensTheQuitDialogInTheMenuSceneOnly) {
