@@ -42,7 +42,6 @@ VoiceId Mixer::play(ClipPtr clip, float gain, bool loop) {
     voice.clip = std::move(clip);
     std::lock_guard lock(mutex_);
     voice.id = nextId_++;
-    // Ids rise along the list, so a voice is found by its id alone.
     MINIGOLF_CHECK(voices_.empty() || voices_.back().id < voice.id, "voice ids rise along the voice list");
     voice.current = (softStart || allPaused_) ? 0.0f : voice.gain;
     voices_.push_back(std::move(voice));
