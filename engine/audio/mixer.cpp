@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/check.h"
+
 namespace engine::audio {
 
 namespace {
@@ -40,6 +42,7 @@ VoiceId Mixer::play(ClipPtr clip, float gain, bool loop) {
     voice.clip = std::move(clip);
     std::lock_guard lock(mutex_);
     voice.id = nextId_++;
+    MINIGOLF_CHECK(voices_.empty() || voices_.back().id < voice.id, "voice ids rise along the voice list");
     voice.current = (softStart || allPaused_) ? 0.0f : voice.gain;
     voices_.push_back(std::move(voice));
     return voices_.back().id;
@@ -135,7 +138,9 @@ void Mixer::renderVoice(Voice& voice, float* stereoOut, int frames) const {
                 if (voice.stopping) voice.finished = true;
                 return;
             }
-            done += renderSpan(voice, out, frames - done, voice.current, 0.0f);
+            const int used = renderSpan(voice, out, frames - done, voice.current, 0.0f);
+            MINIGOLF_CHECK(used > 0 && used <= frames - done, "a span plays at least one of its frames");
+            done += used;
             continue;
         }
         const float difference = target - voice.current;
@@ -143,7 +148,10 @@ void Mixer::renderVoice(Voice& voice, float* stereoOut, int frames) const {
         const int span = std::min(rampFrames, frames - done);
         const float step = difference / static_cast<float>(rampFrames);
         const int used = renderSpan(voice, out, span, voice.current, step);
+        MINIGOLF_CHECK(used > 0 && used <= span, "a ramp's span plays at least one of its frames");
         voice.current = used == rampFrames ? target : voice.current + step * static_cast<float>(used);
+        MINIGOLF_CHECK(std::isfinite(voice.current) && voice.current >= -rampStep_,
+                       "a voice's gain ramps between silence and its target");
         done += used;
     }
 }
@@ -153,6 +161,7 @@ int Mixer::renderSpan(Voice& voice, float* stereoOut, int frames, float gainStar
     const auto length = static_cast<double>(clip.frameCount());
     const double step = static_cast<double>(clip.sampleRate) / outputRate_;
     double position = voice.position;
+    MINIGOLF_CHECK(step > 0.0 && position >= 0.0 && position < length, "a playing voice is inside its clip");
 
     if (!stereoOut || !clip.audible()) {  // a silent clip only moves time on
         const double end = position + step * frames;
@@ -171,6 +180,7 @@ int Mixer::renderSpan(Voice& voice, float* stereoOut, int frames, float gainStar
     const std::size_t last = clip.samples.size() - 1;
     for (int i = 0; i < frames; ++i) {
         const auto index = static_cast<std::size_t>(position);
+        MINIGOLF_CHECK(index <= last, "a voice reads inside its clip");
         const auto fraction = static_cast<float>(position - static_cast<double>(index));
         const float a = clip.sample(index);
         // Interpolating across the loop seam reads the clip's start, so the seam stays smooth.

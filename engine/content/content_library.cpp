@@ -6,6 +6,7 @@
 
 #include "engine/content/prototype.h"
 #include "engine/content/template_compiler.h"
+#include "engine/core/check.h"
 #include "engine/core/world.h"
 
 namespace engine::content {
@@ -19,6 +20,8 @@ public:
     Applier(const ComponentRegistry& registry, std::vector<GameObject*>& made) : registry_(registry), made_(made) {}
     GameObject* node(int id) override {
         const long long at = static_cast<long long>(base_) + id;
+        MINIGOLF_CHECK(at >= 0 && at < static_cast<long long>(made_.size()),
+                       "a checked reference stays inside its instance");
         return at >= 0 && at < static_cast<long long>(made_.size()) ? made_[static_cast<std::size_t>(at)] : nullptr;
     }
     void setBase(int base) { base_ = base; }
@@ -287,6 +290,8 @@ GameObject* ContentLibrary::build(World& world, const Prototype& proto, GameObje
     std::vector<Frame> frames;
     auto create = [&](const ProtoNode& node, int base, GameObject* under) {
         const auto number = static_cast<std::size_t>(base + node.object);
+        MINIGOLF_CHECK(number < made.size() && order.size() == number,
+                       "objects are made in the order they are numbered");
         GameObject* object = nullptr;
         if (!(sceneRoots && number == 0)) {  // a scene's root only groups its objects
             object = &world.createObject(node.name, under);
@@ -315,8 +320,13 @@ GameObject* ContentLibrary::build(World& world, const Prototype& proto, GameObje
         const Prototype& from = *top.proto;
         const ProtoNode& node = from.nodes[top.next++];
         const int base = top.base;
-        create(node, base, made[static_cast<std::size_t>(base + from.nodes[static_cast<std::size_t>(node.parent)].object)]);
+        MINIGOLF_CHECK(node.parent >= 0, "only a template's root has no parent");
+        const ProtoNode& parentNode = from.nodes[static_cast<std::size_t>(node.parent)];
+        const auto parentNumber = static_cast<std::size_t>(base + parentNode.object);
+        MINIGOLF_CHECK(parentNumber < order.size(), "a parent is made before its children");
+        create(node, base, made[parentNumber]);
     }
+    MINIGOLF_CHECK(order.size() == proto.objectCount, "an instance makes every object of its template");
     for (const Made& m : order) {
         if (!m.object) continue;
         for (auto& pc : m.node->components) {
@@ -329,6 +339,8 @@ GameObject* ContentLibrary::build(World& world, const Prototype& proto, GameObje
     for (const Made& m : order) {
         if (!m.object) continue;
         const auto& components = m.object->components();
+        MINIGOLF_CHECK(components.size() == m.node->components.size(),
+                       "an object holds the components its template gives");
         for (std::size_t c = 0; c < m.node->components.size(); ++c) {
             const ProtoComponent& pc = m.node->components[c];
             applier.setBase(m.base + pc.nodeBase);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "engine/core/check.h"
 #include "engine/core/transform.h"
 
 namespace engine::content {
@@ -137,6 +138,8 @@ public:
                 for (std::size_t c = 0; c < components.size(); ++c) {
                     push(std::to_string(c));
                     ProtoNode& node = out_.nodes[own.node];
+                    MINIGOLF_CHECK(pass == 0 || own.first + c < node.components.size(),
+                                   "the fields pass finds every component the types pass declared");
                     ok = (pass == 0 ? declareComponent(components[c], node)
                                     : compileFields(components[c], node.components[own.first + c])) &&
                          ok;
@@ -225,6 +228,7 @@ private:
         int base = 0;  // object number of the prototype's root
     };
     Located locate(int object) const {
+        MINIGOLF_CHECK(object >= 0 && object < nextObject_, "an object number names an object made so far");
         Located at{&out_, 0, 0};
         for (;;) {
             const auto& nodes = at.proto->nodes;
@@ -232,8 +236,10 @@ private:
             auto after = std::upper_bound(nodes.begin(), nodes.end(), wanted,
                                           [](int number, const ProtoNode& n) { return number < n.object; });
             at.index = static_cast<int>(after - nodes.begin()) - 1;
+            MINIGOLF_CHECK(at.index >= 0, "object numbers start at the prototype's root");
             const ProtoNode& node = nodes[static_cast<std::size_t>(at.index)];
             if (node.object == wanted) return at;
+            MINIGOLF_CHECK(node.nested != nullptr, "a number between two nodes is inside the template the first nests");
             at.base += node.object;  // inside the template this node nests
             at.proto = node.nested;
         }
@@ -401,6 +407,31 @@ private:
     std::string errors_;
 };
 
+// What instantiation relies on, for a template that compiled: the nodes in pre-order (each
+// parent before its children), numbered in the pre-order of the expanded tree, a nested
+// template taking as many numbers as it makes objects.
+void checkCompiled(const Prototype& proto) {
+    if constexpr (kChecks) {
+        MINIGOLF_CHECK(!proto.nodes.empty() && proto.nodes.front().parent < 0 && proto.nodes.front().object == 0,
+                       "a compiled template starts at its root, object 0");
+        std::size_t next = 0;
+        for (std::size_t i = 0; i < proto.nodes.size(); ++i) {
+            const ProtoNode& node = proto.nodes[i];
+            MINIGOLF_CHECK(i == 0 || (node.parent >= 0 && static_cast<std::size_t>(node.parent) < i),
+                           "a node's parent comes before it");
+            MINIGOLF_CHECK(static_cast<std::size_t>(node.object) == next, "objects are numbered in pre-order");
+            for (int child : node.children)
+                MINIGOLF_CHECK(child > static_cast<int>(i) && static_cast<std::size_t>(child) < proto.nodes.size() &&
+                                   proto.nodes[static_cast<std::size_t>(child)].parent == static_cast<int>(i),
+                               "a node's children name it as their parent");
+            for (const ProtoComponent& component : node.components)
+                MINIGOLF_CHECK(component.type != nullptr, "every component of a compiled template has a type");
+            next += node.nested ? node.nested->objectCount : 1;
+        }
+        MINIGOLF_CHECK(next == proto.objectCount, "a template makes as many objects as it numbers");
+    }
+}
+
 }  // namespace
 
 bool TemplateCompiler::compile(const std::string& file, json source, Prototype& out, std::string* error) {
@@ -408,6 +439,7 @@ bool TemplateCompiler::compile(const std::string& file, json source, Prototype& 
     bool ok = compilation.buildNodes(source);
     ok = ok && compilation.compileComponents();
     out.objectCount = compilation.objectCount();
+    if (ok) checkCompiled(out);
     if (!ok && error) {
         *error = compilation.errors();
         while (!error->empty() && error->back() == '\n') error->pop_back();

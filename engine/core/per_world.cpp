@@ -1,5 +1,7 @@
 #include "engine/core/per_world.h"
 
+#include "engine/core/check.h"
+
 namespace engine {
 
 namespace detail {
@@ -26,14 +28,18 @@ void PerWorldStore::clear() {
     while (!creationOrder_.empty()) {
         std::size_t slot = creationOrder_.back();
         creationOrder_.pop_back();
+        MINIGOLF_CHECK(slot < slots_.size() && slots_[slot].value, "the creation order names only values held");
         Slot taken = slots_[slot];
         slots_[slot] = {};
         taken.destroy(taken.value);
     }
+    if constexpr (kChecks)
+        for (const Slot& slot : slots_) MINIGOLF_CHECK(!slot.value, "a cleared store holds no value");
 }
 
 void PerWorldStore::adopt(std::size_t slot, void* value, void (*destroy)(void*)) {
     if (slots_.size() <= slot) slots_.resize(slot + 1);
+    MINIGOLF_CHECK(!slots_[slot].value, "a world creates each PerWorld value once (the old one would leak)");
     slots_[slot] = {value, destroy};
     creationOrder_.push_back(slot);
 }

@@ -5,6 +5,7 @@
 #include <functional>
 #include <unordered_set>
 
+#include "engine/core/check.h"
 #include "engine/core/log.h"
 #include "engine/core/template_provider.h"
 
@@ -41,6 +42,7 @@ World::Scope::Scope(World& world) : previous_(current_), outer_(innermostScope_)
 }
 
 World::Scope::~Scope() {
+    MINIGOLF_CHECK(innermostScope_ == this, "world scopes end in the reverse order they began");
     innermostScope_ = outer_;
     current_ = previous_;
     detail::currentStore = previous_ ? &previous_->perWorld_ : nullptr;
@@ -74,6 +76,7 @@ World::~World() {
     // Destroy every object with its OnDisable / OnDestroy, roots first in creation order.
     auto roots = roots_;
     for (auto* root : roots) destroyNow(*root);
+    MINIGOLF_CHECK(objectCount_ == owned_.size(), "the world counts every object it owns");
     owned_.clear();
     systems_.clear();
     perWorld_.clear();
@@ -125,6 +128,7 @@ void World::tick() {
     flushDestroyed();
     applySceneLoad();
     compactComponents();
+    checkFrameEnd();
     input_.endFrame();
     if (frameTimer_) {
         using Seconds = std::chrono::duration<double>;
@@ -264,6 +268,7 @@ void World::deleteTree(GameObject& object) {
     for (auto* o : subtree)
         for (auto& c : o->components_) c->owner_ = nullptr;
     std::erase_if(components_, [](Component* c) { return c && !c->owner_; });
+    MINIGOLF_CHECK(objectCount_ >= subtree.size(), "a deleted tree holds only objects the world counts");
     objectCount_ -= subtree.size();
     std::unordered_set<GameObject*> doomed(subtree.begin(), subtree.end());
     std::erase_if(owned_, [&](const std::unique_ptr<GameObject>& owned) { return doomed.count(owned.get()) > 0; });
@@ -273,6 +278,21 @@ void World::compactComponents() {
     if (!componentsDirty_) return;
     std::erase(components_, nullptr);
     componentsDirty_ = false;
+}
+
+// What every frame leaves behind: the frame loop and the lookups walk these lists unchecked.
+void World::checkFrameEnd() const {
+    if constexpr (kChecks) {
+        MINIGOLF_CHECK(objectCount_ == owned_.size(), "the world counts every object it owns");
+        MINIGOLF_CHECK(roots_.size() <= owned_.size(), "every root is an object the world owns");
+        for (const GameObject* root : roots_)
+            MINIGOLF_CHECK(&root->world() == this && !root->transform().parent(), "a root has no parent");
+        for (const Component* c : components_) {
+            MINIGOLF_CHECK(c != nullptr, "compaction leaves no gap in the component list");
+            MINIGOLF_CHECK(c->owner_ && &c->owner_->world() == this,
+                           "every listed component sits on a live object of this world");
+        }
+    }
 }
 
 bool World::usable(const Component& c, bool includeInactive) {

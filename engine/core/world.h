@@ -209,6 +209,7 @@ private:
     void deleteTree(GameObject& object);
     void applySceneLoad();
     void compactComponents();
+    void checkFrameEnd() const;
 
     static constinit thread_local World* current_;
     static constinit thread_local Scope* innermostScope_;

@@ -1,20 +1,23 @@
-# Shared by scripts/play and scripts/test: install what is missing, then build.
+# Shared by scripts/play, scripts/test and scripts/fuzz: install what is missing, then build.
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
 BUILD_DIR="${BUILD_DIR:-$ROOT/build}"
 
-# Debian packages the game needs to build, run and test (ClickHouse: the analytics store the
-# upload tests start, as scripts/analytics-server does).
+# Debian packages the game needs to build and run (what scripts/play installs).
 PACKAGES=(
   g++ cmake ninja-build pkg-config python3
   libsdl2-dev libgles-dev libegl-dev libgl1-mesa-dri
   libbullet-dev libglm-dev nlohmann-json3-dev libsqlite3-dev sqlite3 libcurl4-openssl-dev
   libstb-dev fonts-dejavu-core fonts-symbola
-  libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
-  clickhouse-server clickhouse-client curl
 )
+# What the tests (-DMINIGOLF_TESTS=ON) and the benchmarks (-DMINIGOLF_BENCH=ON) add.
+# ClickHouse and curl: the analytics store the upload tests start, as scripts/analytics-server does.
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev clickhouse-server clickhouse-client curl)
+# What the checked build (configure_checked_build) adds to those.
+CHECKED_PACKAGES=(clang libclang-rt-14-dev)
+# The targets build_game builds; empty is every target.
+BUILD_TARGETS=()
 
 install_missing_packages() {
   local missing=()
@@ -42,16 +45,19 @@ build_game() {
   [ "${MINIGOLF_NO_DEBUG_INFO:-0}" = 1 ] &&
     flags=(-DCMAKE_C_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -DNDEBUG")
   cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE="${BUILD_TYPE:-RelWithDebInfo}" "${flags[@]}" "$@" >/dev/null
-  cmake --build "$BUILD_DIR" -j "$jobs"
+  local targets=()
+  [ ${#BUILD_TARGETS[@]} -eq 0 ] || targets=(--target "${BUILD_TARGETS[@]}")
+  cmake --build "$BUILD_DIR" -j "$jobs" "${targets[@]}"
 }
 
 # The checked build, shared by scripts/test --sanitize and scripts/fuzz: clang with
 # AddressSanitizer and UndefinedBehaviorSanitizer in every library and test, the libFuzzer
 # coverage hooks too, so one build serves the sanitized tests and the fuzz targets. -O1 with
-# line tables only keeps its build cost down.
+# line tables only keeps its build cost down. The tests are part of it, so it needs
+# TEST_PACKAGES and CHECKED_PACKAGES.
 configure_checked_build() {
   local dir="$1"
-  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  cmake -S "$ROOT" -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMINIGOLF_TESTS=ON \
     -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
     -DCMAKE_C_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" \
     -DMINIGOLF_SANITIZE=ON -DMINIGOLF_FUZZ=ON -DMINIGOLF_UNITY=ON -DMINIGOLF_TEST_PCH=ON >/dev/null
