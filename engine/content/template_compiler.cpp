@@ -304,7 +304,10 @@ private:
         glm::vec3 euler{0.0f};
         ok = readVec(node, "rotation", 3, &euler[0]) && ok;
         proto.rotation = Transform::fromEuler(euler);
-        if (node.contains("scale") && node["scale"].is_number()) proto.scale = glm::vec3(node["scale"].get<float>());
+        if (node.contains("scale") && node["scale"].is_number()) {
+            if (finiteNumber(node["scale"], true)) proto.scale = glm::vec3(node["scale"].get<float>());
+            else ok = fail("scale: number " + node["scale"].dump() + " is not finite in range");
+        }
         else ok = readVec(node, "scale", 3, &proto.scale[0]) && ok;
         if (node.contains("rect")) {
             push("rect");

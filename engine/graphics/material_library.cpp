@@ -143,12 +143,13 @@ int MaterialLibrary::loadFile(const std::filesystem::path& file) {
     }
     std::stringstream text;
     text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false, true);
-    if (doc.is_discarded()) {
-        log::error("materials not loaded, " + file.string() + " is not valid JSON");
+    std::string error;
+    std::optional<json> doc = content::parseDocument(file.string(), text.str(), &error);
+    if (!doc) {
+        log::error("materials not loaded, " + error);
         return 0;
     }
-    return load(doc, file.string());
+    return load(*doc, file.string());
 }
 
 int MaterialLibrary::loadFromContent(const content::ContentLibrary& content, std::string_view path) {

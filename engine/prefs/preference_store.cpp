@@ -165,7 +165,8 @@ bool PreferenceStore::writeChanges() {
         return true;
     }
     if (!save_) {
-        log::error("Preferences: cannot flush to " + file_.string() + ": the save could not be opened for writing; " +
+        lastFlushError_ = "the save could not be opened for writing";
+        log::error("Preferences: cannot flush to " + file_.string() + ": " + lastFlushError_ + "; " +
                    countOfChanges(dirty_.size()) + " kept in memory");
         return false;
     }
@@ -177,11 +178,13 @@ bool PreferenceStore::writeChanges() {
     }
     std::string error;
     if (!save_->write(changes, error)) {
+        lastFlushError_ = error;
         log::error("Preferences: flush to " + file_.string() + " failed (" + error + "); " +
                    countOfChanges(dirty_.size()) + " kept for the next flush");
         return false;
     }
     dirty_.clear();
+    lastFlushError_.clear();
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
     // error is logged, the file keeps its last flushed state and the changes stay pending.
     bool flush();
     bool hasPendingChanges() const { return !dirty_.empty(); }
+    // Why the last flush failed; empty once a flush succeeds.
+    const std::string& lastFlushError() const { return lastFlushError_; }
     // Told after each flush of a save file that had changes to write, with whether they were
     // written: where the file itself is not yet durable (a browser's file system) the platform
     // layer persists it from here.
@@ -85,6 +87,7 @@ private:
     std::map<std::string, Value, std::less<>> table_;
     std::set<std::string, std::less<>> dirty_;  // keys to write, or to delete when not in table_
     mutable std::set<std::string, std::less<>> warned_;  // keys already logged as unreadable
+    std::string lastFlushError_;
 };
 
 }  // namespace engine::prefs
