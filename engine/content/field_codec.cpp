@@ -75,7 +75,7 @@ bool compileVector(json& v, CompileContext& ctx, int size, bool allowColorText) 
         return ctx.fail("expected " + std::to_string(size) + " numbers, got " + std::to_string(v.size()));
     for (auto& item : v) {
         if (!item.is_number()) return ctx.fail("expected numbers, got " + jsonKind(item));
-        if (!finiteNumber(item, true)) return ctx.fail("number " + item.dump() + " is not finite in range");
+        if (!finiteNumber(item, true)) return ctx.fail("a number that is not finite or does not fit a float");
     }
     return true;
 }

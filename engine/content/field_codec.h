@@ -89,7 +89,7 @@ template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static bool compile(nlohmann::json& v, CompileContext& ctx) {
         if (!v.is_number()) return ctx.fail("expected a number, got " + jsonKind(v));
-        return finiteIn<F>(v) || ctx.fail("number " + v.dump() + " is not finite in range");
+        return finiteIn<F>(v) || ctx.fail("a number that is not finite or out of range");
     }
     static void apply(F& out, const nlohmann::json& v, ApplyContext&) { out = v.get<F>(); }
 };

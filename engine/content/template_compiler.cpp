@@ -305,10 +305,13 @@ private:
         ok = readVec(node, "rotation", 3, &euler[0]) && ok;
         proto.rotation = Transform::fromEuler(euler);
         if (node.contains("scale") && node["scale"].is_number()) {
+            push("scale");
             if (finiteNumber(node["scale"], true)) proto.scale = glm::vec3(node["scale"].get<float>());
-            else ok = fail("scale: number " + node["scale"].dump() + " is not finite in range");
+            else ok = fail("a number that is not finite or does not fit a float");
+            pop();
+        } else {
+            ok = readVec(node, "scale", 3, &proto.scale[0]) && ok;
         }
-        else ok = readVec(node, "scale", 3, &proto.scale[0]) && ok;
         if (node.contains("rect")) {
             push("rect");
             const json& rect = node["rect"];
