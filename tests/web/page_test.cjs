@@ -1,6 +1,7 @@
 // The web build in headless Chromium at a phone's size with touch: the page loads without
 // console errors and draws, level 1 is won by a touch drag on the ball (the bot's recorded
-// winning shot), and after a reload the level it unlocked is still unlocked.
+// winning shot), after a reload the level it unlocked is still unlocked, and a second tab
+// waits for the first to close.
 //   node page_test.cjs URL SOLUTION_FILE [SHOTS_DIR]
 // With SHOTS_DIR it also writes main-menu.png and level1-drag.png there.
 const fs = require('fs');
@@ -136,6 +137,21 @@ async function main() {
     const back = await waitFor(page, 'the back key', (s) => s.menu && s.menu.currentState !== 'LEVELS', 10000)
       .catch(() => null);
     check(back !== null, `the browser's back gesture works as the back key (${back && back.menu.currentState})`);
+
+    // A second tab on the same save waits: it says the game is open elsewhere, does not
+    // start, and starts once the first tab is closed.
+    const second = await browser.newPage();
+    await second.setViewport(VIEWPORT);
+    await second.goto(url, { waitUntil: 'load' });
+    const waited = await second.waitForFunction(() => window.Module && Module.waitingForOtherTab === true, { timeout: 15000 })
+      .then(() => true, () => false);
+    check(waited && await second.evaluate(() => document.getElementById('status').textContent.includes('open in another tab')),
+          'a second tab says the game is open in another tab');
+    check(await second.evaluate(() => !Module.calledRun), 'and does not start while the first is open');
+    await page.close();
+    const started = await second.waitForFunction(() => Module.firstFrameAt, { timeout: 30000 }).then(() => true, () => false);
+    check(started, 'it starts once the first tab is closed');
+    await second.close();
 
     // A browser that refuses storage (IndexedDB throws, as some private modes do): the notice
     // shows and the game plays on without a save.
