@@ -64,7 +64,7 @@ private:
     Options options_;
     std::string startError_;
     std::shared_ptr<GameContent> content_;
-    std::unique_ptr<engine::files::FolderLock> saveLock_;  // declared first: released last
+    std::unique_ptr<engine::files::FolderLock> saveLock_;  // before the save: released after it
     std::unique_ptr<engine::prefs::PreferenceStore> prefs_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<sdk::cloud::AnalyticsSink> analytics_;

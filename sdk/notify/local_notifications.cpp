@@ -30,7 +30,8 @@ T wholeNumber(const nlohmann::json& v, T lo = std::numeric_limits<T>::min(), T h
         if (i >= lo && i <= hi) return static_cast<T>(i);
     }
     // Only a scalar is printed: the document's nesting is limited, but not the cost of printing it.
-    throw BadNumber((v.is_primitive() ? v.dump() : std::string(v.type_name())) + " is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    throw BadNumber((v.is_primitive() ? v.dump() : std::string(v.type_name())) + " is not a whole number from " +
+                    std::to_string(lo) + " to " + std::to_string(hi));
 }
 
 // The first time after `now` that a notification first due at `fireTime` (<= now) repeats
