@@ -166,7 +166,8 @@ std::optional<Value> decodeValue(std::string_view kind, sqlite3_stmt* row, int c
 
 // A row this version cannot use (an unknown kind from a newer version, a value that does not
 // fit its kind) is logged and left in the file as it is; the other rows load.
-Attempt loadRows(sqlite3* db, const fs::path& file, Table& rows) {
+// Past kMaxLoadedRows the rest stay in the file and `partial` says so.
+Attempt loadRows(sqlite3* db, const fs::path& file, Table& rows, bool& partial) {
     if (sqlite3_table_column_metadata(db, nullptr, "prefs", "key", nullptr, nullptr, nullptr, nullptr,
                                       nullptr) != SQLITE_OK)
         return {};  // fresh save
@@ -181,7 +182,8 @@ Attempt loadRows(sqlite3* db, const fs::path& file, Table& rows) {
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         if (++read > kMaxLoadedRows) {
             log::warning("Preferences: " + file.string() + " holds more than " + std::to_string(kMaxLoadedRows) +
-                         " rows; the rest are left in the file and not loaded");
+                         " rows; the rest stay in the file and are read only when asked for");
+            partial = true;
             rc = SQLITE_DONE;
             break;
         }
@@ -238,7 +240,7 @@ std::string absolutePath(const fs::path& file) {
     return ec ? "./" + file.string() : path.string();
 }
 
-Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
+Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db, bool& partial) {
     const std::string path = absolutePath(file);
     const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "open");
@@ -249,7 +251,8 @@ Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
         if (attempt.outcome != Outcome::Ok) return attempt;
     }
     Table loadedRows;
-    Attempt loaded = loadRows(db, file, loadedRows);
+    partial = false;
+    Attempt loaded = loadRows(db, file, loadedRows, partial);
     if (loaded.outcome != Outcome::Ok) return loaded;
     rows = std::move(loadedRows);
     Attempt prepared = prepareForWriting(db);
@@ -277,11 +280,12 @@ std::string fileUri(const fs::path& file) {
 // so read the main file as it stands.
 bool loadReadOnly(const fs::path& file, Table& rows) {
     sqlite3* db = nullptr;
+    bool partial = false;  // a save that can only be read is never written: what was not loaded stays
     bool loaded = sqlite3_open_v2(fileUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
                   SQLITE_OK;
     Table loadedRows;
     if (loaded) loaded = checkIntegrity(db).outcome == Outcome::Ok && checkSchema(db).outcome == Outcome::Ok &&
-                         loadRows(db, file, loadedRows).outcome == Outcome::Ok;
+                         loadRows(db, file, loadedRows, partial).outcome == Outcome::Ok;
     sqlite3_close_v2(db);
     if (loaded) rows = std::move(loadedRows);
     return loaded;
@@ -370,7 +374,8 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
         return nullptr;
     }
     sqlite3* db = nullptr;
-    Attempt attempt = openAndLoad(file, rows, db);
+    bool partial = false;
+    Attempt attempt = openAndLoad(file, rows, db, partial);
     // Its values are read; set the file aside and carry them into a fresh save, or every later
     // flush would fail on a file nothing is wrong with but its header.
     Table carried;
@@ -391,7 +396,7 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
         }
         log::error("Preferences: the save " + file.string() + " cannot be read (" + attempt.reason +
                    "); it was moved to " + aside->string() + " and a fresh save was started");
-        attempt = openAndLoad(file, rows, db);
+        attempt = openAndLoad(file, rows, db, partial);
     }
     // A save that reads but cannot be written still shows this session the player's progress;
     // only the flushes fail.
@@ -421,6 +426,10 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
     }
     save->upsert_ = upsert.release();
     save->erase_ = erase.release();
+    if (partial) {
+        Statement select;
+        if (select.prepare(db, "SELECT kind, value FROM prefs WHERE key = ?1") == SQLITE_OK) save->select_ = select.release();
+    }
     if (!carried.empty()) {
         save->carry(carried, file);
         rows = std::move(carried);
@@ -439,7 +448,18 @@ void SaveFile::carry(const Table& rows, const fs::path& file) {
         log::error("Preferences: cannot carry the values into the fresh save " + file.string() + ": " + error);
 }
 
+std::optional<Value> SaveFile::read(std::string_view key) {
+    if (!select_) return std::nullopt;
+    bindText(select_, 1, key);
+    std::optional<Value> value;
+    if (sqlite3_step(select_) == SQLITE_ROW) value = decodeValue(columnText(select_, 0), select_, 1);
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return value;
+}
+
 SaveFile::~SaveFile() {
+    sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
     sqlite3_close_v2(db_);

@@ -426,7 +426,7 @@ TEST(SaveRecovery, ReadOnlySaveStillShowsProgressAndKeepsChangesPending) {
 }
 
 // A save grown by hand to far more rows than the game writes is not loaded whole: the rows
-// past the cap stay in the file, and the game's own (written first) load.
+// past the cap stay in the file, read one by one when the game asks for them.
 TEST(SaveRecovery, RowsPastTheCapAreLeftInTheFile) {
     TempDir dir;
     const auto file = dir / "prefs.db";
@@ -442,9 +442,24 @@ TEST(SaveRecovery, RowsPastTheCapAreLeftInTheFile) {
         store.setInt("PlayerCoins", 450);
         EXPECT_TRUE(store.flush());
     }
-    EXPECT_TRUE(log.contains("holds more than 10000 rows; the rest are left in the file and not loaded"));
+    EXPECT_TRUE(log.contains("holds more than 10000 rows; the rest stay in the file and are read only when asked for"));
     EXPECT_EQ(query(file, "SELECT count(*) FROM prefs"), (Rows{{"20001"}}));
-    EXPECT_EQ(PreferenceStore(file).getInt("PlayerCoins"), 450);
+    // What was not loaded is read when asked for, and a key written later (past the cap in
+    // the file's order) comes back at the next launch.
+    {
+        PreferenceStore store(file);
+        EXPECT_EQ(store.getInt("PlayerCoins"), 450);
+        EXPECT_EQ(store.getInt("junk20000"), 20000);
+        EXPECT_TRUE(store.hasKey("junk19999"));
+        EXPECT_FALSE(store.hasKey("never written"));
+        store.deleteKey("junk19998");
+        store.setInt("LevelUnlocked_7", 1);
+        EXPECT_TRUE(store.flush());
+    }
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.getInt("LevelUnlocked_7"), 1);
+    EXPECT_FALSE(reopened.hasKey("junk19998"));
+    EXPECT_EQ(reopened.entries().size(), 10000u + 1u) << "the loaded rows and the one read";
 }
 
 // A folder named like a URI ("file:saves") is a folder: the save is opened by its path.
