@@ -69,6 +69,16 @@ std::filesystem::path GameApp::dataDir() const {
 
 bool GameApp::start() {
     engine::World::Scope scope(*world_);  // the save belongs to this game's world
+    // A second game on the same save would overwrite what this one earns: it does not start.
+    if (!options_.ephemeralSave) {
+        std::string error;
+        saveLock_ = engine::files::FolderLock::acquire(dataDir(), error);
+        if (!saveLock_) {
+            startError_ = "The game cannot start: " + error;
+            engine::log::error(startError_);
+            return false;
+        }
+    }
     prefs_ = options_.ephemeralSave ? std::make_unique<engine::prefs::PreferenceStore>()
                                     : std::make_unique<engine::prefs::PreferenceStore>(dataDir() / "prefs.db");
     prefs_->flushed = saveFlushed;

@@ -10,6 +10,7 @@
 #include "engine/content/content_library.h"
 #include "engine/content/registry.h"
 #include "engine/core/world.h"
+#include "engine/files/folder_lock.h"
 #include "engine/prefs/preference_store.h"
 #include "sdk/cloud/analytics.h"
 #include "sdk/cloud/analytics_uploader.h"
@@ -36,8 +37,10 @@ public:
     GameApp(const GameApp&) = delete;
     GameApp& operator=(const GameApp&) = delete;
 
-    // Opens the save and loads the first scene; false with the reason logged.
+    // Opens the save and loads the first scene; false with the reason logged. A data folder
+    // another game is using is refused (startError() says so).
     bool start();
+    const std::string& startError() const { return startError_; }
     // One frame of the game.
     void frame() { world_->tick(); }
     // Flushes the save; also done by the destructor.
@@ -65,7 +68,9 @@ private:
     void startAnalyticsUpload();
 
     Options options_;
+    std::string startError_;
     std::shared_ptr<GameContent> content_;
+    std::unique_ptr<engine::files::FolderLock> saveLock_;  // before the save: released after it
     std::unique_ptr<engine::prefs::PreferenceStore> prefs_;
     std::unique_ptr<engine::World> world_;
     std::unique_ptr<sdk::cloud::AnalyticsSink> analytics_;

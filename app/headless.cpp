@@ -28,6 +28,13 @@ constexpr long long kMaxFramesPerCommand = 60LL * 60 * 60;
 // Frames the finger stays pulled back before a putt's release.
 constexpr long long kPuttHoldFrames = 4;
 
+// The UI's reason with the tapped path or label in it cut short like every echoed word.
+std::string withTargetCut(std::string why, const std::string& target) {
+    const std::string whole = "\"" + target + "\"";
+    if (auto at = why.find(whole); at != std::string::npos) why.replace(at, whole.size(), protocol::quoted(target));
+    return why;
+}
+
 }  // namespace
 
 void HeadlessSession::advanceFrames(long long frames) {
@@ -58,7 +65,7 @@ json HeadlessSession::tap(bool byPath, const std::string& target) {
     std::string why;
     auto point = byPath ? engine::ui::UiSystem::tapPointOfPath(world, target, &why)
                         : engine::ui::UiSystem::tapPointOfText(world, target, &why);
-    if (!point) return protocol::errorAnswer(why);
+    if (!point) return protocol::errorAnswer(withTargetCut(why, target));
     // A finger's tap: the press in one frame, the release in a later one.
     auto& ui = world.system<engine::ui::UiSystem>();
     long long clicksBefore = ui.clicks();
@@ -67,7 +74,7 @@ json HeadlessSession::tap(bool byPath, const std::string& target) {
     input.releasePointer();
     deliverPointer();
     if (ui.clicks() == clicksBefore && !world.quitRequested())
-        return protocol::errorAnswer("the tap on \"" + target + "\" clicked nothing");
+        return protocol::errorAnswer("the tap on " + protocol::quoted(target) + " clicked nothing");
     return noteQuit(json{{"ok", true}});
 }
 

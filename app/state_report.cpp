@@ -163,6 +163,10 @@ void describeMenu(engine::World& world, json& state) {
     state["menu"] = menu;
 }
 
+json flushError(const engine::prefs::PreferenceStore& prefs) {
+    return prefs.lastFlushError().empty() ? json(nullptr) : json(prefs.lastFlushError());
+}
+
 }  // namespace
 
 json describeState(GameApp& game) {
@@ -188,6 +192,7 @@ json describeState(GameApp& game) {
     describeGolf(world, state);
     describeMenu(world, state);
     state["ads"] = describeAds(world);
+    state["saveError"] = flushError(game.prefs());
     return state;
 }
 
@@ -198,7 +203,7 @@ json describePrefs(const engine::prefs::PreferenceStore& prefs) {
         std::visit([&](const auto& v) { item["value"] = v; }, entry.value);
         list.push_back(std::move(item));
     }
-    return json{{"prefs", list}, {"pending", prefs.pendingKeys()}};
+    return json{{"prefs", list}, {"pending", prefs.pendingKeys()}, {"flushError", flushError(prefs)}};
 }
 
 }  // namespace app

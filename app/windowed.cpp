@@ -49,7 +49,12 @@ int runWindowed(const Options& options) {
     if (!options.screenshot.empty()) return takeScreenshot(options);
     engine::RealClock clock;
     GameApp game(options, clock);
-    if (!game.start()) return 1;
+    if (!game.start()) {
+        // A player who opened the game twice sees why the second one did not come up.
+        if (!game.startError().empty())
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Minigolf", game.startError().c_str(), nullptr);
+        return 1;
+    }
     auto screen = GameScreen::open(game);
     if (!screen) return 1;
     game.world().system<engine::audio::AudioSystem>().openDevice();

@@ -3,28 +3,12 @@
 // that is a JSON object, and nothing crashes.
 #include <cstdint>
 #include <cstdlib>
-#include <sstream>
 #include <string>
 
 #include "app/game_app.h"
 #include "app/headless.h"
-#include "app/protocol_text.h"
 #include "fuzz/fuzz_support.h"
-
-namespace {
-
-// Long runs of frames find nothing short ones do not, and would slow the fuzzer to a crawl.
-constexpr long long kMaxFramesPerLine = 600;
-
-bool tooLong(const std::string& line) {
-    auto words = app::protocol::splitWords(line);
-    if (words.size() != 2 || (words[0] != "frames" && words[0] != "seconds")) return false;
-    auto count = app::protocol::parseFrameCount(words[0], words[1], words[0] == "seconds",
-                                                app::HeadlessSession::kFrameSeconds, 1LL << 40);
-    return count.error.empty() && count.frames > kMaxFramesPerLine;
-}
-
-}  // namespace
+#include "fuzz/protocol_lines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (fuzz_support::quietLog(), true);
@@ -38,12 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!game.start()) std::abort();
     app::HeadlessSession session(game, clock);
 
-    std::istringstream lines(std::string(reinterpret_cast<const char*>(data) + 1, size - 1));
-    for (std::string line; !session.finished() && std::getline(lines, line);) {
-        if (app::protocol::isBlank(line) || tooLong(line)) continue;
-        nlohmann::json answer = session.execute(line);
-        if (!answer.is_object() || answer.empty()) std::abort();
-        (void)app::protocol::jsonLine(answer);
-    }
+    fuzz_support::playLines(session, std::string_view(reinterpret_cast<const char*>(data) + 1, size - 1));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "engine/content/template_compiler.h"
 #include "engine/core/check.h"
 #include "engine/core/world.h"
+#include "engine/files/json_document.h"
 
 namespace engine::content {
 
@@ -118,31 +119,6 @@ std::optional<json> ContentLibrary::readDocument(std::string_view path, std::str
 
 namespace {
 
-// Whether brackets nest deeper than `limit`, outside strings and comments. A scan before
-// the parse, so that the parse itself never meets such a document.
-bool nestsDeeperThan(std::string_view text, int limit) {
-    int depth = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '"') {
-            for (++i; i < text.size() && text[i] != '"'; ++i)
-                if (text[i] == '\\') ++i;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '/') {
-            i = text.find('\n', i);
-            if (i == std::string_view::npos) break;
-        } else if (c == '/' && i + 1 < text.size() && text[i + 1] == '*') {
-            i = text.find("*/", i + 2);
-            if (i == std::string_view::npos) break;
-            ++i;
-        } else if (c == '[' || c == '{') {
-            if (++depth > limit) return true;
-        } else if (c == ']' || c == '}') {
-            --depth;
-        }
-    }
-    return false;
-}
-
 // The JSON of every object of a template's tree that names a nested template.
 std::vector<std::string> nestedTemplatesOf(const json& doc) {
     std::vector<std::string> found;
@@ -162,7 +138,7 @@ std::vector<std::string> nestedTemplatesOf(const json& doc) {
 
 std::optional<json> parseDocument(const std::string& file, const std::string& text, std::string* error) {
     // Deeper nesting than any content needs would cost stack or memory downstream.
-    if (nestsDeeperThan(text, kMaxNesting)) {
+    if (files::nestsDeeperThan(text, kMaxNesting, true)) {
         if (error) *error = file + ": nested more than " + std::to_string(kMaxNesting) + " levels deep";
         return std::nullopt;
     }

@@ -24,14 +24,14 @@
 #include <string>
 
 #include "engine/content/registry.h"
+#include "engine/files/json_document.h"
 #include "engine/core/template_provider.h"
 
 namespace engine::content {
 
 struct Prototype;
 
-// Deeper than any content needs: the courses nest about 14 levels.
-constexpr int kMaxNesting = 64;
+constexpr int kMaxNesting = files::kMaxJsonNesting;
 // Prefabs named by template fields are checked when the template naming them loads.
 constexpr int kMaxTemplateFieldDepth = 32;
 

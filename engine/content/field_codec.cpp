@@ -1,5 +1,7 @@
 #include "engine/content/field_codec.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdlib>
 
 #include "engine/content/registry.h"
@@ -36,6 +38,12 @@ std::optional<std::int32_t> int32Of(const json& value) {
     return std::nullopt;
 }
 
+bool finiteNumber(const json& value, bool asFloat) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    return std::isfinite(number) && (!asFloat || std::fabs(number) <= FLT_MAX);
+}
+
 namespace detail {
 
 namespace {
@@ -65,8 +73,10 @@ bool compileVector(json& v, CompileContext& ctx, int size, bool allowColorText) 
     if (allowColorText && v.size() == 3) v.push_back(1.0);
     if (static_cast<int>(v.size()) != size)
         return ctx.fail("expected " + std::to_string(size) + " numbers, got " + std::to_string(v.size()));
-    for (auto& item : v)
+    for (auto& item : v) {
         if (!item.is_number()) return ctx.fail("expected numbers, got " + jsonKind(item));
+        if (!finiteNumber(item, true)) return ctx.fail("a number that is not finite or does not fit a float");
+    }
     return true;
 }
 
@@ -152,7 +162,7 @@ bool FieldCodec<ContentEvent>::compile(json& v, CompileContext& ctx) {
                         else if (!int32Of(arg)) failHere(method->name + " takes a 32-bit integer argument");
                         break;
                     case ArgKind::Float:
-                        if (!arg.is_number()) failHere(method->name + " takes a number argument");
+                        if (!finiteNumber(arg, true)) failHere(method->name + " takes a finite number argument");
                         break;
                     case ArgKind::String:
                         if (!arg.is_string()) failHere(method->name + " takes a string argument");

@@ -57,6 +57,13 @@ std::string jsonKind(const nlohmann::json& value);
 // The value as a 32-bit int; nullopt for anything else, including integers out of range in
 // either JSON form (a huge unsigned one must not wrap into range).
 std::optional<std::int32_t> int32Of(const nlohmann::json& value);
+// Whether a JSON number is finite and within F's range (a number too large for a float
+// would turn infinite when read, and an infinite position or size breaks everything after it).
+bool finiteNumber(const nlohmann::json& value, bool asFloat);
+template <class F>
+bool finiteIn(const nlohmann::json& value) {
+    return finiteNumber(value, std::is_same_v<F, float>);
+}
 
 template <class T, class = void>
 struct FieldCodec;
@@ -81,7 +88,8 @@ struct FieldCodec<int> {
 template <class F>
 struct FieldCodec<F, std::enable_if_t<std::is_floating_point_v<F>>> {
     static bool compile(nlohmann::json& v, CompileContext& ctx) {
-        return v.is_number() || ctx.fail("expected a number, got " + jsonKind(v));
+        if (!v.is_number()) return ctx.fail("expected a number, got " + jsonKind(v));
+        return finiteIn<F>(v) || ctx.fail("a number that is not finite or out of range");
     }
     static void apply(F& out, const nlohmann::json& v, ApplyContext&) { out = v.get<F>(); }
 };

@@ -310,8 +310,14 @@ private:
         glm::vec3 euler{0.0f};
         ok = readVec(node, "rotation", 3, &euler[0]) && ok;
         proto.rotation = Transform::fromEuler(euler);
-        if (node.contains("scale") && node["scale"].is_number()) proto.scale = glm::vec3(node["scale"].get<float>());
-        else ok = readVec(node, "scale", 3, &proto.scale[0]) && ok;
+        if (node.contains("scale") && node["scale"].is_number()) {
+            push("scale");
+            if (finiteNumber(node["scale"], true)) proto.scale = glm::vec3(node["scale"].get<float>());
+            else ok = fail("a number that is not finite or does not fit a float");
+            pop();
+        } else {
+            ok = readVec(node, "scale", 3, &proto.scale[0]) && ok;
+        }
         if (node.contains("rect")) {
             push("rect");
             const json& rect = node["rect"];

@@ -1,11 +1,10 @@
 #include "engine/graphics/material_library.h"
 
-#include <fstream>
 #include <optional>
-#include <sstream>
 
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
+#include "engine/files/kept_file.h"
 
 namespace engine::graphics {
 
@@ -136,19 +135,20 @@ int MaterialLibrary::load(const json& document, std::string_view source) {
 }
 
 int MaterialLibrary::loadFile(const std::filesystem::path& file) {
-    std::ifstream in(file);
-    if (!in) {
-        log::error("materials not loaded, cannot read " + file.string());
+    // A regular file only, never waited on (a FIFO in its place), of a size a library can be.
+    constexpr std::size_t kMaxBytes = 16 * 1024 * 1024;
+    files::FileRead read = files::readRegularFile(file, kMaxBytes);
+    if (read.status != files::FileRead::Status::Read) {
+        log::error("materials not loaded, " + (read.error.empty() ? "cannot read " + file.string() : read.error));
         return 0;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    json doc = json::parse(text.str(), nullptr, false, true);
-    if (doc.is_discarded()) {
-        log::error("materials not loaded, " + file.string() + " is not valid JSON");
+    std::string error;
+    std::optional<json> doc = content::parseDocument(file.string(), read.text, &error);
+    if (!doc) {
+        log::error("materials not loaded, " + error);
         return 0;
     }
-    return load(doc, file.string());
+    return load(*doc, file.string());
 }
 
 int MaterialLibrary::loadFromContent(const content::ContentLibrary& content, std::string_view path) {

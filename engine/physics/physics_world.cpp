@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/physics/bullet_math.h"
 #include "engine/physics/bullet_world.h"
@@ -94,6 +95,17 @@ std::size_t PhysicsWorld::bodyCount() const {
 
 void PhysicsWorld::add(Collider& collider) {
     if (collider.state_) return;
+    // Every collider costs each step; a course holds a few dozen. Past the cap a scene (a
+    // hand-made course of thousands of walls) would run slower than real time.
+    if (liveColliders_ >= kMaxColliders) {
+        if (!refusedColliders_) {
+            log::error("Physics: more than " + std::to_string(kMaxColliders) + " colliders; \"" +
+                       collider.gameObject().name() + "\" and those after it do not collide");
+        }
+        refusedColliders_ = true;
+        return;
+    }
+    ++liveColliders_;
     auto state = std::make_unique<ColliderState>();
     state->world = this;
     state->collider = &collider;
@@ -120,7 +132,10 @@ void PhysicsWorld::forget(ColliderState& state) {
         state.body = nullptr;
     }
     destroyStandalone(state);
-    if (state.collider) state.collider->state_ = nullptr;
+    if (state.collider) {
+        state.collider->state_ = nullptr;
+        --liveColliders_;
+    }
     state.collider = nullptr;
     state.ref.reset();
     state.carrier = nullptr;

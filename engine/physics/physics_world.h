@@ -64,6 +64,8 @@ public:
     // object again from the components, keeping their poses and velocities.
     void rebuild();
 
+    // Colliders past this many are refused (logged once): a course needs a few dozen.
+    static constexpr std::size_t kMaxColliders = 4096;
     std::size_t colliderCount() const;
     std::size_t bodyCount() const;
     // The Bullet world itself, for tools and debugging.
@@ -105,6 +107,8 @@ private:
     bool attachmentsDirty_ = true;
     bool hasRemoved_ = false;
     float lastDt_ = 0.02f;
+    std::size_t liveColliders_ = 0;
+    bool refusedColliders_ = false;  // logged
 };
 
 }  // namespace engine

@@ -95,7 +95,17 @@ fs::path PreferenceStore::defaultDataDir() {
     return dir;
 }
 
+const Value* PreferenceStore::find(std::string_view key) const {
+    if (auto found = table_.find(key); found != table_.end()) return &found->second;
+    // A save past the row cap: a key not loaded is read from the file once, when first asked.
+    if (!save_ || !save_->partial() || dirty_.count(key) || !lookedUp_.emplace(key).second) return nullptr;
+    std::optional<Value> stored = save_->read(key);
+    if (!stored) return nullptr;
+    return &table_.emplace(std::string(key), std::move(*stored)).first->second;
+}
+
 void PreferenceStore::set(std::string_view key, Value value) {
+    find(key);
     auto found = table_.find(key);
     if (found == table_.end()) {
         table_.emplace(std::string(key), std::move(value));
@@ -114,26 +124,26 @@ void PreferenceStore::setString(std::string_view key, std::string_view value) {
 }
 
 std::int32_t PreferenceStore::getInt(std::string_view key, std::int32_t defaultValue) const {
-    auto found = table_.find(key);
-    if (found == table_.end()) return defaultValue;
-    if (auto value = readAsInt(found->second)) return *value;
-    warnUnreadable(key, found->second, "an int");
+    const Value* found = find(key);
+    if (!found) return defaultValue;
+    if (auto value = readAsInt(*found)) return *value;
+    warnUnreadable(key, *found, "an int");
     return defaultValue;
 }
 
 float PreferenceStore::getFloat(std::string_view key, float defaultValue) const {
-    auto found = table_.find(key);
-    if (found == table_.end()) return defaultValue;
-    if (auto value = readAsFloat(found->second)) return *value;
-    warnUnreadable(key, found->second, "a float");
+    const Value* found = find(key);
+    if (!found) return defaultValue;
+    if (auto value = readAsFloat(*found)) return *value;
+    warnUnreadable(key, *found, "a float");
     return defaultValue;
 }
 
 std::string PreferenceStore::getString(std::string_view key, std::string_view defaultValue) const {
-    auto found = table_.find(key);
-    if (found == table_.end()) return std::string(defaultValue);
-    if (const auto* value = std::get_if<std::string>(&found->second)) return *value;
-    warnUnreadable(key, found->second, "a string");
+    const Value* found = find(key);
+    if (!found) return std::string(defaultValue);
+    if (const auto* value = std::get_if<std::string>(found)) return *value;
+    warnUnreadable(key, *found, "a string");
     return std::string(defaultValue);
 }
 
@@ -143,9 +153,10 @@ void PreferenceStore::warnUnreadable(std::string_view key, const Value& value, c
                  wanted + "; the default is used and the stored value is kept until the game writes this key");
 }
 
-bool PreferenceStore::hasKey(std::string_view key) const { return table_.find(key) != table_.end(); }
+bool PreferenceStore::hasKey(std::string_view key) const { return find(key) != nullptr; }
 
 void PreferenceStore::deleteKey(std::string_view key) {
+    find(key);
     auto found = table_.find(key);
     if (found == table_.end()) return;
     table_.erase(found);
@@ -165,7 +176,8 @@ bool PreferenceStore::writeChanges() {
         return true;
     }
     if (!save_) {
-        log::error("Preferences: cannot flush to " + file_.string() + ": the save could not be opened for writing; " +
+        lastFlushError_ = "the save could not be opened for writing";
+        log::error("Preferences: cannot flush to " + file_.string() + ": " + lastFlushError_ + "; " +
                    countOfChanges(dirty_.size()) + " kept in memory");
         return false;
     }
@@ -177,11 +189,13 @@ bool PreferenceStore::writeChanges() {
     }
     std::string error;
     if (!save_->write(changes, error)) {
+        lastFlushError_ = error;
         log::error("Preferences: flush to " + file_.string() + " failed (" + error + "); " +
                    countOfChanges(dirty_.size()) + " kept for the next flush");
         return false;
     }
     dirty_.clear();
+    lastFlushError_.clear();
     return true;
 }
 

@@ -64,6 +64,8 @@ public:
     // error is logged, the file keeps its last flushed state and the changes stay pending.
     bool flush();
     bool hasPendingChanges() const { return !dirty_.empty(); }
+    // Why the last flush failed; empty once a flush succeeds.
+    const std::string& lastFlushError() const { return lastFlushError_; }
     // Told after each flush of a save file that had changes to write, with whether they were
     // written: where the file itself is not yet durable (a browser's file system) the platform
     // layer persists it from here.
@@ -71,20 +73,26 @@ public:
     // The keys set or deleted since the last successful flush, sorted.
     std::vector<std::string> pendingKeys() const { return {dirty_.begin(), dirty_.end()}; }
 
-    std::vector<Entry> entries() const;  // sorted by key
+    // Sorted by key. From a save past the row cap (10,000 rows): the rows loaded and those
+    // read since, not every row of the file.
+    std::vector<Entry> entries() const;
     // Empty for an in-memory store.
     const std::filesystem::path& file() const { return file_; }
 
 private:
     bool writeChanges();
+    // The value in memory, or from a save loaded only in part, read once; null when absent.
+    const Value* find(std::string_view key) const;
     void set(std::string_view key, Value value);
     void warnUnreadable(std::string_view key, const Value& value, const char* wanted) const;
 
     std::filesystem::path file_;
     std::unique_ptr<SaveFile> save_;
-    std::map<std::string, Value, std::less<>> table_;
+    mutable std::map<std::string, Value, std::less<>> table_;  // grows as a partial save is read
     std::set<std::string, std::less<>> dirty_;  // keys to write, or to delete when not in table_
     mutable std::set<std::string, std::less<>> warned_;  // keys already logged as unreadable
+    std::string lastFlushError_;
+    mutable std::set<std::string, std::less<>> lookedUp_;  // keys read from a partial save
 };
 
 }  // namespace engine::prefs

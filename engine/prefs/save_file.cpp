@@ -21,6 +21,9 @@ namespace fs = std::filesystem;
 
 // Another process (a second copy of the game, the sqlite3 shell) may hold the lock briefly.
 constexpr int kBusyTimeoutMs = 1000;
+// Far more than the game ever writes (a few hundred keys): a save grown past it by hand is
+// not loaded whole into memory.
+constexpr std::size_t kMaxLoadedRows = 10000;
 
 // ForeignWriteFormat: the rows loaded, but the file's header names a write format this SQLite
 // does not know, so it opens read-only however writable the file is.
@@ -102,35 +105,36 @@ Attempt checkIntegrity(sqlite3* db) {
     return {};
 }
 
+// The one table the game creates, as SQLite keeps its text.
+constexpr std::string_view kPrefsTable = "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL)";
+constexpr std::string_view kPrefsKeyIndex = "sqlite_autoindex_prefs_1";
+
+// Only the game's own schema: the prefs table as the game creates it and its key index. A
+// trigger, a view, another index or table, a constraint or another key would make flushes
+// fail or change what they write, so any of them makes the file unreadable like damage does.
 // A file with no tables at all is a save that was created but never written.
 Attempt checkSchema(sqlite3* db) {
     Statement objects;
-    int rc = objects.prepare(db, "SELECT type, name FROM sqlite_master");
+    int rc = objects.prepare(db, "SELECT type, name, sql FROM sqlite_master");
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "reading the schema");
-    int objectCount = 0;
-    std::optional<std::string> prefsType;
+    bool table = false;
+    bool keyIndex = false;
     while ((rc = sqlite3_step(objects.get())) == SQLITE_ROW) {
-        ++objectCount;
-        if (columnText(objects.get(), 1) == "prefs") prefsType = columnText(objects.get(), 0);
+        const std::string type = columnText(objects.get(), 0);
+        const std::string name = columnText(objects.get(), 1);
+        const bool hasSql = sqlite3_column_type(objects.get(), 2) != SQLITE_NULL;
+        if (type == "table" && name == "prefs" && columnText(objects.get(), 2) == kPrefsTable) {
+            table = true;
+        } else if (type == "index" && name == kPrefsKeyIndex && !hasSql) {
+            keyIndex = true;
+        } else if (name == "prefs") {
+            return unreadable("prefs is not the game's table (" + (hasSql ? columnText(objects.get(), 2) : type) + ")");
+        } else {
+            return unreadable("the schema has a " + type + " \"" + name + "\" the game does not make");
+        }
     }
     if (rc != SQLITE_DONE) return sqliteFailure(db, rc, "reading the schema");
-    if (!prefsType) {
-        if (objectCount == 0) return {};
-        return unreadable("it has no prefs table");
-    }
-    if (*prefsType != "table") return unreadable("prefs is a " + *prefsType + ", not a table");
-
-    Statement columns;
-    rc = columns.prepare(db, "PRAGMA table_info(prefs)");
-    if (rc != SQLITE_OK) return sqliteFailure(db, rc, "reading the prefs columns");
-    std::string layout;
-    while ((rc = sqlite3_step(columns.get())) == SQLITE_ROW) {
-        if (!layout.empty()) layout += ", ";
-        layout += columnText(columns.get(), 1);
-        if (sqlite3_column_int(columns.get(), 5) != 0) layout += " pk";
-    }
-    if (rc != SQLITE_DONE) return sqliteFailure(db, rc, "reading the prefs columns");
-    if (layout != "key pk, kind, value") return unreadable("unexpected prefs columns (" + layout + ")");
+    if (table != keyIndex) return unreadable("the prefs table has no key index");
     return {};
 }
 
@@ -162,17 +166,27 @@ std::optional<Value> decodeValue(std::string_view kind, sqlite3_stmt* row, int c
 
 // A row this version cannot use (an unknown kind from a newer version, a value that does not
 // fit its kind) is logged and left in the file as it is; the other rows load.
-Attempt loadRows(sqlite3* db, const fs::path& file, Table& rows) {
+// Past kMaxLoadedRows the rest stay in the file and `partial` says so.
+Attempt loadRows(sqlite3* db, const fs::path& file, Table& rows, bool& partial) {
     if (sqlite3_table_column_metadata(db, nullptr, "prefs", "key", nullptr, nullptr, nullptr, nullptr,
                                       nullptr) != SQLITE_OK)
         return {};  // fresh save
     Statement select;
-    int rc = select.prepare(db, "SELECT key, kind, value FROM prefs");
+    // In the order written: the game's own rows come before anything added to the file later.
+    int rc = select.prepare(db, "SELECT key, kind, value FROM prefs ORDER BY rowid");
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "reading the prefs");
+    std::size_t read = 0;
     auto leaveAlone = [&](const std::string& what) {
         log::warning("Preferences: in " + file.string() + ", " + what + "; the row is left as it is");
     };
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+        if (++read > kMaxLoadedRows) {
+            log::warning("Preferences: " + file.string() + " holds more than " + std::to_string(kMaxLoadedRows) +
+                         " rows; the rest stay in the file and are read only when asked for");
+            partial = true;
+            rc = SQLITE_DONE;
+            break;
+        }
         if (sqlite3_column_type(select.get(), 0) != SQLITE_TEXT) {
             leaveAlone("a key is not text");
             continue;
@@ -219,8 +233,16 @@ bool namesForeignWriteFormat(const fs::path& file) {
     return static_cast<unsigned char>(header[18]) > 2;
 }
 
-Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
-    const int rc = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+// SQLite reads a name starting "file:" as a URI; an absolute path never does.
+std::string absolutePath(const fs::path& file) {
+    std::error_code ec;
+    fs::path path = fs::absolute(file, ec);
+    return ec ? "./" + file.string() : path.string();
+}
+
+Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db, bool& partial) {
+    const std::string path = absolutePath(file);
+    const int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     if (rc != SQLITE_OK) return sqliteFailure(db, rc, "open");
     sqlite3_extended_result_codes(db, 1);
     sqlite3_busy_timeout(db, kBusyTimeoutMs);
@@ -229,7 +251,8 @@ Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
         if (attempt.outcome != Outcome::Ok) return attempt;
     }
     Table loadedRows;
-    Attempt loaded = loadRows(db, file, loadedRows);
+    partial = false;
+    Attempt loaded = loadRows(db, file, loadedRows, partial);
     if (loaded.outcome != Outcome::Ok) return loaded;
     rows = std::move(loadedRows);
     Attempt prepared = prepareForWriting(db);
@@ -241,7 +264,7 @@ Attempt openAndLoad(const fs::path& file, Table& rows, sqlite3*& db) {
 std::string fileUri(const fs::path& file) {
     static constexpr char hex[] = "0123456789ABCDEF";
     std::string uri = "file:";
-    for (const unsigned char c : file.string()) {
+    for (const unsigned char c : absolutePath(file)) {
         if (std::isalnum(c) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
             uri += static_cast<char>(c);
         } else {
@@ -257,11 +280,12 @@ std::string fileUri(const fs::path& file) {
 // so read the main file as it stands.
 bool loadReadOnly(const fs::path& file, Table& rows) {
     sqlite3* db = nullptr;
+    bool partial = false;  // a save that can only be read is never written: what was not loaded stays
     bool loaded = sqlite3_open_v2(fileUri(file).c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) ==
                   SQLITE_OK;
     Table loadedRows;
     if (loaded) loaded = checkIntegrity(db).outcome == Outcome::Ok && checkSchema(db).outcome == Outcome::Ok &&
-                         loadRows(db, file, loadedRows).outcome == Outcome::Ok;
+                         loadRows(db, file, loadedRows, partial).outcome == Outcome::Ok;
     sqlite3_close_v2(db);
     if (loaded) rows = std::move(loadedRows);
     return loaded;
@@ -350,7 +374,8 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
         return nullptr;
     }
     sqlite3* db = nullptr;
-    Attempt attempt = openAndLoad(file, rows, db);
+    bool partial = false;
+    Attempt attempt = openAndLoad(file, rows, db, partial);
     // Its values are read; set the file aside and carry them into a fresh save, or every later
     // flush would fail on a file nothing is wrong with but its header.
     Table carried;
@@ -371,7 +396,7 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
         }
         log::error("Preferences: the save " + file.string() + " cannot be read (" + attempt.reason +
                    "); it was moved to " + aside->string() + " and a fresh save was started");
-        attempt = openAndLoad(file, rows, db);
+        attempt = openAndLoad(file, rows, db, partial);
     }
     // A save that reads but cannot be written still shows this session the player's progress;
     // only the flushes fail.
@@ -401,6 +426,10 @@ std::unique_ptr<SaveFile> SaveFile::open(const fs::path& file, Table& rows) {
     }
     save->upsert_ = upsert.release();
     save->erase_ = erase.release();
+    if (partial) {
+        Statement select;
+        if (select.prepare(db, "SELECT kind, value FROM prefs WHERE key = ?1") == SQLITE_OK) save->select_ = select.release();
+    }
     if (!carried.empty()) {
         save->carry(carried, file);
         rows = std::move(carried);
@@ -419,7 +448,18 @@ void SaveFile::carry(const Table& rows, const fs::path& file) {
         log::error("Preferences: cannot carry the values into the fresh save " + file.string() + ": " + error);
 }
 
+std::optional<Value> SaveFile::read(std::string_view key) {
+    if (!select_) return std::nullopt;
+    bindText(select_, 1, key);
+    std::optional<Value> value;
+    if (sqlite3_step(select_) == SQLITE_ROW) value = decodeValue(columnText(select_, 0), select_, 1);
+    sqlite3_reset(select_);
+    sqlite3_clear_bindings(select_);
+    return value;
+}
+
 SaveFile::~SaveFile() {
+    sqlite3_finalize(select_);
     sqlite3_finalize(upsert_);
     sqlite3_finalize(erase_);
     sqlite3_close_v2(db_);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,6 +35,10 @@ public:
 
     // All changes in one transaction: either every change lands or none does.
     bool write(const std::vector<Change>& changes, std::string& error);
+    // Whether rows were left unloaded (a save past the row cap); they are read one by one.
+    bool partial() const { return select_ != nullptr; }
+    // The stored value of a key that was not loaded; nullopt when absent or unusable.
+    std::optional<Value> read(std::string_view key);
 
 private:
     explicit SaveFile(sqlite3* db) : db_(db) {}
@@ -43,6 +48,7 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
+    sqlite3_stmt* select_ = nullptr;  // only for a partial load
 };
 
 }  // namespace engine::prefs

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "engine/core/log.h"
+#include "engine/files/json_document.h"
 #include "game/ads/ad_constants.h"
 
 namespace {
@@ -104,8 +105,9 @@ std::string DeviceSettingsManager::GetIOSOSName(const IOSDevice& iosDevice) {
 }
 
 void DeviceSettingsManager::ApplyDeviceSettings(const std::string& deviceSettingsJson) {
-    json doc = json::parse(deviceSettingsJson, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
+    std::string error;
+    json doc = engine::files::parseJson(deviceSettingsJson, "the device settings", error).value_or(json());
+    if (!doc.is_object()) {
         engine::log::warning("========== Device settings are not valid JSON: every ad format stays on =============");
         return;
     }
@@ -200,8 +202,9 @@ void DeviceSettingsManager::SetAdsControl(const DeviceLowMemorySettings& s) {
 }
 
 void DeviceSettingsManager::ApplyDeviceModelSettings(const std::string& text) {
-    json doc = json::parse(text, nullptr, false);
-    if (!doc.is_discarded() && doc.is_object() && doc.contains("Devices") && doc["Devices"].is_array()) {
+    std::string error;
+    json doc = engine::files::parseJson(text, "the low-end devices", error).value_or(json());
+    if (doc.is_object() && doc.contains("Devices") && doc["Devices"].is_array()) {
         lowendDevices.Devices.clear();
         for (const json& d : doc["Devices"])
             if (d.is_string()) lowendDevices.Devices.push_back(d.get<std::string>());

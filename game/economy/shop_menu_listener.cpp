@@ -25,9 +25,13 @@ void ShowLabel(const engine::Ref<engine::ui::Text>& label, bool visible) {
 
 std::string Progress(int watched, int needed) { return std::to_string(watched) + "/" + std::to_string(needed); }
 
+// A stored index the catalogue has no entry for (a hand-edited save, one from a larger
+// catalogue) steps from the first entry.
+int InRange(int index, int count) { return index >= 0 && index < count ? index : 0; }
+
 int Wrap(int index, int step, int count) {
     if (count <= 0) return 0;
-    int next = index + step;
+    int next = InRange(index, count) + step;
     if (next >= count) return 0;
     if (next < 0) return count - 1;
     return next;

@@ -3,10 +3,12 @@
 #include <cstdint>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/log.h"
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
+#include "engine/files/json_document.h"
 #include "game/progress/game_constants.h"
 #include "game/remote/remote_services_manager.h"
 
@@ -46,12 +48,14 @@ void LevelSequence::OnDestroy() {
 }
 
 bool LevelSequence::UpdateLevelConfigFromJson(const std::string& jsonText) {
-    auto doc = nlohmann::json::parse(jsonText, nullptr, false);
     auto refuse = [](const std::string& why) {
         engine::log::error("Level order from remote config refused: " + why + "; keeping the current order");
         return false;
     };
-    if (doc.is_discarded()) return refuse("not valid JSON");
+    std::string error;
+    std::optional<nlohmann::json> parsed = engine::files::parseJson(jsonText, "the level order", error);
+    if (!parsed) return refuse(error);
+    nlohmann::json& doc = *parsed;
     if (!doc.is_object() || !doc.contains("levelsSeq") || !doc["levelsSeq"].is_array())
         return refuse("no \"levelsSeq\" array");
     LevelSequenceConfig order;

@@ -71,6 +71,11 @@ void NotificationManager::Start() {
 void NotificationManager::Update() {
     if (instance != this) return;
     if (auto* service = NotificationService::Shared()) service->DeliverDue();
+    if (!unshown_.empty() && OnNotificationOpenedAndroid.hasListeners()) {
+        auto waiting = std::move(unshown_);
+        unshown_.clear();
+        for (const auto& data : waiting) OnNotificationOpenedAndroid.raise(data);
+    }
 }
 
 int NotificationManager::GetPermissionStatus() { return GameConstants::Store().getInt(notficationPermissionString, 0); }
@@ -129,7 +134,9 @@ void NotificationManager::RegisterNotificationsAndroid() {
     if (!service) return;
     service->CancelAllDisplayedNotifications();
     RegisterChannel();
-    // The reminders of the last run are replaced, not stacked: each start schedules anew.
+    // The reminders of the last run are replaced, not stacked: each start schedules anew. Those
+    // that came due while the game was closed are delivered first.
+    service->DeliverDue();
     service->CancelGroup(kReminderGroup);
     for (const auto& config : Androidnotfications) {
         auto notification = Build(config, DelaySeconds(config));
@@ -192,7 +199,10 @@ void NotificationManager::SendAndCheck(const sdk::notify::Notification& notifica
 void NotificationManager::NotificationOpenedCallbackAndroid(const sdk::notify::Received& data) {
     engine::log::info("Notification received : " + std::to_string(data.id) + "\n" + "\n Notification received: " +
                       "\n .Title: " + data.title + "\n .Body: " + data.text + "\n .Channel: " + data.channel);
-    OnNotificationOpenedAndroid.raise(data);
+    if (OnNotificationOpenedAndroid.hasListeners())
+        OnNotificationOpenedAndroid.raise(data);
+    else
+        unshown_.push_back(data);
 }
 
 std::string NotificationManager::ConvertHexToEmojiString(EmojiType type) {

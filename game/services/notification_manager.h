@@ -115,4 +115,6 @@ private:
     void SendAndCheck(const sdk::notify::Notification& notification, const std::string& channelId);
     sdk::notify::Notification Build(const NotificationConfig& config, long long delaySeconds) const;
     bool subscribed_ = false;
+    // Received while nothing could show them (the start-up scene has no menus yet).
+    std::vector<sdk::notify::Received> unshown_;
 };

@@ -1,9 +1,11 @@
 #include "sdk/ads/ad_network_settings.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
+#include <optional>
 #include <stdexcept>
+
+#include "engine/files/json_document.h"
+#include "engine/files/kept_file.h"
 
 namespace sdk::ads {
 
@@ -122,13 +124,14 @@ NetworkSettings read(const json& doc) {
 
 SettingsParse parseNetworkSettings(const std::string& jsonText) {
     SettingsParse out;
-    json doc = json::parse(jsonText, nullptr, false);
-    if (doc.is_discarded()) {
-        out.error = "the ad network settings are not valid JSON";
+    std::string error;
+    std::optional<json> doc = engine::files::parseJson(jsonText, "the ad network settings document", error);
+    if (!doc) {
+        out.error = error;
         return out;
     }
     try {
-        out.settings = read(doc);
+        out.settings = read(*doc);
     } catch (const BadMember& e) {
         out.error = e.what();
     }
@@ -136,15 +139,13 @@ SettingsParse parseNetworkSettings(const std::string& jsonText) {
 }
 
 SettingsParse loadNetworkSettings(const std::string& path) {
-    std::ifstream in(path);
-    if (!in) {
+    engine::files::FileRead file = engine::files::readRegularFile(path, kMaxSettingsBytes);
+    if (file.status != engine::files::FileRead::Status::Read) {
         SettingsParse out;
-        out.error = "cannot read " + path;
+        out.error = file.status == engine::files::FileRead::Status::Absent ? "cannot read " + path : file.error;
         return out;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    SettingsParse out = parseNetworkSettings(text.str());
+    SettingsParse out = parseNetworkSettings(file.text);
     if (!out.error.empty()) out.error = path + ": " + out.error;
     return out;
 }

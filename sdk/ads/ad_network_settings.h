@@ -1,6 +1,7 @@
 #pragma once
 // How the simulated ad network behaves: read from a JSON document so tests, the headless
 // protocol and a player's own file can make every outcome happen.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -57,7 +58,11 @@ struct SettingsParse {
 // Members that are absent keep their defaults; a document that does not parse, or a member of
 // the wrong kind or out of range, gives the defaults and the reason.
 SettingsParse parseNetworkSettings(const std::string& jsonText);
-// Reads a file; a missing or unreadable file is an error like a bad document.
+// A settings document is a few kilobytes; a larger file is refused.
+inline constexpr std::size_t kMaxSettingsBytes = 1024 * 1024;
+
+// Reads a file (a regular file only, at most kMaxSettingsBytes); a missing or unreadable file
+// is an error like a bad document.
 SettingsParse loadNetworkSettings(const std::string& path);
 
 }  // namespace sdk::ads

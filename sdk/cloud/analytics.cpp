@@ -3,9 +3,9 @@
 #include <chrono>
 #include <cstdio>
 #include <ctime>
-#include <fstream>
 
 #include "engine/core/log.h"
+#include "engine/files/kept_file.h"
 
 namespace sdk::cloud {
 
@@ -48,25 +48,25 @@ void JsonLinesSink::write(const AnalyticsEvent& event) {
     std::string line = toJsonLine(event) + "\n";
     std::error_code ec;
     auto type = std::filesystem::status(file_, ec).type();
-    // Opening a FIFO for writing would block the game until someone reads it.
-    if (type != std::filesystem::file_type::not_found && type != std::filesystem::file_type::regular) {
-        if (!refused_) engine::log::warning("Analytics file " + file_.string() + " is not a regular file; events are dropped");
-        refused_ = true;
-        return;
-    }
     auto size = type == std::filesystem::file_type::regular ? std::filesystem::file_size(file_, ec) : 0;
     if (!ec && size > 0 && size + line.size() > maxBytes_) {
         auto old = file_;
         old += ".1";
         std::filesystem::rename(file_, old, ec);
-        if (ec) engine::log::warning("Analytics file " + file_.string() + " cannot be rotated: " + ec.message());
+        // A file that cannot be rotated (say a folder stands at the old name) stops at its cap.
+        if (ec) {
+            refuseOnce("cannot be rotated to " + old.string() + " (" + ec.message() + "); events are dropped");
+            return;
+        }
     }
-    std::ofstream out(file_, std::ios::app | std::ios::binary);
-    if (!out) {
-        engine::log::warning("Analytics file " + file_.string() + " cannot be written");
-        return;
-    }
-    out << line;
+    // Only a regular file, opened without blocking; a line cut short by a full disk is taken back.
+    std::string error;
+    if (!engine::files::appendToFile(file_, line, error)) refuseOnce("not written (" + error + ")");
+}
+
+void JsonLinesSink::refuseOnce(const std::string& why) {
+    if (!refused_) engine::log::warning("Analytics file " + file_.string() + " " + why);
+    refused_ = true;
 }
 
 void useAnalyticsSink(AnalyticsSink* sink) { boundSink = sink; }

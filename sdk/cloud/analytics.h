@@ -39,6 +39,8 @@ public:
     void write(const AnalyticsEvent& event) override;
 
 private:
+    void refuseOnce(const std::string& why);
+
     std::filesystem::path file_;
     std::uintmax_t maxBytes_;
     bool refused_ = false;  // logged once

@@ -17,6 +17,7 @@ RemoteConfigService::RemoteConfigService(engine::MainThreadDispatcher& dispatche
 
 RemoteConfigService::~RemoteConfigService() {
     *alive_ = false;
+    source_->cancel();  // a transfer in flight is dropped, not waited for
     joinWorker();
     if (shared == this) shared = nullptr;
 }

@@ -37,7 +37,7 @@ public:
     // `now` gives the seconds the cache expiration counts in (the game's real time).
     RemoteConfigService(engine::MainThreadDispatcher& dispatcher, std::unique_ptr<RemoteConfigSource> source,
                         std::function<double()> now);
-    ~RemoteConfigService();  // waits for a fetch in flight; its result is dropped
+    ~RemoteConfigService();  // cancels a fetch in flight and drops its result
     RemoteConfigService(const RemoteConfigService&) = delete;
     RemoteConfigService& operator=(const RemoteConfigService&) = delete;
 

@@ -4,9 +4,10 @@
 #include <curl/curl.h>
 #endif
 
-#include <fstream>
-#include <mutex>
-#include <sstream>
+#include <optional>
+
+#include "engine/files/json_document.h"
+#include "engine/files/kept_file.h"
 
 namespace sdk::cloud {
 
@@ -22,34 +23,60 @@ std::size_t appendBody(char* data, std::size_t size, std::size_t count, void* us
     body->append(data, bytes);
     return bytes;
 }
+
+// The easy handle's transfer on a multi handle of its own, so that cancel() can wake it at once.
+CURLcode runTransfer(CURL* curl, const std::atomic<bool>& cancelled, std::mutex& guard, void*& waker) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    curl_multi_add_handle(multi, curl);
+    {
+        std::lock_guard lock(guard);
+        waker = multi;
+    }
+    CURLcode code = CURLE_OK;
+    for (int running = 1; running && !cancelled;) {
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            code = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running) curl_multi_poll(multi, nullptr, 0, 1000, nullptr);
+    }
+    int left = 0;
+    while (CURLMsg* message = curl_multi_info_read(multi, &left))
+        if (message->msg == CURLMSG_DONE) code = message->data.result;
+    {
+        std::lock_guard lock(guard);
+        waker = nullptr;
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return code;
+}
 #endif
 
 }  // namespace
 
 SourceResult parseDocument(const std::string& body, const std::string& origin) {
-    auto doc = nlohmann::json::parse(body, nullptr, false);
-    if (doc.is_discarded()) return failed(origin + " is not valid JSON");
-    if (!doc.is_object()) return failed(origin + " is not a JSON object of key to value");
-    return {SourceResult::Kind::Document, std::move(doc), {}};
+    std::string error;
+    std::optional<nlohmann::json> doc = engine::files::parseJson(body, origin, error);
+    if (!doc) return failed(error);
+    if (!doc->is_object()) return failed(origin + " is not a JSON object of key to value");
+    return {SourceResult::Kind::Document, std::move(*doc), {}};
 }
 
 SourceResult FileSource::read() {
-    std::error_code ec;
-    auto status = std::filesystem::status(file_, ec);
-    if (status.type() == std::filesystem::file_type::not_found) return {};
     // Only a regular file: a FIFO would block the worker for good.
-    if (ec || status.type() != std::filesystem::file_type::regular) return failed(file_.string() + " is not a regular file");
-    auto size = std::filesystem::file_size(file_, ec);
-    if (ec) return failed(file_.string() + " cannot be read: " + ec.message());
-    if (size > kMaxDocumentBytes) return failed(file_.string() + " is larger than " + std::to_string(kMaxDocumentBytes) + " bytes");
-    std::ifstream in(file_, std::ios::binary);
-    if (!in) return failed(file_.string() + " cannot be opened");
-    std::ostringstream body;
-    body << in.rdbuf();
-    return parseDocument(body.str(), file_.string());
+    engine::files::FileRead file = engine::files::readRegularFile(file_, kMaxDocumentBytes);
+    switch (file.status) {
+        case engine::files::FileRead::Status::Absent: return {};
+        case engine::files::FileRead::Status::Refused: return failed(file.error);
+        case engine::files::FileRead::Status::Read: break;
+    }
+    return parseDocument(file.text, file_.string());
 }
 
 SourceResult HttpSource::read() {
+    if (cancelled_) return failed(url_ + ": cancelled");
     if (url_.rfind("http://", 0) != 0 && url_.rfind("https://", 0) != 0)
         return failed(url_ + " is not an http(s) address");
 #ifdef __EMSCRIPTEN__
@@ -72,10 +99,19 @@ SourceResult HttpSource::read() {
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, appendBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &body);
-    CURLcode code = curl_easy_perform(curl);
+    CURLcode code = runTransfer(curl, cancelled_, transfer_, waker_);
     curl_easy_cleanup(curl);
+    if (cancelled_) return failed(url_ + ": cancelled");
     if (code != CURLE_OK) return failed(url_ + ": " + curl_easy_strerror(code));
     return parseDocument(body, url_);
+#endif
+}
+
+void HttpSource::cancel() {
+    cancelled_ = true;
+#ifndef __EMSCRIPTEN__
+    std::lock_guard lock(transfer_);
+    if (waker_) curl_multi_wakeup(static_cast<CURLM*>(waker_));
 #endif
 }
 

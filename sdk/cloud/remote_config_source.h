@@ -1,9 +1,11 @@
 #pragma once
 // Where remote configuration comes from: a JSON object of key to value, read off the main
 // thread. A file that is absent means nothing new; anything unreadable is a failure.
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <mutex>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -22,12 +24,15 @@ public:
     // Called on a worker thread; must not touch game state.
     virtual SourceResult read() = 0;
     virtual std::string describe() const = 0;
+    // Any thread: a read in progress ends soon with a failure, and every later one at once.
+    virtual void cancel() {}
 };
 
 // Larger documents are refused: a configuration is a few kilobytes.
 inline constexpr std::size_t kMaxDocumentBytes = 1024 * 1024;
 
-// Parses a document body into a result: an object, or a failure saying why.
+// Parses a document body into a result: an object, or a failure saying why (nesting deeper
+// than the game's JSON readers allow is one).
 SourceResult parseDocument(const std::string& body, const std::string& origin);
 
 class FileSource final : public RemoteConfigSource {
@@ -46,10 +51,15 @@ public:
     HttpSource(std::string url, std::chrono::milliseconds timeout) : url_(std::move(url)), timeout_(timeout) {}
     SourceResult read() override;
     std::string describe() const override { return url_; }
+    // Quitting does not wait for the timeout: the transfer is dropped.
+    void cancel() override;
 
 private:
     std::string url_;
     std::chrono::milliseconds timeout_;
+    std::atomic<bool> cancelled_{false};
+    std::mutex transfer_;     // guards waker_
+    void* waker_ = nullptr;   // the transfer's multi handle while one runs
 };
 
 // A fixed answer, for tests and for plugging in values fetched elsewhere.

@@ -1,13 +1,13 @@
 #include "sdk/notify/local_notifications.h"
 
 #include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
 #include <limits>
-#include <sstream>
+#include <nlohmann/json.hpp>
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/files/json_document.h"
+#include "engine/files/kept_file.h"
 
 namespace sdk::notify {
 
@@ -29,7 +29,9 @@ T wholeNumber(const nlohmann::json& v, T lo = std::numeric_limits<T>::min(), T h
         std::int64_t i = v.get<std::int64_t>();
         if (i >= lo && i <= hi) return static_cast<T>(i);
     }
-    throw BadNumber(v.dump() + " is not a whole number from " + std::to_string(lo) + " to " + std::to_string(hi));
+    // Only a scalar is printed: the document's nesting is limited, but not the cost of printing it.
+    throw BadNumber((v.is_primitive() ? v.dump() : std::string(v.type_name())) + " is not a whole number from " +
+                    std::to_string(lo) + " to " + std::to_string(hi));
 }
 
 // The first time after `now` that a notification first due at `fireTime` (<= now) repeats
@@ -73,6 +75,11 @@ std::optional<int> NotificationService::SendNotification(const Notification& not
         engine::log::warning("Notification \"" + notification.title + "\" not sent: no identifier left");
         return std::nullopt;
     }
+    if (scheduled_.size() >= kMaxScheduled) {
+        engine::log::warning("Notification \"" + notification.title + "\" not sent: " + std::to_string(kMaxScheduled) +
+                             " notifications are scheduled already");
+        return std::nullopt;
+    }
     int id = nextId_++;
     scheduled_.push_back({id, channelId, notification});
     Save();
@@ -101,26 +108,26 @@ int NotificationService::CancelGroup(const std::string& group) {
 void NotificationService::DeliverDue() {
     std::int64_t now = now_();
     std::vector<Received> due;
-    bool changed = false;
-    for (auto it = scheduled_.begin(); it != scheduled_.end();) {
+    // One pass: what stays is moved down over what was delivered for good.
+    auto kept = scheduled_.begin();
+    for (auto it = scheduled_.begin(); it != scheduled_.end(); ++it) {
         Notification& n = it->notification;
-        if (n.fireTime > now) {
-            ++it;
-            continue;
-        }
-        due.push_back({it->id, n.title, n.text, it->channel});
-        changed = true;
-        // The next turn after now; one too far for the clock's range is never due again.
-        std::optional<std::int64_t> next = n.repeatSeconds > 0 ? nextTurn(n.fireTime, n.repeatSeconds, now) : std::nullopt;
-        if (next) {
+        if (n.fireTime <= now) {
+            due.push_back({it->id, n.title, n.text, it->channel});
+            // The next turn after now; one too far for the clock's range is never due again.
+            std::optional<std::int64_t> next = n.repeatSeconds > 0 ? nextTurn(n.fireTime, n.repeatSeconds, now) : std::nullopt;
+            if (!next) {
+                delivered_.push_back(it->id);
+                continue;
+            }
             n.fireTime = *next;
-            ++it;
-        } else {
-            delivered_.push_back(it->id);
-            it = scheduled_.erase(it);
         }
+        if (kept != it) *kept = std::move(*it);
+        ++kept;
     }
-    if (changed) Save();
+    if (due.empty()) return;
+    scheduled_.erase(kept, scheduled_.end());
+    Save();
     for (const auto& r : due) {
         displayed_.push_back(r);
         for (const auto& present : presenters_) present(r);
@@ -130,24 +137,27 @@ void NotificationService::DeliverDue() {
 
 void NotificationService::Load() {
     if (file_.empty()) return;
-    std::error_code ec;
-    auto type = std::filesystem::status(file_, ec).type();
-    if (type == std::filesystem::file_type::not_found) return;
-    if (type != std::filesystem::file_type::regular) {
-        engine::log::warning("Notification schedule " + file_.string() + " is not a regular file; starting empty");
+    engine::files::FileRead read = engine::files::readRegularFile(file_, kMaxScheduleBytes);
+    if (read.status == engine::files::FileRead::Status::Absent) return;
+    std::string error = read.error;
+    std::optional<nlohmann::json> parsed;
+    if (read.status == engine::files::FileRead::Status::Read) parsed = engine::files::parseJson(read.text, file_.string(), error);
+    if (parsed && (!parsed->is_object() || !parsed->contains("scheduled") || !(*parsed)["scheduled"].is_array()))
+        error = file_.string() + " is not an object with a \"scheduled\" list";
+    if (!parsed || !error.empty()) {
+        engine::log::warning("Notification schedule cannot be read (" + error + "); starting empty");
         return;
     }
-    std::ifstream in(file_);
-    std::stringstream body;
-    body << in.rdbuf();
-    auto doc = nlohmann::json::parse(body.str(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scheduled") || !doc["scheduled"].is_array()) {
-        engine::log::warning("Notification schedule " + file_.string() + " cannot be read; starting empty");
-        return;
-    }
+    nlohmann::json& doc = *parsed;
     try {
         nextId_ = doc.contains("nextId") ? wholeNumber<int>(doc["nextId"], 1, kMaxId + 1) : 1;
         for (const auto& item : doc["scheduled"]) {
+            if (scheduled_.size() == kMaxScheduled) {
+                engine::log::warning("Notification schedule " + file_.string() + ": only the first " +
+                                     std::to_string(kMaxScheduled) + " of " + std::to_string(doc["scheduled"].size()) +
+                                     " notifications are kept");
+                break;
+            }
             Entry e;
             e.id = wholeNumber<int>(item.at("id"), 1, kMaxId);
             e.channel = item.at("channel").get<std::string>();
@@ -185,20 +195,10 @@ void NotificationService::Save() const {
                           {"group", n.group}}}});
     }
     nlohmann::json doc = {{"nextId", nextId_}, {"scheduled", list}};
-    // Written aside and renamed, so a crash mid-write never leaves half a schedule.
-    auto temp = file_;
-    temp += ".tmp";
-    {
-        std::ofstream out(temp, std::ios::trunc);
-        out << doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) << "\n";
-        if (!out) {
-            engine::log::warning("Notification schedule " + file_.string() + " cannot be written");
-            return;
-        }
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file_, ec);
-    if (ec) engine::log::warning("Notification schedule " + file_.string() + " cannot be written: " + ec.message());
+    // Written aside and renamed: a kill or a full disk keeps the last schedule whole.
+    std::string error;
+    if (!engine::files::replaceFile(file_, doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n", error))
+        engine::log::warning("Notification schedule not saved, the last one stays: " + error);
 }
 
 }  // namespace sdk::notify

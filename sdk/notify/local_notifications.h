@@ -60,6 +60,11 @@ private:
 
 class NotificationService {
 public:
+    // More than a game ever schedules: the rest is refused and logged.
+    static constexpr std::size_t kMaxScheduled = 1000;
+    // A schedule file larger than this is not read.
+    static constexpr std::size_t kMaxScheduleBytes = 4 * 1024 * 1024;
+
     using Clock = std::function<std::int64_t()>;
     using Presenter = std::function<void(const Received&)>;
 
@@ -74,7 +79,8 @@ public:
     void RegisterNotificationChannel(const Channel& channel);
     bool HasChannel(const std::string& id) const { return channels_.count(id) > 0; }
     void CancelAllDisplayedNotifications() { displayed_.clear(); }
-    // The identifier, or nullopt (logged) when the channel was never registered in this run.
+    // The identifier, or nullopt (logged) when the channel was never registered in this run
+    // or kMaxScheduled notifications are waiting.
     std::optional<int> SendNotification(const Notification& notification, const std::string& channelId);
     ScheduledStatus CheckScheduledNotificationStatus(int id) const;
     void CancelNotification(int id);

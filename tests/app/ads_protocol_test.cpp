@@ -61,7 +61,7 @@ TEST(AdsProtocol, AnAdsConfigThatDoesNotParseIsReportedAndTheDefaultsUsed) {
     std::ofstream(file) << "{ \"online\": tru";
     engine::log::Capture log;
     AdsSession s(file.string());
-    EXPECT_TRUE(log.contains("Ad network settings: " + file.string() + ": the ad network settings are not valid JSON"));
+    EXPECT_TRUE(log.contains("Ad network settings: " + file.string() + ": the ad network settings document is not valid JSON"));
     s.run("seconds 9");
     EXPECT_EQ(s.run("state")["ads"]["network"], "on");
 }

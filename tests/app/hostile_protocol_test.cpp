@@ -15,6 +15,7 @@
 #include "app/headless.h"
 #include "engine/core/camera.h"
 #include "engine/prefs/preference_store.h"
+#include "tests/support/disk_full.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -121,6 +122,9 @@ TEST(HostileProtocol, BadLinesAnswerAClearErrorAndTheSessionGoesOn) {
         {"st\xc3" "ate", "unknown command \"st\xef\xbf\xbd" "ate\""},
         {std::string("state\0", 6), std::string("unknown command \"state\0\"", 24)},
         {std::string(100000, 'x'), "unknown command \"" + std::string(64, 'x') + "...\" (100000 bytes)"},
+        {"tap " + std::string(100000, 'x'), "no visible button at \"" + std::string(64, 'x') + "...\" (100000 bytes)"},
+        {"tap-text " + std::string(100000, 'x'),
+         "no visible button labelled \"" + std::string(64, 'x') + "...\" (100000 bytes)"},
     };
     std::string input;
     for (const Case& c : cases) input += c.line + "\n";
@@ -316,6 +320,23 @@ TEST(AutoplayDataDir, EachLevelsSaveLandsInItsOwnFolder) {
     EXPECT_FALSE(written.hasKey("Stale"));
     EXPECT_TRUE(written.hasKey("Level_")) << "the level's progress was saved";
     EXPECT_FALSE(std::filesystem::exists(dir / "prefs.db")) << "nothing outside the level folders";
+}
+
+// A flush the disk refuses is never silent: `state` and `prefs` say why until one succeeds.
+TEST(HostileProtocol, AFailedFlushIsReportedInTheAnswers) {
+    Game game;
+    EXPECT_TRUE(game.session->execute("state")["saveError"].is_null());
+    game.game->prefs().setInt("PlayerCoins", 150);
+    {
+        testing_support::DiskFull full(1);
+        EXPECT_FALSE(game.game->prefs().flush());
+    }
+    json state = game.session->execute("state");
+    ASSERT_TRUE(state["saveError"].is_string()) << state["saveError"];
+    EXPECT_EQ(game.session->execute("prefs")["flushError"], state["saveError"]);
+    EXPECT_TRUE(game.game->prefs().flush());
+    EXPECT_TRUE(game.session->execute("state")["saveError"].is_null());
+    EXPECT_TRUE(game.session->execute("prefs")["flushError"].is_null());
 }
 
 }  // namespace

@@ -58,4 +58,19 @@ TEST(NotificationsGame, APlayerWhoRefusedForGoodGetsNeitherPromptNorReminders) {
     EXPECT_EQ(again["menu"]["overlays"], json::array({"RATEUS"})) << "no welcome-back toast, only the rating prompt";
 }
 
+// Reminders that came due while the game was closed are delivered before start-up replaces
+// them, and the one delivered during the start-up scene is shown once the menus are up.
+TEST(NotificationsGame, AReminderThatCameDueWhileTheGameWasClosedIsShownAtTheNextLaunch) {
+    testing_support::TempDir dir;
+    std::ofstream(dir / "notifications.json")
+        << R"({"nextId": 2, "scheduled": [{"id": 1, "channel": "channel_id", "notification": )"
+        << R"({"title": "Overdue", "text": "Come back", "fireTime": 1, "group": "reminder"}}]})";
+    json state = launch(dir.path());
+    EXPECT_EQ(state["menu"]["overlays"], json::array({"TOAST"}));
+    bool shown = false;
+    for (const auto& text : state["texts"]) shown = shown || text == "Overdue\nCome back";
+    EXPECT_TRUE(shown) << state["texts"];
+    EXPECT_EQ(scheduledTitles(dir.path()).size(), 2u) << "then replaced by this launch's reminders";
+}
+
 }  // namespace

@@ -79,7 +79,7 @@ TEST(RemoteServicesGame, ABrokenDocumentLeavesTheShippedOrderAndSaysWhy) {
         const char* document;
         const char* logged;
     } cases[] = {{"{\"levelSequence\": ", "is not valid JSON; the previous values stay"},
-                 {"{\"levelSequence\": \"{\\\"levelsSeq\\\": [\"}", "Level order from remote config refused: not valid JSON"}};
+                 {"{\"levelSequence\": \"{\\\"levelsSeq\\\": [\"}", "Level order from remote config refused: the level order is not valid JSON"}};
     for (const auto& c : cases) {
         RemoteGame g;
         g.writeRemoteConfig(c.document);

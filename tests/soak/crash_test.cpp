@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <nlohmann/json.hpp>
@@ -41,6 +46,8 @@ struct Flushed {
 struct KillFigures {
     int kills = 0;
     int killsMidCommand = 0;  // killed while it ran frames for a command not yet answered
+    int killsAtStartUp = 0;   // killed in its first frames, while it writes the schedule
+    int refusedFlushes = 0;   // kills after a flush the disk refused (the log may reuse its space)
     int levelsWon = 0;
     int levelsSkipped = 0;
     int highestLevel = 0;  // the furthest level played, 1-based
@@ -69,11 +76,61 @@ const CoinItem kCoinItems[] = {
 
 struct Killed {};
 
+// The files kept beside the save, as a restarted game finds them: the schedule is never
+// emptied once written, and every analytics line is whole and none goes missing.
+class KeptFiles {
+public:
+    explicit KeptFiles(const std::filesystem::path& dir) : dir_(dir) {}
+
+    // The remote values the game copies into its save come from this document.
+    void writeRemoteConfig() const {
+        std::ofstream(dir_ / "remote-config.json") << kRemoteConfig.dump();
+    }
+    void check(int kill) {
+        const auto schedule = dir_ / "notifications.json";
+        if (std::filesystem::exists(schedule)) {
+            std::ifstream in(schedule);
+            json doc = json::parse(in, nullptr, false);
+            ASSERT_TRUE(doc.is_object() && doc["scheduled"].is_array()) << "the schedule after kill " << kill;
+            EXPECT_FALSE(doc["scheduled"].empty()) << "the schedule was emptied by kill " << kill;
+            scheduleWritten_ = true;
+        } else {
+            EXPECT_FALSE(scheduleWritten_) << "the schedule was lost at kill " << kill;
+        }
+        std::ifstream in(dir_ / "analytics.jsonl");
+        std::size_t lines = 0;
+        for (std::string line; std::getline(in, line); ++lines)
+            ASSERT_TRUE(json::accept(line)) << "a broken analytics line after kill " << kill << ": " << line;
+        EXPECT_GE(lines, analyticsLines_) << "analytics lines lost at kill " << kill;
+        analyticsLines_ = lines;
+    }
+    // A remote value copied into the save is the document's.
+    static void checkRemoteValues(const std::map<std::string, json>& flushed, int kill) {
+        for (const auto& [key, value] : kRemoteConfig.items()) {
+            auto found = flushed.find(key);
+            if (found != flushed.end()) {
+                EXPECT_EQ(found->second, value) << key << " after kill " << kill;
+            }
+        }
+    }
+
+private:
+    static inline const json kRemoteConfig = {{"config_test_string", "from the data folder"}, {"config_test_int", 7}};
+    std::filesystem::path dir_;
+    bool scheduleWritten_ = false;
+    std::size_t analyticsLines_ = 0;
+};
+
 // One soak on one data folder, the game killed at a random protocol line and started again.
 class CrashRun {
 public:
-    CrashRun(std::mt19937& random, const std::map<int, std::vector<autoplay::Shot>>& wins, KillFigures& figures)
-        : random_(random), wins_(wins), figures_(figures) {}
+    CrashRun(std::mt19937& random, const std::map<int, std::vector<autoplay::Shot>>& wins, KillFigures& figures,
+             std::filesystem::path dir)
+        : random_(random), wins_(wins), figures_(figures), dir_(std::move(dir)) {
+        kept_.writeRemoteConfig();
+    }
+    // Called before each start: lets a test change the disk under the game.
+    std::function<void(int kill)> beforeStart;
 
     void killAndRestart(int kills) {
         for (int kill = 0; kill < kills && !::testing::Test::HasFatalFailure(); ++kill) {
@@ -97,7 +154,8 @@ private:
     std::mt19937& random_;
     const std::map<int, std::vector<autoplay::Shot>>& wins_;
     KillFigures& figures_;
-    testing_support::TempDir dir_;
+    std::filesystem::path dir_;
+    KeptFiles kept_{dir_};
     std::optional<HeadlessProcess> game_;
     Flushed before_;           // what the game had flushed when it was killed
     bool exactly_ = false;     // killed idle, right after saying so: the save must match it exactly
@@ -107,12 +165,24 @@ private:
     // The save opens (none set aside as unreadable), holds what was flushed before the kill,
     // and the level the game then starts is the stored one.
     void startAndCheckTheSave() {
-        game_.emplace(dir_.path());
+        kept_.check(figures_.kills);
+        if (::testing::Test::HasFatalFailure()) return;
+        if (beforeStart) beforeStart(figures_.kills);
+        game_.emplace(dir_);
+        // Now and then killed during start-up, while it replaces the reminders.
+        if (figures_.kills > 0 && std::uniform_int_distribution<int>(0, 5)(random_) == 0) {
+            game_->send("frames " + std::to_string(std::uniform_int_distribution<int>(1, 4)(random_)));
+            EXPECT_TRUE(game_->kill());
+            ++figures_.killsAtStartUp;
+            exactly_ = false;  // its first frames may have flushed: progress only grows
+            game_.emplace(dir_);
+        }
         json prefs = game_->ask("prefs");
-        for (const auto& item : std::filesystem::directory_iterator(dir_.path()))
+        for (const auto& item : std::filesystem::directory_iterator(dir_))
             ASSERT_FALSE(item.path().filename().string().starts_with("prefs.db.corrupt-"))
                 << "the save was set aside after kill " << figures_.kills;
         Flushed now = Flushed::from(prefs);
+        KeptFiles::checkRemoteValues(now.values, figures_.kills);
         if (bought_) {
             // The charge and the unlock are one commit: paid and owned, or neither.
             int coinsBefore = before_.intOf("PlayerCoins", 50);
@@ -156,7 +226,9 @@ private:
     json run(const std::string& line) {
         ++figures_.lines;
         if (--linesLeft_ <= 0) {
-            before_ = Flushed::from(game_->ask("prefs"));
+            json prefs = game_->ask("prefs");
+            if (!prefs["flushError"].is_null()) ++figures_.refusedFlushes;
+            before_ = Flushed::from(prefs);
             exactly_ = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
             if (!exactly_) {
                 game_->send("seconds 20");
@@ -181,15 +253,21 @@ private:
         throw Killed{};
     }
     bool tapWhenFree(const std::string& path) {
+        json now, answer;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            json now = run("state");
+            now = run("state");
             for (const auto& overlay : now["menu"]["overlays"]) {
                 if (overlay == "RATEUS") run("tap RATEUS/Box/Later");
                 if (overlay == "ALERT") run("tap ALERT/Box/OK");
             }
-            if (run("tap " + path).value("ok", false)) return true;
+            // The gift meter filled: its screen comes before the level-complete one's Next.
+            if (now["menu"]["screen"] == "Gift") run("tap Gift/No Thanks");
+            answer = run("tap " + path);
+            if (answer.value("ok", false)) return true;
             run("seconds 0.5");
         }
+        ADD_FAILURE() << "cannot tap " << path << ": " << answer.dump() << "; menu " << now["menu"].dump()
+                      << " after kill " << figures_.kills;
         return false;
     }
 
@@ -308,10 +386,12 @@ TEST(CrashSafety, KilledAtRandomLinesTheSaveOpensAndKeepsWhatWasFlushed) {
     std::mt19937 random(soak::seed());
     KillFigures figures;
     {
-        CrashRun run(random, wins, figures);
+        testing_support::TempDir dir;
+        CrashRun run(random, wins, figures, dir.path());
         run.killAndRestart(soak::kills());
     }
-    std::cout << "crash: " << figures.kills << " kills (" << figures.killsMidCommand << " mid-command), "
+    std::cout << "crash: " << figures.kills << " kills (" << figures.killsMidCommand << " mid-command, "
+              << figures.killsAtStartUp << " more at start-up), "
               << figures.levelsWon << " levels won, " << figures.levelsSkipped << " skipped, up to level "
               << figures.highestLevel << ", " << figures.lines << " protocol lines; " << figures.purchaseKills
               << " kills right after a purchase's commit, " << figures.coinsLost << " coins lost\n";
@@ -367,6 +447,123 @@ TEST(CrashSafety, KilledRightAfterAPurchasesFirstCommitTheItemIsPaidAndOwned) {
         EXPECT_EQ(reopened.getInt("PlayerCoins"), 1000 - road.price);
         EXPECT_EQ(reopened.getInt(road.unlocked), 1);
     }
+
+// A small RAM disk of its own (mounting needs root: skipped otherwise), unmounted at the end.
+class SmallDisk {
+public:
+    explicit SmallDisk(const std::filesystem::path& at, const char* size) : at_(at) {
+        std::string command = "mount -t tmpfs -o size=" + std::string(size) + " minigolf-test '" + at.string() + "' 2>/dev/null";
+        mounted_ = std::system(command.c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) std::system(("umount '" + at_.string() + "'").c_str());
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+    bool mounted() const { return mounted_; }
+
+    // Fills every byte left (the bytes still free after, 0 on success), or gives them back.
+    std::uintmax_t fill() const {
+        {
+            std::ofstream filler(at_ / "filler", std::ios::binary | std::ios::app);
+            const std::string block(512, 'f');
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) filler.flush();
+        }
+        return std::filesystem::space(at_).available;
+    }
+    void empty() const { std::filesystem::remove(at_ / "filler"); }
+
+private:
+    std::filesystem::path at_;
+    bool mounted_ = false;
+};
+
+// The same kills on a data folder whose disk is full for stretches of the run: writes fail,
+// and still nothing flushed is lost and no kept file is emptied.
+TEST(CrashSafety, OnAFullDiskNothingKeptIsLostOrEmptied) {
+    signal(SIGPIPE, SIG_IGN);
+    testing_support::TempDir dir;
+    SmallDisk disk(dir.path(), "4m");
+    if (!disk.mounted()) GTEST_SKIP() << "mounting a small disk needs root";
+    auto wins = soak::recordedWins();
+    std::mt19937 random(soak::seed() + 1);
+    KillFigures figures;
+    int fullStarts = 0;
+    {
+        CrashRun run(random, wins, figures, dir.path());
+        // Full from the third start on, every other stretch of three starts.
+        run.beforeStart = [&](int kill) {
+            if (kill >= 2 && (kill / 3) % 2 == 0) {
+                EXPECT_EQ(disk.fill(), 0u);
+                ++fullStarts;
+            } else {
+                disk.empty();
+            }
+        };
+        run.killAndRestart(std::max(12, soak::kills() / 5));
+    }
+    std::cout << "crash on a full disk: " << figures.kills << " kills (" << fullStarts << " starts on a full disk, "
+              << figures.refusedFlushes << " after a refused flush), " << figures.levelsWon << " levels won, "
+              << figures.lines << " protocol lines\n";
+    EXPECT_GT(fullStarts, 0);
+}
+
+// Two games started at once on one data folder: one plays, the other refuses to start, so
+// nothing the first earns is overwritten; a game killed outright leaves no lock behind.
+TEST(CrashSafety, TwoGamesOnOneFolderOneRefusesAndNothingEarnedIsLost) {
+    signal(SIGPIPE, SIG_IGN);
+    testing_support::TempDir dir;
+    std::optional<HeadlessProcess> games[2];
+    games[0].emplace(dir.path());
+    games[1].emplace(dir.path());
+    int playing = -1;
+    for (int i = 0; i < 2; ++i) {
+        try {
+            games[i]->ask("prefs");
+            playing = i;
+        } catch (const std::runtime_error& stopped) {
+            EXPECT_NE(std::string(stopped.what()).find("exit status 1"), std::string::npos) << stopped.what();
+            games[i].reset();
+        }
+    }
+    ASSERT_NE(playing, -1);
+    ASSERT_FALSE(games[1 - playing]) << "both games started on one folder";
+    HeadlessProcess& game = *games[playing];
+    // It earns: level 1 won through the menus, 100 coins over the 50 a new player has.
+    auto wins = soak::recordedWins();
+    auto waitFor = [&](auto done) {
+        for (int polls = 0; polls < 400; ++polls) {
+            json now = game.ask("state");
+            if (done(now)) return now;
+            game.ask("frames 15");
+        }
+        ADD_FAILURE() << "timed out";
+        return json();
+    };
+    game.ask("ads fill 0");
+    waitFor([](const json& s) { return s["menu"].is_object() && s["menu"]["currentState"] == "MAINMENU"; });
+    ASSERT_EQ(game.ask("tap MAINMENU/Play")["ok"], true);
+    for (const autoplay::Shot& shot : wins.at(0)) {
+        json ready = waitFor([](const json& s) {
+            return s["menu"]["screen"] == "GAMEEND" ||
+                   (s["ball"].is_object() && s["ball"]["state"] == "Idle" && s["level"]["preview"] == false);
+        });
+        if (ready["menu"]["screen"] == "GAMEEND") break;
+        game.ask("frames 45");
+        game.ask("putt " + std::to_string(shot.angleDegrees) + " " + std::to_string(shot.power));
+    }
+    waitFor([](const json& s) { return s["menu"]["screen"] == "GAMEEND"; });
+    Flushed earned = Flushed::from(game.ask("prefs"));
+    EXPECT_EQ(earned.intOf("PlayerCoins", 0), 150);
+    // A third game while it plays is refused too, and the save keeps every coin.
+    {
+        HeadlessProcess third(dir.path());
+        EXPECT_EQ(third.exitCode(), 1);
+    }
+    EXPECT_TRUE(game.kill());
+    HeadlessProcess after(dir.path());
+    EXPECT_EQ(Flushed::from(after.ask("prefs")).intOf("PlayerCoins", 0), 150) << "and the kill left no lock";
+    EXPECT_EQ(after.quit(), 0);
 }
 
 }  // namespace

@@ -90,13 +90,17 @@ public:
         pid_ = -1;
         return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
     }
-    // Ends it with `quit`; its exit status.
-    int quit() {
-        ask("quit");
+    // Waits for it to end by itself; its exit status.
+    int exitCode() {
         int status = 0;
         waitpid(pid_, &status, 0);
         pid_ = -1;
         return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    }
+    // Ends it with `quit`; its exit status.
+    int quit() {
+        ask("quit");
+        return exitCode();
     }
 
 private:

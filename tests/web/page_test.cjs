@@ -3,7 +3,8 @@
 // winning shot), and after a reload the level it unlocked is still unlocked. The page is an
 // installable offline app: Chromium finds nothing against installing it; with its server
 // stopped a reload starts the game from the cache, level 2 still unlocked; a new build served
-// is fetched in the background and runs at the start after, the progress kept.
+// is fetched in the background and runs at the start after, the progress kept; a second tab
+// waits for the first to close, and the quit dialog's yes leaves the page.
 //   node page_test.cjs PAGE_DIR SOLUTION_FILE [SHOTS_DIR]
 // The page is served from a copy of PAGE_DIR (the test makes its "new build" there), by this
 // script, so that it can stop the server and start it again on the same address.
@@ -240,27 +241,6 @@ async function main() {
       .catch(() => null);
     check(back !== null, `the browser's back gesture works as the back key (${back && back.menu.currentState})`);
 
-    // The quit dialog's yes leaves the game's page: back in the history, here to the blank
-    // page the tab was opened on.
-    const leaving = await browser.newPage();
-    await leaving.setViewport(VIEWPORT);
-    await openPage(leaving);
-    await waitFor(leaving, 'the main menu to quit from', (s) => s.menu && s.menu.currentState === 'MAINMENU' && s.menu.screen === 'MAINMENU', 20000);
-    await new Promise((r) => setTimeout(r, 700));
-    await leaving.evaluate(() => history.back());
-    await waitFor(leaving, 'the quit dialog', (s) => s.menu && s.menu.currentState === 'QUIT', 10000);
-    await new Promise((r) => setTimeout(r, 500));  // the dialog's entrance
-    await tapButton(leaving, 'Yes');
-    const left = await new Promise((resolve) => {
-      const until = Date.now() + 10000;
-      (function poll() {
-        if (leaving.url() === 'about:blank') resolve(true);
-        else if (Date.now() > until) resolve(false);
-        else setTimeout(poll, 100);
-      })();
-    });
-    check(left, `the quit dialog's yes leaves the game's page (at ${leaving.url()})`);
-    await leaving.close();
 
     // A browser that refuses storage (IndexedDB throws, as some private modes do): the notice
     // shows and the game plays on without a save.
@@ -334,6 +314,42 @@ async function main() {
     check(secondBuild !== firstBuild && fetched.caches.includes(`minigolf-${secondBuild}`),
           `the next start runs the new build (${firstBuild} -> ${secondBuild}; cached: ${JSON.stringify(fetched.caches)})`);
     await levelTwoUnlocked(page, 'on the new build');
+
+    // A second tab on the same save waits: it says the game is open elsewhere, does not
+    // start, and starts once the first tab is closed.
+    const second = await browser.newPage();
+    await second.setViewport(VIEWPORT);
+    await second.goto(url, { waitUntil: 'load' });
+    const waited = await second.waitForFunction(() => window.Module && Module.waitingForOtherTab === true, { timeout: 15000 })
+      .then(() => true, () => false);
+    check(waited && await second.evaluate(() => document.getElementById('status').textContent.includes('open in another tab')),
+          'a second tab says the game is open in another tab');
+    check(await second.evaluate(() => !Module.calledRun), 'and does not start while the first is open');
+    await page.close();
+    const started = await second.waitForFunction(() => Module.firstFrameAt, { timeout: 30000 }).then(() => true, () => false);
+    check(started, 'it starts once the first tab is closed');
+
+    // The quit dialog's yes leaves the game's page: back in the history, here to the blank
+    // page the second tab was opened on.
+    const leaving = second;
+    await waitFor(leaving, 'the main menu to quit from', (s) => s.menu && s.menu.currentState === 'MAINMENU' && s.menu.screen === 'MAINMENU', 20000);
+    await waitFor(leaving, 'the rating prompt before quitting', (s) => s.menu.overlays.includes('RATEUS'), 10000);
+    await tapButton(leaving, 'Later');
+    await sleep(700);
+    await leaving.evaluate(() => history.back());
+    await waitFor(leaving, 'the quit dialog', (s) => s.menu && s.menu.currentState === 'QUIT', 10000);
+    await new Promise((r) => setTimeout(r, 500));  // the dialog's entrance
+    await tapButton(leaving, 'Yes');
+    const left = await new Promise((resolve) => {
+      const until = Date.now() + 10000;
+      (function poll() {
+        if (leaving.url() === 'about:blank') resolve(true);
+        else if (Date.now() > until) resolve(false);
+        else setTimeout(poll, 100);
+      })();
+    });
+    check(left, `the quit dialog's yes leaves the game's page (at ${leaving.url()})`);
+    await leaving.close();
 
     check(consoleErrors.length === 0, `no console errors${consoleErrors.length ? ': ' + consoleErrors.join(' | ') : ''}`);
   } finally {

@@ -106,6 +106,12 @@ TEST_F(HostileContent, EachBadFileIsRefusedWithAnErrorNamingIt) {
         {"HugeArgument",
          probeWith + R"("onHit": [ { "component": "Probe", "method": "Add", "arg": 18446744073709551615 } ] } ] })",
          "HugeArgument.json: /components/0/onHit/0: Add takes a 32-bit integer argument"},
+        // Read as floats these would be infinite: a tee at infinity puts the ball nowhere.
+        {"HugePosition", R"({ "name": "Tee", "position": [1e308, 0, 0] })",
+         "HugePosition.json: /position: a number that is not finite or does not fit a float"},
+        {"BeyondFloat", R"({ "name": "Tee", "position": [0, -1e39, 0] })",
+         "BeyondFloat.json: /position: a number that is not finite or does not fit a float"},
+        {"HugeScale", R"({ "name": "Tee", "scale": 1e39 })", "HugeScale.json: /scale: a number that is not finite or does not fit a float"},
         {"DeepLocation", R"({ "children": [ {}, { "children": [ { "components": [ { "type": "Probe", "count": "x" } ] } ] } ] })",
          "DeepLocation.json: /children/1/children/0/components/0/count: expected an integer, got a string"},
     };

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "engine/core/log.h"
 #include "engine/graphics/material_library.h"
 #include "engine/graphics/texture_synth.h"
+#include "tests/support/temp_dir.h"
 
 namespace {
 
@@ -80,6 +82,16 @@ TEST(Materials, BadEntriesAreLoggedAndSkippedKeepingEarlierDefinitions) {
     engine::log::Capture capture;
     EXPECT_EQ(library.load(nlohmann::json::parse("[1, 2]"), "third.json"), 0);
     EXPECT_TRUE(capture.contains("third.json: expected an object with a \"materials\" object"));
+}
+
+// A FIFO or a folder where the library belongs is refused at once, never waited on.
+TEST(Materials, AFileThatIsNotRegularIsRefusedWithoutWaiting) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "Materials.json").c_str(), 0600), 0);
+    engine::log::Capture capture;
+    MaterialLibrary library;
+    EXPECT_EQ(library.loadFile(dir / "Materials.json"), 0);
+    EXPECT_TRUE(capture.contains("materials not loaded, " + (dir / "Materials.json").string() + " is not a regular file"));
 }
 
 TEST(Materials, ReloadUpdatesInPlaceAndOpacityDecidesTransparency) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "tests/engine/physics/physics_scene.h"
 
@@ -199,6 +200,25 @@ TEST(Rigidbody, ABodyWhoseSpeedIsTrimmedEveryFrameStillFallsAsleep) {
     EXPECT_TRUE(rb.IsSleeping());
     EXPECT_LT(frames, 60) << "asleep within the sleep delay and a little more";
     EXPECT_EQ(rb.velocity(), glm::vec3(0.0f));
+}
+
+// A scene of thousands of overlapping walls (a hand-made course) is held to the cap: those
+// past it do not collide, said once, and a place freed by a destroyed one is taken again.
+TEST(Colliders, PastTheCapTheyAreRefusedOnce) {
+    PhysicsScene s;
+    engine::log::Capture log;
+    std::vector<engine::GameObject*> walls;
+    for (std::size_t i = 0; i < engine::PhysicsWorld::kMaxColliders + 50; ++i)
+        walls.push_back(&s.box("Wall " + std::to_string(i), {0, 0, 0}, {1, 1, 1}));
+    s.frames(1);
+    EXPECT_EQ(s.physics.colliderCount(), engine::PhysicsWorld::kMaxColliders);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("more than 4096 colliders; \"Wall 4096\" and those after it do not collide"));
+    s.t.world.destroy(*walls[0]);
+    s.frames(1);
+    s.box("Replacement", {0, 0, 0}, {1, 1, 1});
+    s.frames(1);
+    EXPECT_EQ(s.physics.colliderCount(), engine::PhysicsWorld::kMaxColliders);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
 #include "tests/engine/prefs/sqlite_peek.h"
+#include "tests/support/disk_full.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -104,6 +105,38 @@ TEST(SaveRecovery, UnreadableSaveIsSetAsideAndAFreshOneStarts) {
         // Reads fine, but every write fails as malformed; the quick check does not see it.
         {"row missing from the key index",
          [](const fs::path& f) { fs::copy_file(MINIGOLF_FIXTURE_DIR "/saves/row_missing_from_key_index.db", f); }},
+        // Not the game's own schema: every flush would fail, or change what it writes.
+        {"a CHECK constraint",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL CHECK(value < 100));");
+         }},
+        {"a trigger that refuses writes",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                        "CREATE TRIGGER no BEFORE INSERT ON prefs BEGIN SELECT RAISE(ABORT, 'no'); END;");
+         }},
+        {"a trigger that deletes rows",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                        "INSERT INTO prefs VALUES('PlayerCoins', 'int', 777);"
+                        "CREATE TRIGGER wipe AFTER UPDATE ON prefs BEGIN DELETE FROM prefs; END;");
+         }},
+        {"an extra unique index",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                        "CREATE UNIQUE INDEX one_per_kind ON prefs(kind);");
+         }},
+        {"an integer key",
+         [](const fs::path& f) { execute(f, "CREATE TABLE prefs(key INTEGER PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"); }},
+        {"a table without row ids",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL) WITHOUT ROWID;");
+         }},
+        {"a view beside the table",
+         [](const fs::path& f) {
+             execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                        "CREATE VIEW coins AS SELECT value FROM prefs;");
+         }},
         {"header naming an unknown schema format",
          [](const fs::path& f) {
              execute(f, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);");
@@ -287,28 +320,6 @@ TEST(SaveRecovery, SavesThatAreNotDamagedStayInPlace) {
     EXPECT_TRUE(asideFiles(dir).empty());
 }
 
-// Files may not grow past the limit while alive: writes fail as on a full disk.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        signal(SIGXFSZ, previousHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-private:
-    rlimit saved_{};
-    sighandler_t previousHandler_ = nullptr;
-};
-
 TEST(SaveRecovery, FailedFlushWritesNothingAndKeepsChangesForTheNextFlush) {
     TempDir dir;
     const auto file = dir / "prefs.db";
@@ -325,7 +336,7 @@ TEST(SaveRecovery, FailedFlushWritesNothingAndKeepsChangesForTheNextFlush) {
     store.setInt("PlayerCoins", 250);
     {
         engine::log::Capture log;
-        FileSizeLimit disk(256 * 1024);
+        testing_support::DiskFull disk(256 * 1024);
         EXPECT_FALSE(store.flush());
         EXPECT_TRUE(log.contains("flush to " + file.string() + " failed"));
         EXPECT_TRUE(log.contains("201 changes kept for the next flush"));
@@ -412,6 +423,58 @@ TEST(SaveRecovery, ReadOnlySaveStillShowsProgressAndKeepsChangesPending) {
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_EQ(query(file, "SELECT value FROM prefs WHERE key = 'PlayerCoins'"), (Rows{{"150"}}));
     EXPECT_TRUE(asideFiles(dir).empty());
+}
+
+// A save grown by hand to far more rows than the game writes is not loaded whole: the rows
+// past the cap stay in the file, read one by one when the game asks for them.
+TEST(SaveRecovery, RowsPastTheCapAreLeftInTheFile) {
+    TempDir dir;
+    const auto file = dir / "prefs.db";
+    prefs_testing::execute(file, "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL, value NOT NULL);"
+                                 "INSERT INTO prefs VALUES('PlayerCoins', 'int', 350);"
+                                 "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+                                 "INSERT INTO prefs SELECT 'junk' || i, 'int', i FROM n;");
+    engine::log::Capture log;
+    {
+        PreferenceStore store(file);
+        EXPECT_EQ(store.entries().size(), 10000u);
+        EXPECT_EQ(store.getInt("PlayerCoins"), 350);
+        store.setInt("PlayerCoins", 450);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_TRUE(log.contains("holds more than 10000 rows; the rest stay in the file and are read only when asked for"));
+    EXPECT_EQ(query(file, "SELECT count(*) FROM prefs"), (Rows{{"20001"}}));
+    // What was not loaded is read when asked for, and a key written later (past the cap in
+    // the file's order) comes back at the next launch.
+    {
+        PreferenceStore store(file);
+        EXPECT_EQ(store.getInt("PlayerCoins"), 450);
+        EXPECT_EQ(store.getInt("junk20000"), 20000);
+        EXPECT_TRUE(store.hasKey("junk19999"));
+        EXPECT_FALSE(store.hasKey("never written"));
+        store.deleteKey("junk19998");
+        store.setInt("LevelUnlocked_7", 1);
+        EXPECT_TRUE(store.flush());
+    }
+    PreferenceStore reopened(file);
+    EXPECT_EQ(reopened.getInt("LevelUnlocked_7"), 1);
+    EXPECT_FALSE(reopened.hasKey("junk19998"));
+    EXPECT_EQ(reopened.entries().size(), 10000u + 1u) << "the loaded rows and the one read";
+}
+
+// A folder named like a URI ("file:saves") is a folder: the save is opened by its path.
+TEST(SaveRecovery, ASaveInAFolderNamedLikeAUriIsOpenedByItsPath) {
+    TempDir dir;
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.path());
+    {
+        PreferenceStore store(fs::path("file:saves?mode=memory") / "prefs.db");
+        store.setInt("PlayerCoins", 150);
+        EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(PreferenceStore(fs::path("file:saves?mode=memory") / "prefs.db").getInt("PlayerCoins"), 150);
+    fs::current_path(before);
+    EXPECT_TRUE(fs::is_regular_file(dir / "file:saves?mode=memory" / "prefs.db"));
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <functional>
 #include <random>
 
 #include "game/ads/ad_controller.h"
@@ -239,6 +241,34 @@ TEST_F(Shop, CatalogueSettersIgnoreAnIndexPastTheEnd) {
     GameConstants::SetSelectedOutfit(0, 9);
     openCustomization();
     EXPECT_TRUE(wearing("Sam", "Polo And Visor"));
+}
+
+// Stored indices at the int range's ends (a hand-edited save): paging either way lands on
+// an entry of the row, with no arithmetic past the range.
+TEST_F(Shop, PagingFromAStoredIndexOutsideTheCatalogueLandsInTheRow) {
+    struct Case {
+        std::string row;
+        int count;
+        std::function<void(int)> store;
+    };
+    const Case cases[] = {{"Outfit", 4, [](int i) { GameConstants::SetSelectedOutfit(0, i); }},
+                          {"Stick", 5, [](int i) { GameConstants::SetSelectedStick(0, i); }},
+                          {"Ball", 31, [](int i) { GameConstants::SetSelectedBall(0, i); }}};
+    for (const Case& c : cases) {
+        for (int stored : {INT_MIN, INT_MAX, -1}) {
+            SCOPED_TRACE(c.row + " " + std::to_string(stored));
+            c.store(stored);
+            openCustomization();
+            page(c.row, "Previous");
+            EXPECT_EQ(label(rows + c.row + " Row/Number"), std::to_string(c.count));
+            game.tap("Header/Back");
+            c.store(stored);
+            openCustomization();
+            page(c.row, "Next");
+            EXPECT_EQ(label(rows + c.row + " Row/Number"), "2");
+            game.tap("Header/Back");
+        }
+    }
 }
 
 }  // namespace

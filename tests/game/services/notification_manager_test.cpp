@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
 
 #include "engine/core/log.h"
 #include "tests/game/services/services_world.h"
+#include "tests/support/disk_full.h"
 #include "tests/support/temp_dir.h"
 
 namespace {
@@ -231,6 +234,68 @@ TEST(Notifications, ScheduleNumbersBeyondTheirRangeAreRefusedAndFarRepeatsStayIn
     full.RegisterNotificationChannel({"c", "Channel", sdk::notify::Importance::Default, ""});
     ASSERT_EQ(full.Scheduled().size(), 1u);
     EXPECT_FALSE(full.SendNotification({"t", "x", "", "", now + 60, 0, ""}, "c"));
+}
+
+// A schedule of thousands of overdue entries (a hand-made file) is cut to the cap when read
+// and delivered in one pass; past the cap a new notification is refused, logged.
+TEST(Notifications, TheScheduleIsCappedAndDeliveredInOnePass) {
+    testing_support::TempDir dir;
+    const auto file = dir / "notifications.json";
+    {
+        nlohmann::json list = nlohmann::json::array();
+        for (int id = 1; id <= 5000; ++id)
+            list.push_back({{"id", id}, {"channel", "c"}, {"notification", {{"title", "t"}, {"text", ""}, {"fireTime", 1}}}});
+        std::ofstream(file) << nlohmann::json{{"scheduled", list}}.dump();
+    }
+    std::int64_t now = kLaunch;
+    engine::log::Capture log;
+    NotificationService service(file, [&] { return now; }, PermissionStatus::Allowed);
+    EXPECT_EQ(service.Scheduled().size(), NotificationService::kMaxScheduled);
+    EXPECT_TRUE(log.contains("only the first 1000 of 5000 notifications are kept"));
+    service.DeliverDue();
+    EXPECT_EQ(service.Displayed().size(), NotificationService::kMaxScheduled);
+    EXPECT_TRUE(service.Scheduled().empty());
+
+    NotificationService inMemory({}, [&] { return now; }, PermissionStatus::Allowed);
+    inMemory.RegisterNotificationChannel({"c", "Channel", sdk::notify::Importance::Default, ""});
+    for (std::size_t i = 0; i < NotificationService::kMaxScheduled; ++i)
+        ASSERT_TRUE(inMemory.SendNotification({"t", "", "", "", now + 60, 0, ""}, "c"));
+    EXPECT_FALSE(inMemory.SendNotification({"one too many", "", "", "", now + 60, 0, ""}, "c"));
+    EXPECT_TRUE(log.contains("Notification \"one too many\" not sent: 1000 notifications are scheduled already"));
+}
+
+// The schedule is kept as the save is: a full disk, a FIFO at the temporary name or a
+// document nested too deep never empties it, hangs the game or crashes it.
+TEST(Notifications, AScheduleThatCannotBeWrittenOrReadIsNeverEmptiedOrWaitedFor) {
+    testing_support::TempDir dir;
+    const auto file = dir / "notifications.json";
+    std::int64_t now = kLaunch;
+    auto reread = [&] { return NotificationService(file, [&] { return now; }, PermissionStatus::Allowed).Scheduled().size(); };
+    NotificationService service(file, [&] { return now; }, PermissionStatus::Allowed);
+    service.RegisterNotificationChannel({"c", "Channel", sdk::notify::Importance::Default, ""});
+    ASSERT_TRUE(service.SendNotification({"kept", "", "", "", now + 60, 0, "reminder"}, "c"));
+    {
+        engine::log::Capture log;
+        testing_support::DiskFull full(16);
+        ASSERT_TRUE(service.SendNotification({"second", "", "", "", now + 60, 0, "reminder"}, "c"));
+        EXPECT_TRUE(log.contains("Notification schedule not saved, the last one stays: " + file.string() + ".tmp cannot be written"));
+    }
+    EXPECT_EQ(reread(), 1u) << "the file before the failed write";
+
+    ASSERT_EQ(mkfifo((dir / "notifications.json.tmp").c_str(), 0600), 0);
+    {
+        engine::log::Capture log;
+        EXPECT_EQ(service.CancelGroup("reminder"), 2);  // returns: the FIFO is not waited on
+        EXPECT_TRUE(log.contains("not saved, the last one stays"));
+    }
+    EXPECT_EQ(reread(), 1u);
+    std::filesystem::remove(dir / "notifications.json.tmp");
+
+    std::ofstream(file) << std::string(200000, '[') << std::string(200000, ']');
+    engine::log::Capture log;
+    EXPECT_EQ(reread(), 0u);
+    EXPECT_TRUE(log.contains("Notification schedule cannot be read (" + file.string() +
+                             " is nested more than 64 levels deep); starting empty"));
 }
 
 }  // namespace

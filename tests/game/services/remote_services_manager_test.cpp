@@ -126,7 +126,7 @@ TEST_F(RemoteServices, TheLevelOrderEntryReplacesTheOrderThroughItsValidation) {
     w.serve({{"levelSequence", "{\"levelsSeq\": ["}});
     fetch(m);
     EXPECT_EQ(order.levelsData.levelsSeq[0].levelNo, 9) << "a broken document leaves the order in force";
-    EXPECT_TRUE(log.contains("Level order from remote config refused: not valid JSON; keeping the current order"));
+    EXPECT_TRUE(log.contains("Level order from remote config refused: the level order is not valid JSON; keeping the current order"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <fstream>
 #include <thread>
 
 #include "sdk/ads/ad_network.h"
 #include "sdk/ads/mobile_ads.h"
+#include "tests/support/temp_dir.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -24,7 +27,7 @@ NetworkSettings fixedLatency(double seconds) {
 
 TEST(AdNetworkSettings, DocumentsThatCannotBeUsedGiveTheDefaultsAndTheReason) {
     struct Case {
-        const char* text;
+        std::string text;
         const char* reason;
     };
     const Case cases[] = {
@@ -33,15 +36,35 @@ TEST(AdNetworkSettings, DocumentsThatCannotBeUsedGiveTheDefaultsAndTheReason) {
         {R"({"formats": {"rewarded": {"fillRate": 1.5}}})", "formats/rewarded/fillRate"},
         {R"({"user": "sleep"})", "user"},
         {R"({"online": "yes"})", "online"},
+        {"{\"installedPackages\": " + std::string(100000, '[') + std::string(100000, ']') + "}",
+         "nested more than 64 levels deep"},
     };
     for (const auto& c : cases) {
         SettingsParse p = parseNetworkSettings(c.text);
-        EXPECT_NE(p.error.find(c.reason), std::string::npos) << c.text << " -> " << p.error;
+        EXPECT_NE(p.error.find(c.reason), std::string::npos) << c.text.substr(0, 80) << " -> " << p.error;
         EXPECT_EQ(p.settings.format(AdFormat::Rewarded).fillRate, 1.0) << c.text;
         EXPECT_TRUE(p.settings.online) << c.text;
     }
     SettingsParse missing = loadNetworkSettings("/nonexistent/ads.json");
     EXPECT_NE(missing.error.find("cannot read"), std::string::npos);
+}
+
+// --ads-config names any file: only a regular one of at most a megabyte is read, without
+// waiting on a FIFO or reading an endless device.
+TEST(AdNetworkSettings, OnlyARegularFileWithinTheCapIsRead) {
+    testing_support::TempDir dir;
+    ASSERT_EQ(mkfifo((dir / "fifo").c_str(), 0600), 0);
+    std::ofstream(dir / "big.json") << "{\"seed\": 1" << std::string(kMaxSettingsBytes, ' ') << "}";
+    const std::pair<std::string, std::string> cases[] = {
+        {(dir / "fifo").string(), "fifo is not a regular file"},
+        {"/dev/zero", "/dev/zero is not a regular file"},
+        {(dir / "big.json").string(), "big.json is larger than 1048576 bytes"},
+    };
+    for (const auto& [file, reason] : cases) {
+        SettingsParse p = loadNetworkSettings(file);
+        EXPECT_TRUE(p.error.ends_with(reason)) << p.error;
+        EXPECT_EQ(p.settings.seed, NetworkSettings{}.seed);
+    }
 }
 
 TEST(AdNetworkSettings, AbsentMembersKeepTheirDefaults) {

@@ -3,6 +3,7 @@
 #include <fstream>
 #include <string>
 
+#include "engine/core/log.h"
 #include "sdk/cloud/analytics.h"
 #include "tests/support/temp_dir.h"
 
@@ -56,6 +57,22 @@ TEST(Analytics, TheFileRotatesWhenItWouldPassItsLimit) {
     EXPECT_EQ(rotated.size(), 2u);
     EXPECT_LE(std::filesystem::file_size(file), 250u);
     EXPECT_LE(std::filesystem::file_size(dir / "analytics.jsonl.1"), 250u);
+}
+
+// What stands at the rotated name cannot be replaced (a folder): the file stops at its
+// limit, dropping events with one warning, instead of growing on.
+TEST(Analytics, AFileThatCannotRotateStaysWithinItsLimit) {
+    testing_support::TempDir dir;
+    auto file = dir / "analytics.jsonl";
+    std::filesystem::create_directories(dir / "analytics.jsonl.1" / "inside");
+    sdk::cloud::JsonLinesSink sink(file, 250);
+    sdk::cloud::AnalyticsEvent event{"2026-01-01T00:00:00.000Z", "cloud", "e", {{"n", std::string(40, 'x')}}};
+    engine::log::Capture log;
+    for (int i = 0; i < 20; ++i) sink.write(event);
+    EXPECT_EQ(linesOf(file).size(), 2u);
+    EXPECT_LE(std::filesystem::file_size(file), 250u);
+    EXPECT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.contains("cannot be rotated to " + (dir / "analytics.jsonl.1").string()));
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <cmath>
@@ -156,15 +157,22 @@ TEST(RemoteConfigSources, FilesAbsentBrokenOrNotAnObject) {
                  {R"({"a": )", SourceResult::Kind::Failed, "is not valid JSON"},
                  {R"([1, 2])", SourceResult::Kind::Failed, "is not a JSON object"},
                  {"", SourceResult::Kind::Failed, "is not valid JSON"}};
+    // Nested deeper than any document (the copy into the values would overflow the stack).
+    const std::string deep = "{\"a\": " + std::string(200000, '[') + std::string(200000, ']') + "}";
     for (const auto& c : cases) {
         std::ofstream(dir / "remote-config.json") << c.body;
         auto result = source.read();
         EXPECT_EQ(result.kind, c.kind) << c.body;
         EXPECT_NE(result.error.find(c.error), std::string::npos) << result.error;
     }
+    std::ofstream(dir / "remote-config.json") << deep;
+    EXPECT_EQ(source.read().error, (dir / "remote-config.json").string() + " is nested more than 64 levels deep");
     std::filesystem::remove(dir / "remote-config.json");
     std::filesystem::create_directory(dir / "remote-config.json");
     EXPECT_EQ(source.read().kind, SourceResult::Kind::Failed) << "a folder in its place";
+    std::filesystem::remove(dir / "remote-config.json");
+    ASSERT_EQ(mkfifo((dir / "remote-config.json").c_str(), 0600), 0);
+    EXPECT_EQ(source.read().error, (dir / "remote-config.json").string() + " is not a regular file") << "not waited on";
 }
 
 TEST(RemoteConfigSources, HttpFromALoopbackServer) {
@@ -184,6 +192,19 @@ TEST(RemoteConfigSources, AServerThatDoesNotAnswerInTimeIsAFailedFetch) {
     ASSERT_EQ(s.fetch(), TaskEnd::Completed);
     EXPECT_EQ(s.service->info().lastFetchStatus, LastFetchStatus::Failure);
     EXPECT_TRUE(log.contains("Timeout")) << s.service->info().lastError;
+}
+
+// Quitting while a fetch waits on a server that never answers: the transfer is dropped at
+// once, not after the timeout (a minute here).
+TEST(RemoteConfigSources, QuittingDropsAFetchInFlightInsteadOfWaitingForItsTimeout) {
+    testing_support::LoopbackHttpServer server(testing_support::LoopbackHttpServer::Mode::Silent, "");
+    auto started = std::chrono::steady_clock::now();
+    {
+        Service s(std::make_unique<sdk::cloud::HttpSource>(server.url(), std::chrono::milliseconds(60000)));
+        s.service->fetch(0.0, nullptr);
+        while (server.requests() == 0) std::this_thread::yield();  // the request is on its way
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(30));
 }
 
 TEST(RemoteConfigSources, OnlyHttpAddressesAreRequested) {
