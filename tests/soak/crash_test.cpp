@@ -447,6 +447,7 @@ TEST(CrashSafety, KilledRightAfterAPurchasesFirstCommitTheItemIsPaidAndOwned) {
         EXPECT_EQ(reopened.getInt("PlayerCoins"), 1000 - road.price);
         EXPECT_EQ(reopened.getInt(road.unlocked), 1);
     }
+}
 
 // A small RAM disk of its own (mounting needs root: skipped otherwise), unmounted at the end.
 class SmallDisk {
