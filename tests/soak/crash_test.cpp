@@ -181,20 +181,21 @@ private:
         throw Killed{};
     }
     bool tapWhenFree(const std::string& path) {
-        json answer;
+        json now, answer;
         for (int attempt = 0; attempt < 20; ++attempt) {
-            json now = run("state");
+            now = run("state");
             for (const auto& overlay : now["menu"]["overlays"]) {
                 if (overlay == "RATEUS") run("tap RATEUS/Box/Later");
                 if (overlay == "ALERT") run("tap ALERT/Box/OK");
             }
-            // A full gift meter opens its screen over the level-complete one a moment later.
-            if (now["menu"]["screen"] == "Gift" && path.rfind("Gift/", 0) != 0) run("tap Gift/No Thanks");
+            // The gift meter filled: its screen comes before the level-complete one's Next.
+            if (now["menu"]["screen"] == "Gift") run("tap Gift/No Thanks");
             answer = run("tap " + path);
             if (answer.value("ok", false)) return true;
             run("seconds 0.5");
         }
-        ADD_FAILURE() << "could not tap " << path << ": " << answer.dump() << "; " << run("state").dump();
+        ADD_FAILURE() << "cannot tap " << path << ": " << answer.dump() << "; menu " << now["menu"].dump()
+                      << " after kill " << figures_.kills;
         return false;
     }
 
