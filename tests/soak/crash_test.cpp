@@ -335,6 +335,23 @@ private:
         throw Killed{};
     }
 
+    static bool isWaitingForAPutt(const json& s) {
+        return s["ball"].is_object() && s["ball"]["state"] == "Idle" && s["gameOver"] == false && s["menu"]["screen"].is_null();
+    }
+    json waitForTheShotToEnd() {
+        return waitFor("the shot to end", [](const json& s) {
+            return s["menu"]["screen"] == "GAMEEND" || s["menu"]["screen"] == "FAIL" || isWaitingForAPutt(s);
+        });
+    }
+    // The softest putt that is a shot on this course's view (a pull under the threshold is
+    // none): charges from low up until the drag makes one.
+    void puttWeakly() {
+        run("frames 45");
+        for (double power : {0.08, 0.12, 0.16, 0.24, 0.32, 0.48})
+            if (run("putt 0 " + std::to_string(power)).value("ok", false)) return;
+        ADD_FAILURE() << "no weak putt made a shot";
+    }
+
     void playOneLevel() {
         if (firstLevel_) {
             waitFor("the main menu", [](const json& s) { return s["menu"].is_object() && s["menu"]["currentState"] == "MAINMENU"; },
@@ -361,10 +378,14 @@ private:
             run("frames 45");
             run("putt " + std::to_string(shot.angleDegrees) + " " + std::to_string(shot.power));
         }
-        json end = waitFor("the level to end", [](const json& s) {
-            return s["menu"]["screen"] == "GAMEEND" || s["menu"]["screen"] == "FAIL" ||
-                   (s["ball"].is_object() && s["ball"]["state"] == "Idle" && s["gameOver"] == false);
-        });
+        json end = waitForTheShotToEnd();
+        // Shots left after the recorded ones (played after other levels they can miss): now
+        // and then played out weakly to the out-of-shots screen, so the game goes on past a
+        // level they always miss here.
+        for (int weak = 0; isWaitingForAPutt(end) && weak < 8 && std::uniform_int_distribution<int>(0, 2)(random_) > 0; ++weak) {
+            puttWeakly();
+            end = waitForTheShotToEnd();
+        }
         if (end["menu"]["screen"] == "GAMEEND") {
             ++figures_.levelsWon;
             if (std::uniform_int_distribution<int>(0, 3)(random_) == 0) buyAndBeKilled();
@@ -372,7 +393,10 @@ private:
         } else if (end["menu"]["screen"] == "FAIL") {
             skipTheLevel();
         } else {
-            EXPECT_TRUE(tapWhenFree("HUD/Controls/Restart"));
+            // Shots left but the recorded ones played: the HUD's restart shows only while the
+            // ball rolls, the pause screen's restarts the level.
+            EXPECT_TRUE(tapWhenFree("HUD/Controls/Pause"));
+            EXPECT_TRUE(tapWhenFree("PAUSED/Box/Restart"));
         }
     }
 };

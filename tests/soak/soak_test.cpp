@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -225,6 +226,12 @@ private:
             ++figures_.winDelayTaps;
         }
     }
+    // A resting ball still settles by a hair on the course under an aim.
+    static double distance(const json& a, const json& b) {
+        double sum = 0.0;
+        for (int axis = 0; axis < 3; ++axis) sum += std::pow(a[axis].get<double>() - b[axis].get<double>(), 2);
+        return std::sqrt(sum);
+    }
     static std::string centreOf(const json& now, const std::string& path) {
         std::ostringstream at;
         for (const auto& button : now["buttons"])
@@ -250,15 +257,24 @@ private:
         run("frames 1");
         run("pointer move " + point(drag->pull));
         run("frames 1");
-        bool fingers = run("pointer down " + point(other) + " 1").value("ok", false);
+        json aiming = run("state");
+        int shotsBefore = aiming["shotsLeft"].is_number() ? aiming["shotsLeft"].get<int>() : -1;
+        EXPECT_TRUE(run("pointer down " + point(other) + " 1").value("ok", false));
         run("frames 1");
         run("pointer move " + point(other + glm::vec2(60.0f, 90.0f)) + " 1");
         run("frames 1");
         run("pointer up 1");
         run("frames 2");
+        json held = run("state");
+        EXPECT_EQ(held["ball"]["state"], "Touched") << "the second finger's lift let the putt go";
+        EXPECT_LT(distance(held["ball"]["position"], aiming["ball"]["position"]), 0.01) << "the ball moved under the aim";
+        EXPECT_EQ(held["shotsLeft"], shotsBefore) << "a shot counted before the first finger lifted";
         run("pointer up");
-        if (fingers) ++figures_.secondFingers;
-        return driver.settle();
+        ++figures_.secondFingers;
+        autoplay::Settled settled = driver.settle();
+        EXPECT_TRUE(settled.outcome == autoplay::Outcome::Won || settled.shotsLeft == shotsBefore - 1)
+            << "the first finger's lift is the one shot";
+        return settled;
     }
     void answerInterruptions(const json& now) {
         if (now["menu"]["screen"] == "QUIT") tap("QUIT/Box/No");  // a back key at a random moment
@@ -295,6 +311,22 @@ private:
         return settled.outcome;
     }
 
+    // The softest putt that is a shot on this course's view (a pull under the threshold is
+    // none): charges from low up until the drag makes one.
+    autoplay::Outcome puttWeakly() {
+        autoplay::ShotDriver driver(*session_);
+        autoplay::Settled settled = driver.settle();
+        for (double power : {0.08, 0.12, 0.16, 0.24, 0.32, 0.48}) {
+            if (settled.outcome != autoplay::Outcome::Ready) break;
+            waitFor("the ad over the level to close", [](const json&) { return true; });
+            std::string error;
+            settled = driver.playAndSettle(autoplay::Shot{0.0, power}, &error);
+            if (error.empty()) return settled.outcome;
+            EXPECT_EQ(error, "the drag made no shot");
+        }
+        return settled.outcome;
+    }
+
     // The recorded shots win on a fresh game. Played after other levels, the physics does not
     // always retrace them (the course amplifies the smallest difference). A level they miss is
     // played out to the out-of-shots screen and skipped there for a rewarded ad, the way a
@@ -303,8 +335,7 @@ private:
         auto recorded = wins_.find(slot);
         ASSERT_NE(recorded, wins_.end()) << "no recorded win for level " << slot + 1;
         autoplay::Outcome outcome = playTheShots(recorded->second, slot);
-        for (int weak = 0; outcome == autoplay::Outcome::Ready && weak < 8; ++weak)
-            outcome = playTheShots({autoplay::Shot{0.0, 0.08}}, slot);
+        for (int weak = 0; outcome == autoplay::Outcome::Ready && weak < 8; ++weak) outcome = puttWeakly();
         if (outcome != autoplay::Outcome::Won) {
             ASSERT_EQ(outcome, autoplay::Outcome::Lost) << "level " << slot + 1;
             waitFor("the out-of-shots screen", [](const json& s) { return s["menu"]["screen"] == "FAIL"; });
