@@ -246,7 +246,12 @@ async function main() {
     await leaving.setViewport(VIEWPORT);
     await openPage(leaving);
     await waitFor(leaving, 'the main menu to quit from', (s) => s.menu && s.menu.currentState === 'MAINMENU' && s.menu.screen === 'MAINMENU', 20000);
+    // A later start asks for a rating first: the back gesture closes the prompt, the next one
+    // asks to quit.
+    await waitFor(leaving, 'the rating prompt to close', (s) => s.menu.overlays.includes('RATEUS'), 10000);
     await new Promise((r) => setTimeout(r, 700));
+    await leaving.evaluate(() => history.back());
+    await waitFor(leaving, 'the rating prompt closed by the back gesture', (s) => !s.menu.overlays.includes('RATEUS'), 10000);
     await leaving.evaluate(() => history.back());
     await waitFor(leaving, 'the quit dialog', (s) => s.menu && s.menu.currentState === 'QUIT', 10000);
     await new Promise((r) => setTimeout(r, 500));  // the dialog's entrance
