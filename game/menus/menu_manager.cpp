@@ -12,6 +12,7 @@
 #include "game/menus/alert_menu_listener.h"
 #include "game/menus/toast_menu_listener.h"
 #include "game/services/notification_manager.h"
+#include "game/services/rate_prompt.h"
 #include "sdk/store/store.h"
 
 namespace {
@@ -105,6 +106,12 @@ void MenuManager::Update() {
     // the dialog its own previous state and the no button could never leave it.
     if (currentState == S::QUIT) {
         LoadPreviousMenu();
+        return;
+    }
+    // Back on the rating prompt closes it, as its later button does: the quit dialog would
+    // open under the prompt, out of the finger's reach.
+    if (auto prompts = world().findObjectsOfType<NativeAndroidRateDialogListener>(); !prompts.empty()) {
+        prompts.front()->laterBtnClicked();
         return;
     }
     LoadNextMenu(S::QUIT);

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "engine/core/camera.h"
 #include "game/golf/golf_ball.h"
@@ -20,9 +22,7 @@ struct LevelRoad : testing_support::HeadlessRoad {
     // (0 is along +z, towards the cup of the first courses) by `power` of the longest pull,
     // let go.
     void putt(double angleDegrees, double power) {
-        run("seconds 0.8");  // the camera settles on the ball, as a player waits
-        // A level opens with the camera pass from the cup; a press during it only skips it.
-        for (int i = 0; i < 20 && state()["level"]["preview"] == true; ++i) run("seconds 0.25");
+        waitForTheBall();
         auto* ball = MyApp::Golf::GolfGameManager::ball.get();
         ASSERT_NE(ball, nullptr);
         ASSERT_NE(ball->_camera.get(), nullptr);
@@ -38,6 +38,30 @@ struct LevelRoad : testing_support::HeadlessRoad {
         run("frames 4");
         run("pointer up");
         run("frames 2");
+    }
+    // A putt by the protocol's own drag (`putt ANGLE POWER`), the way the bot recorded its
+    // winning shots: `shot` is one of recordedShots().
+    void puttLikeTheBot(const json& shot) {
+        waitForTheBall();
+        ASSERT_EQ(run(puttLine(shot))["ok"], true) << shot;
+    }
+    static std::string puttLine(const json& shot) { return "putt " + shot["angle"].dump() + " " + shot["power"].dump(); }
+    // A course's recorded winning shots ("Levels/Level 6"), as the "Show me" ghost plays them:
+    // [{"angle": degrees, "power": 0..1}, ...], empty when the course has none.
+    static json recordedShots(const std::string& course) {
+        std::ifstream in(MINIGOLF_CONTENT_DIR "/Shared/Recorded Shots.json");
+        const json content = json::parse(in);
+        json shots = json::array();
+        for (const auto& component : content["components"])
+            for (const auto& recorded : component.value("courses", json::array()))
+                if (recorded["course"] == course) shots = recorded["shots"];
+        return shots;
+    }
+    // The camera settles on the ball, as a player waits; a level opens with the camera pass
+    // from the cup, where a press only skips it.
+    void waitForTheBall() {
+        run("seconds 0.8");
+        for (int i = 0; i < 20 && state()["level"]["preview"] == true; ++i) run("seconds 0.25");
     }
     // Runs until the shot has ended: the ball waits again, or a screen covers the level.
     json settle() {

@@ -157,4 +157,23 @@ TEST_F(BackRoad, AfterAPlayedLevelEveryBackRoadReachesTheMainMenu) {
     }
 }
 
+
+// The back key on a returning player's rating prompt closes the prompt, as its later does; the
+// next back opens the quit dialog with nothing over its buttons.
+TEST_F(BackRoad, TheBackKeyClosesTheRatingPromptBeforeItAsksToQuit) {
+    run("seconds 3.5");
+    launch();  // a second launch
+    run("seconds 3.5");
+    ASSERT_NE(menu()["overlays"].dump().find("RATEUS"), std::string::npos) << "a returning player is asked for a rating";
+    run("back");
+    run("frames 2");
+    EXPECT_EQ(menu()["overlays"].dump().find("RATEUS"), std::string::npos) << "the back key closed the prompt";
+    EXPECT_EQ(menu()["currentState"], "MAINMENU");
+    run("back");
+    run("frames 2");
+    EXPECT_EQ(menu()["currentState"], "QUIT");
+    EXPECT_EQ(run("tap QUIT/Box/No")["ok"], true) << "the quit dialog's buttons are in reach";
+    EXPECT_EQ(menu()["currentState"], "MAINMENU");
+}
+
 }  // namespace

@@ -18,13 +18,16 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* kShowMe = "HUD/Controls/Show Me";
+constexpr const char* kAdCardClose = "AdController/Ad Overlay/Ad Card/Close";
+constexpr double kMissPower = 0.3;  // of the longest pull: well past a pull too short to be a shot
 
 struct ShowMeRoad : testing_support::LevelRoad {
     // The save without the ad framework's own bookkeeping (the revenue sum it keeps for every
     // rewarded show, earned or not): what the game's progress is.
     json progress() {
         json kept = json::array();
-        for (const auto& entry : run("prefs")["prefs"])
+        json prefs = run("prefs");  // kept alive: the loop walks into it
+        for (const auto& entry : prefs["prefs"])
             if (entry["key"].get<std::string>().rfind("tROAS", 0) != 0) kept.push_back(entry);
         return kept;
     }
@@ -54,10 +57,16 @@ struct ShowMeRoad : testing_support::LevelRoad {
         playFromTheMainMenu(cutscene);
         ASSERT_EQ(state()["level"]["course"], course);
         EXPECT_FALSE(offered()) << "nothing to show before a shot";
-        putt(90.0, 0.15);
+        json tee = state()["ball"]["position"];
+        // Sideways, away from the cup.
+        puttLikeTheBot({{"angle", 90.0}, {"power", kMissPower}});
         json missed = settle();
         ASSERT_EQ(missed["shotsLeft"], 2);
-        run("frames 2");
+        ASSERT_NE(missed["ball"]["position"], tee) << "the missed shot moved the ball";
+        ASSERT_EQ(missed["level"]["state"], "None") << "the missed shot missed";
+        // Idle comes as the roll ends; the ball's contact with the ground still settles for a
+        // few frames (under a millimetre up), which is not the ghost's doing.
+        run("seconds 1");
         EXPECT_TRUE(offered()) << "a missed shot offers the ghost";
     }
     // The ghost's whole show: the phases it went through and where it was last seen.
@@ -72,6 +81,12 @@ struct ShowMeRoad : testing_support::LevelRoad {
             run("frames 6");
         }
         return {{"phases", phases}, {"last", last}};
+    }
+    // Past the full-screen ads and the static ad card a screen opens with, as a player closes them.
+    void throughTheAds() {
+        watchTheAd();
+        if (state()["buttons"].dump().find(kAdCardClose) != std::string::npos) press(kAdCardClose);
+        run("frames 2");
     }
     void watchTheAd() {
         for (int i = 0; i < 40 && (state()["ads"]["showing"].is_object() || state()["ads"]["rewardPending"] == true); ++i)
@@ -91,6 +106,8 @@ TEST_F(ShowMeRoad, AWatchedAdShowsTheGhostInTheCupAndTheRealBallFollowsItThere) 
     run("seconds 5");  // the simulated user watches it through
     watchTheAd();
     json playing = state();
+    json recorded = recordedShots("Levels/Level 6");
+    ASSERT_EQ(recorded.size(), 2u) << "level 6 is won with two recorded shots";
     ASSERT_TRUE(playing["ghost"].is_object()) << "the earned reward starts the ghost";
     EXPECT_EQ(playing["ghost"]["shots"], 2);
     EXPECT_FALSE(offered()) << "no second offer while the ghost plays";
@@ -111,13 +128,16 @@ TEST_F(ShowMeRoad, AWatchedAdShowsTheGhostInTheCupAndTheRealBallFollowsItThere) 
     // The same shots by the real ball from the tee end in the same cup.
     // The HUD's restart shows only while the ball rolls: the pause screen's restarts the level.
     press("HUD/Controls/Pause");
+    throughTheAds();  // the pause comes after a full-screen ad and the static ad
     press("PAUSED/Box/Restart");
+    throughTheAds();
     run("seconds 4.1");
     ASSERT_EQ(state()["shotsLeft"], 3);
-    putt(30.0, 1.0);
-    settle();
-    putt(185.75116453635613, 0.28);
-    json won = settle();
+    json won;
+    for (const auto& shot : recorded) {
+        puttLikeTheBot(shot);
+        won = settle();
+    }
     EXPECT_EQ(won["level"]["state"], "BallIsInHole");
 
     ASSERT_EQ(logged("show_me_requested").size(), 1u);

@@ -69,7 +69,9 @@ TEST_F(WonLevelRoad, TapsInTheWinDelayNeitherPayTwiceNorLoseTheWin) {
         intoTheFirstLevel();
         if (HasFatalFailure()) return;
         GameConstants::EnableCutscene.in(game->world()) = c.cutscenes;
-        ASSERT_EQ(run("putt 0 0.55")["ok"], true);
+        json recorded = recordedShots("Levels/Level 1");
+        ASSERT_EQ(recorded.size(), 1u) << "level 1 is won with one shot";
+        ASSERT_EQ(run(puttLine(recorded[0]))["ok"], true);
         run("seconds 4.0");
         json captured = state();
         ASSERT_EQ(captured["level"]["state"], "BallIsInHole") << "the ball is in";

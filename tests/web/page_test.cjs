@@ -333,9 +333,12 @@ async function main() {
     // page the second tab was opened on.
     const leaving = second;
     await waitFor(leaving, 'the main menu to quit from', (s) => s.menu && s.menu.currentState === 'MAINMENU' && s.menu.screen === 'MAINMENU', 20000);
-    await waitFor(leaving, 'the rating prompt before quitting', (s) => s.menu.overlays.includes('RATEUS'), 10000);
-    await tapButton(leaving, 'Later');
+    // A later start asks for a rating first: the back gesture closes the prompt, the next one
+    // asks to quit.
+    await waitFor(leaving, 'the rating prompt to close', (s) => s.menu.overlays.includes('RATEUS'), 10000);
     await sleep(700);
+    await leaving.evaluate(() => history.back());
+    await waitFor(leaving, 'the rating prompt closed by the back gesture', (s) => !s.menu.overlays.includes('RATEUS'), 10000);
     await leaving.evaluate(() => history.back());
     await waitFor(leaving, 'the quit dialog', (s) => s.menu && s.menu.currentState === 'QUIT', 10000);
     await new Promise((r) => setTimeout(r, 500));  // the dialog's entrance
