@@ -13,6 +13,14 @@ namespace {
 
 AnalyticsSink* boundSink = nullptr;
 
+
+void send(const char* sink, const std::string& name, const nlohmann::json& parameters) {
+    if (!boundSink) return;
+    boundSink->write({utcNow(), sink, name, parameters.is_object() ? parameters : nlohmann::json::object()});
+}
+
+}  // namespace
+
 std::string utcNow() {
     auto now = std::chrono::system_clock::now();
     std::time_t seconds = std::chrono::system_clock::to_time_t(now);
@@ -24,13 +32,6 @@ std::string utcNow() {
                   parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, static_cast<int>(millis));
     return text;
 }
-
-void send(const char* sink, const std::string& name, const nlohmann::json& parameters) {
-    if (!boundSink) return;
-    boundSink->write({utcNow(), sink, name, parameters.is_object() ? parameters : nlohmann::json::object()});
-}
-
-}  // namespace
 
 std::vector<AnalyticsEvent> MemoryAnalyticsSink::named(const std::string& name) const {
     std::vector<AnalyticsEvent> out;

@@ -49,6 +49,9 @@ private:
 // The line an event is written as; invalid UTF-8 in names or values is replaced.
 std::string toJsonLine(const AnalyticsEvent& event);
 
+// The wall clock as an event's time: "2027-01-04T10:59:13.123Z" (UTC, milliseconds).
+std::string utcNow();
+
 // The bound sink; without one events are dropped. The app binds its sink, tests their own.
 void useAnalyticsSink(AnalyticsSink* sink);
 

@@ -85,18 +85,6 @@ struct Device {
     std::unique_ptr<cloud::AnalyticsUploader> uploader;
 };
 
-std::string isoNow() {
-    auto now = std::chrono::system_clock::now();
-    std::time_t seconds = std::chrono::system_clock::to_time_t(now);
-    auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(now.time_since_epoch()).count() % 1000;
-    std::tm parts{};
-    gmtime_r(&seconds, &parts);
-    char text[96] = {};
-    std::snprintf(text, sizeof text, "%04d-%02d-%02dT%02d:%02d:%02d.%03dZ", parts.tm_year + 1900, parts.tm_mon + 1,
-                  parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, static_cast<int>(millis));
-    return text;
-}
-
 double percentile(std::vector<double> values, double share) {
     if (values.empty()) return 0;
     std::sort(values.begin(), values.end());
@@ -157,7 +145,7 @@ int main(int argc, char** argv) {
             for (auto next = Clock::now(); next < end; next += interval) {
                 std::this_thread::sleep_until(next);
                 nlohmann::json parameters = {{n % 2 ? "completed" : "started", std::to_string(1 + n / 2 % 100)}};
-                if (device.queue->append({isoNow(), "cloud", "levels_new", parameters})) {
+                if (device.queue->append({cloud::utcNow(), "cloud", "levels_new", parameters})) {
                     device.uploader->wake();
                     ++logged;
                 }
