@@ -37,6 +37,11 @@ struct Flushed {
             if (!pending.count(entry["key"])) flushed.values[entry["key"]] = entry["value"];
         return flushed;
     }
+    // A later listing's flushed values over these: a key pending in it keeps the flushed value
+    // known from before (the save still holds that one, not the new player's default).
+    void updateFrom(const Flushed& later) {
+        for (const auto& [key, value] : later.values) values[key] = value;
+    }
     int intOf(const std::string& key, int fallback) const {
         auto found = values.find(key);
         return found != values.end() && found->second.is_number_integer() ? found->second.get<int>() : fallback;
@@ -158,6 +163,7 @@ private:
     KeptFiles kept_{dir_};
     std::optional<HeadlessProcess> game_;
     Flushed before_;           // what the game had flushed when it was killed
+    Flushed known_;            // the last flushed value seen of every key, pending at the kill or not
     bool exactly_ = false;     // killed idle, right after saying so: the save must match it exactly
     const CoinItem* bought_ = nullptr;  // killed right after this purchase's commit
     int linesLeft_ = 0;
@@ -202,15 +208,17 @@ private:
                 EXPECT_EQ(found->second, value) << key << " after kill " << figures_.kills;
             }
         } else {
-            // Killed while it played on: progress only grows from what was flushed.
-            for (const auto& [key, value] : before_.values) {
+            // Killed while it played on: progress only grows from what was flushed. A key the
+            // disk refused (pending at the kill) grows from the value flushed before it.
+            for (const auto& [key, value] : known_.values) {
                 if (key.starts_with("LevelUnlocked_") && value == 1) {
                     EXPECT_EQ(now.intOf(key, 0), 1) << key << " after kill " << figures_.kills;
                 }
             }
-            EXPECT_GE(now.intOf("Level_", 0), before_.intOf("Level_", 0)) << "after kill " << figures_.kills;
-            EXPECT_GE(now.intOf("PlayerCoins", 50), before_.intOf("PlayerCoins", 50)) << "after kill " << figures_.kills;
+            EXPECT_GE(now.intOf("Level_", 0), known_.intOf("Level_", 0)) << "after kill " << figures_.kills;
+            EXPECT_GE(now.intOf("PlayerCoins", 50), known_.intOf("PlayerCoins", 50)) << "after kill " << figures_.kills;
         }
+        known_ = now;
         // Play starts the highest unlocked level.
         stored_ = 0;
         for (const auto& [key, value] : now.values)
@@ -229,6 +237,7 @@ private:
             json prefs = game_->ask("prefs");
             if (!prefs["flushError"].is_null()) ++figures_.refusedFlushes;
             before_ = Flushed::from(prefs);
+            known_.updateFrom(before_);
             exactly_ = std::uniform_int_distribution<int>(0, 1)(random_) == 0;
             if (!exactly_) {
                 game_->send("seconds 20");
