@@ -3,6 +3,8 @@
 #include <array>
 #include <string_view>
 
+#include "engine/content/field_codec.h"
+
 namespace engine::content {
 
 using nlohmann::json;
@@ -29,15 +31,6 @@ struct Failure {
     }
 };
 
-std::string kindOf(const json& value) {
-    if (value.is_object()) return "an object";
-    if (value.is_array()) return "an array";
-    if (value.is_string()) return "a string";
-    if (value.is_boolean()) return "true or false";
-    if (value.is_number()) return "a number";
-    return "null";
-}
-
 // The object at a path of names from `root`, or null.
 json* objectAt(json& root, std::string_view path) {
     json* at = &root;
@@ -61,13 +54,13 @@ json* objectAt(json& root, std::string_view path) {
 }
 
 bool applyOverride(json& tree, const json& entry, const std::string& where, const Failure& fail) {
-    if (!entry.is_object()) return fail(where, "expected an override object, got " + kindOf(entry));
+    if (!entry.is_object()) return fail(where, "expected an override object, got " + jsonKind(entry));
     for (auto it = entry.begin(); it != entry.end(); ++it)
         if (!listed(kOverrideKeys, it.key()))
             return fail(where + "/" + it.key(), "unknown override member (expected object, component, fields, children)");
     std::string path = ".";
     if (entry.contains("object")) {
-        if (!entry["object"].is_string()) return fail(where + "/object", "expected a path, got " + kindOf(entry["object"]));
+        if (!entry["object"].is_string()) return fail(where + "/object", "expected a path, got " + jsonKind(entry["object"]));
         path = entry["object"].get<std::string>();
     }
     json* target = objectAt(tree, path);
@@ -77,9 +70,9 @@ bool applyOverride(json& tree, const json& entry, const std::string& where, cons
         return fail(where, "\"component\" and \"fields\" go together");
     if (entry.contains("component")) {
         const json& type = entry["component"];
-        if (!type.is_string()) return fail(where + "/component", "expected a component type, got " + kindOf(type));
+        if (!type.is_string()) return fail(where + "/component", "expected a component type, got " + jsonKind(type));
         const json& fields = entry["fields"];
-        if (!fields.is_object()) return fail(where + "/fields", "expected an object of fields, got " + kindOf(fields));
+        if (!fields.is_object()) return fail(where + "/fields", "expected an object of fields, got " + jsonKind(fields));
         json* found = nullptr;
         int count = 0;
         if (auto components = target->find("components"); components != target->end() && components->is_array())
@@ -100,7 +93,7 @@ bool applyOverride(json& tree, const json& entry, const std::string& where, cons
     }
     if (entry.contains("children")) {
         const json& children = entry["children"];
-        if (!children.is_array()) return fail(where + "/children", "expected an array of objects, got " + kindOf(children));
+        if (!children.is_array()) return fail(where + "/children", "expected an array of objects, got " + jsonKind(children));
         json& own = (*target)["children"];
         if (own.is_null()) own = json::array();
         if (!own.is_array()) return fail(where + "/object", "\"" + path + "\"'s children are not an array");
@@ -116,7 +109,7 @@ bool applyInstanceMembers(json& tree, const json& instance, const Failure& fail)
     for (const char* list : {"components", "children"}) {
         if (!instance.contains(list)) continue;
         const json& added = instance[list];
-        if (!added.is_array()) return fail(list, "expected an array, got " + kindOf(added));
+        if (!added.is_array()) return fail(list, "expected an array, got " + jsonKind(added));
         json& own = tree[list];
         if (own.is_null()) own = json::array();
         if (!own.is_array()) return fail(list, std::string("the template's ") + list + " are not an array");
@@ -131,7 +124,7 @@ bool writeOut(json& tree, const json& instance, const Failure& fail) {
         if (!listed(kRootMembers, it.key()) && !listed(kInstanceKeys, it.key()) && it.key() != "comment")
             return fail(it.key(), "unknown instance member");
     const json& overrides = instance["overrides"];
-    if (!overrides.is_array()) return fail("overrides", "expected an array of overrides, got " + kindOf(overrides));
+    if (!overrides.is_array()) return fail("overrides", "expected an array of overrides, got " + jsonKind(overrides));
     tree.erase("comment");
     for (std::size_t i = 0; i < overrides.size(); ++i)
         if (!applyOverride(tree, overrides[i], "overrides/" + std::to_string(i), fail)) return false;

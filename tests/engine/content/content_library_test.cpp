@@ -103,6 +103,9 @@ TEST_F(ContentFixture, AnInstanceWithOverridesMakesItsTemplateWrittenOutInItsPla
     engine::GameObject* second = badges->findChild("Second");
     second->getComponent<Probe>()->onHit.Invoke();
     EXPECT_EQ(t.world.find("Badges/Second/Label")->getComponent<Probe>()->count, 3) << "each instance has its own";
+    // An instance of a template whose root is itself an instance with overrides: both apply.
+    EXPECT_EQ(t.world.find("Badges/Third/Label")->getComponent<Probe>()->count, 9);
+    EXPECT_EQ(t.world.find("Badges/Third/Bow")->getComponent<Probe>()->count, 4);
     EXPECT_EQ(t.world.find("Props/Badge"), nullptr);
 }
 
