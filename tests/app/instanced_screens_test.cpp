@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -22,8 +23,12 @@ int occurrences(const std::string& text, const std::string& what) {
 
 TEST(InstancedScreens, MakeTheObjectsOfTheirWrittenOutForm) {
     testing_support::TempDir writtenOut;
-    const std::string generator = std::string(MINIGOLF_CONTENT_DIR) + "/../tools/menus/build_menus.py";
-    const std::string command = "python3 '" + generator + "' --written-out '" + writtenOut.path().string() + "'";
+    const auto generator = std::filesystem::path(MINIGOLF_CONTENT_DIR).parent_path() / "tools" / "menus" / "build_menus.py";
+    std::string command = "python3 '";
+    command += generator.string();
+    command += "' --written-out '";
+    command += writtenOut.path().string();
+    command += "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     engine::content::ComponentRegistry registry;
