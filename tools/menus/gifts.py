@@ -3,7 +3,7 @@ their colour with a ring of their pattern's second colour."""
 from catalogue import BALLS, ball_price
 from ui import (BANNER_HEIGHT, COIN_GOLD, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, TOP, WHITE, button,
                 call, canvas, card, icon, image, node, rect, text)
-from written_out import written_out
+from written_out import instance
 
 
 # Both screens open over a level: above the HUD (5) like the other level screens, under the
@@ -82,9 +82,7 @@ def grid_ball(i, instanced=True):
                  {"object": "Disc", "component": "Image", "fields": {"color": disc["components"][0]["color"]}}]
     if disc.get("children"):
         overrides.append({"object": "Disc", "children": disc["children"]})
-    if instanced:
-        return {"template": CARD_TEMPLATE, **card_members, "overrides": overrides}
-    return written_out(card_template(), card_members, overrides)
+    return instance(CARD_TEMPLATE, card_template, card_members, overrides, instanced)
 
 
 def grid(instanced=True):

@@ -2,7 +2,7 @@
 changes as the list scrolls (the menu scene's own sky: the scene draws one sky backdrop)."""
 from ui import (BANNER_HEIGHT, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, WHITE, banner, call, canvas, image,
                 node, rect, text)
-from written_out import written_out
+from written_out import instance
 
 LEVELS = 100
 COLUMNS = 4
@@ -78,9 +78,7 @@ def entry(slot, instanced=True):
     badge = {"name": f"Level {slot + 1}", "rect": rect((0, 0), (x, y), (BADGE, BADGE), pivot=(0.5, 0.5))}
     overrides = [{"component": "Button", "fields": {"onClick": on_click}},
                  {"object": "Number", "component": "Text", "fields": {"text": str(slot + 1)}}]
-    if instanced:
-        return {"template": BADGE_TEMPLATE, **badge, "overrides": overrides}
-    return written_out(badge_template(), badge, overrides)
+    return instance(BADGE_TEMPLATE, badge_template, badge, overrides, instanced)
 
 
 def level_list(instanced=True):

@@ -33,3 +33,11 @@ def written_out(template, members, overrides=(), components=(), children=()):
     if children:
         tree.setdefault("children", []).extend(copy.deepcopy(list(children)))
     return tree
+
+
+def instance(path, template, members, overrides, instanced=True):
+    """An instance of the template at content path `path` (`template` builds its tree): the
+    instance itself, or, when not `instanced`, the objects it stands for written out."""
+    if instanced:
+        return {"template": path, **members, "overrides": overrides}
+    return written_out(template(), members, overrides)
