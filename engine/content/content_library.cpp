@@ -173,7 +173,10 @@ const Prototype* ContentLibrary::load(std::string_view path, std::string* error)
     --depth_;
     std::string failure;
     if (auto it = failed_.find(path); it != failed_.end()) failure = it->second;
-    if (depth_ == 0) failed_.clear();  // a later load reads the files afresh
+    if (depth_ == 0) {
+        failed_.clear();  // a later load reads the files afresh
+        checkedInLoad_ = 0;
+    }
     if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
     return report(failure);
 }
@@ -210,6 +213,13 @@ void ContentLibrary::loadWithNested(const std::string& path) {
             if (!known) open(nested);  // a cycle is reported by the compile that meets it
             continue;
         }
+        if (checkedInLoad_ > kMaxObjectsCheckedPerLoad) {
+            failed_[top.path] = fileOf(top.path)->string() + ": loading it checks more than " +
+                                std::to_string(kMaxObjectsCheckedPerLoad) + " objects";
+            loading_.pop_back();
+            pending.pop_back();
+            continue;
+        }
         auto proto = std::make_unique<Prototype>();
         proto->path = top.path;
         TemplateCompiler compiler(
@@ -217,6 +227,7 @@ void ContentLibrary::loadWithNested(const std::string& path) {
             [this](std::string_view written, std::string* e) { return document(written, e); });
         std::string compileError;
         const bool ok = compiler.compile(fileOf(top.path)->string(), std::move(top.doc), *proto, &compileError);
+        checkedInLoad_ += proto->nodes.size();
         loading_.pop_back();
         if (ok) cache_.emplace(top.path, std::move(proto));
         else failed_[top.path] = compileError;

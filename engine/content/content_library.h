@@ -37,6 +37,10 @@ struct Prototype;
 constexpr int kMaxNesting = files::kMaxJsonNesting;
 // Prefabs named by template fields are checked when the template naming them loads.
 constexpr int kMaxTemplateFieldDepth = 32;
+// Objects one load may check over all the files it reads. A nested template is checked once,
+// but one an instance with overrides writes out is checked again in every file placing it, so
+// a chain of such files, each placing the next, would otherwise cost its length times the size.
+constexpr std::size_t kMaxObjectsCheckedPerLoad = 250000;
 
 // The JSON of a content file (comments allowed); nullopt with "file: reason" in *error when it
 // does not parse or nests deeper than kMaxNesting.
@@ -79,6 +83,7 @@ private:
     std::vector<std::string> loading_;  // cycle detection for nested templates
     std::map<std::string, std::string, std::less<>> failed_;  // errors met during the current load
     int depth_ = 0;                                           // loads in progress, one inside another
+    std::size_t checkedInLoad_ = 0;                           // objects checked since the outermost load began
 };
 
 }  // namespace engine::content
