@@ -1,5 +1,6 @@
 // The busiest menu screen, LEVELS with its 100 level badges: laying out every UI object and
-// hit-testing presses (headless), and the frame rate drawing it off-screen at 540x960.
+// hit-testing presses (headless), and the frame rate drawing it off-screen at 540x960. And what
+// the screens that place one template many times cost to read and check.
 #include <benchmark/benchmark.h>
 
 #include <GLES3/gl3.h>
@@ -13,9 +14,11 @@
 #include "app/game_app.h"
 #include "app/game_screen.h"
 #include "app/headless.h"
+#include "engine/content/content_library.h"
 #include "engine/ui/ui_elements.h"
 #include "engine/ui/layout.h"
 #include "engine/ui/ui_system.h"
+#include "game/registry.h"
 
 namespace {
 
@@ -149,5 +152,24 @@ void BM_RenderPassesLevelsScreen(benchmark::State& state) {
     times.report(state);
 }
 BENCHMARK(BM_RenderPassesLevelsScreen)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// A screen's file read and checked from nothing (a fresh library each time), as its first
+// opening pays before the objects are made: LEVELS places its 100 badges and GamePlayShop its
+// 31 ball cards from one template each.
+void BM_LoadMenuScreen(benchmark::State& state, const char* screen) {
+    engine::content::ComponentRegistry registry;
+    registerAllComponents(registry);
+    const std::string path = std::string("Menus/") + screen;
+    for (auto _ : state) {
+        engine::content::ContentLibrary library(MINIGOLF_CONTENT_DIR, registry);
+        std::string error;
+        if (!library.load(path, &error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+    }
+}
+BENCHMARK_CAPTURE(BM_LoadMenuScreen, LEVELS, "LEVELS")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadMenuScreen, GamePlayShop, "GamePlayShop")->Unit(benchmark::kMillisecond);
 
 }  // namespace

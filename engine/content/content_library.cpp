@@ -119,7 +119,8 @@ std::optional<json> ContentLibrary::readDocument(std::string_view path, std::str
 
 namespace {
 
-// The JSON of every object of a template's tree that names a nested template.
+// The templates that the objects of a template's tree name, the children that overrides add
+// included.
 std::vector<std::string> nestedTemplatesOf(const json& doc) {
     std::vector<std::string> found;
     std::vector<const json*> pending{&doc};
@@ -130,6 +131,10 @@ std::vector<std::string> nestedTemplatesOf(const json& doc) {
         if (auto it = node->find("template"); it != node->end() && it->is_string()) found.push_back(it->get<std::string>());
         if (auto it = node->find("children"); it != node->end() && it->is_array())
             for (const json& child : *it) pending.push_back(&child);
+        if (auto it = node->find("overrides"); it != node->end() && it->is_array())
+            for (const json& entry : *it)
+                if (auto added = entry.find("children"); entry.is_object() && added != entry.end() && added->is_array())
+                    for (const json& child : *added) pending.push_back(&child);
     }
     return found;
 }
@@ -168,7 +173,10 @@ const Prototype* ContentLibrary::load(std::string_view path, std::string* error)
     --depth_;
     std::string failure;
     if (auto it = failed_.find(path); it != failed_.end()) failure = it->second;
-    if (depth_ == 0) failed_.clear();  // a later load reads the files afresh
+    if (depth_ == 0) {
+        failed_.clear();  // a later load reads the files afresh
+        checkedInLoad_ = 0;
+    }
     if (auto it = cache_.find(path); it != cache_.end()) return it->second.get();
     return report(failure);
 }
@@ -205,16 +213,33 @@ void ContentLibrary::loadWithNested(const std::string& path) {
             if (!known) open(nested);  // a cycle is reported by the compile that meets it
             continue;
         }
+        if (checkedInLoad_ > kMaxObjectsCheckedPerLoad) {
+            failed_[top.path] = fileOf(top.path)->string() + ": loading it checks more than " +
+                                std::to_string(kMaxObjectsCheckedPerLoad) + " objects";
+            loading_.pop_back();
+            pending.pop_back();
+            continue;
+        }
         auto proto = std::make_unique<Prototype>();
         proto->path = top.path;
-        TemplateCompiler compiler(registry_, [this](std::string_view nested, std::string* e) { return load(nested, e); });
+        TemplateCompiler compiler(
+            registry_, [this](std::string_view nested, std::string* e) { return load(nested, e); },
+            [this](std::string_view written, std::string* e) { return document(written, e); });
         std::string compileError;
         const bool ok = compiler.compile(fileOf(top.path)->string(), std::move(top.doc), *proto, &compileError);
+        checkedInLoad_ += proto->nodes.size();
         loading_.pop_back();
         if (ok) cache_.emplace(top.path, std::move(proto));
         else failed_[top.path] = compileError;
         pending.pop_back();
     }
+}
+
+const json* ContentLibrary::document(std::string_view path, std::string* error) {
+    if (auto it = documents_.find(path); it != documents_.end()) return &it->second;
+    auto doc = readDocument(path, error);
+    if (!doc) return nullptr;
+    return &documents_.emplace(std::string(path), std::move(*doc)).first->second;
 }
 
 GameObject* ContentLibrary::instantiate(World& world, std::string_view path, GameObject* parent, std::string* error) {

@@ -12,6 +12,9 @@
 //     "components": [ { "type": "LevelConfig", "enabled": true, "<field>": <value>, ... } ],
 //       (a field named "type", "enabled" or "comment" goes in "fields": { "type": <value> })
 //     "children": [ <object>, { "template": "Props/Flag", "name": ..., "position": ... } ] }
+// An object naming a "template" is that template's objects: its own members apply on top of
+// the template's root, its components and children come after the root's. With "overrides" it
+// may also change what the template holds (template_instance.h).
 // A scene ("Scenes/<name>") has the same shape; its children become the scene's roots.
 // References: {"ref": "Child/Sub"} relative to the object carrying the component; ".." is the
 // parent, "/" starts at the template's root. Events: [{"target": {"ref": ".."},
@@ -34,6 +37,10 @@ struct Prototype;
 constexpr int kMaxNesting = files::kMaxJsonNesting;
 // Prefabs named by template fields are checked when the template naming them loads.
 constexpr int kMaxTemplateFieldDepth = 32;
+// Objects one load may check over all the files it reads. A nested template is checked once,
+// but one an instance with overrides writes out is checked again in every file placing it, so
+// a chain of such files, each placing the next, would otherwise cost its length times the size.
+constexpr std::size_t kMaxObjectsCheckedPerLoad = 250000;
 
 // The JSON of a content file (comments allowed); nullopt with "file: reason" in *error when it
 // does not parse or nests deeper than kMaxNesting.
@@ -65,13 +72,18 @@ public:
 private:
     GameObject* build(World& world, const Prototype& proto, GameObject* parent, bool rootOnly);
     void loadWithNested(const std::string& path);
+    // The JSON of a template an instance with overrides writes out (read once, then kept).
+    const nlohmann::json* document(std::string_view path, std::string* error);
 
     std::filesystem::path root_;
     const ComponentRegistry& registry_;
     std::map<std::string, std::unique_ptr<Prototype>, std::less<>> cache_;
+    // The JSON of the templates that instances with overrides write out, read once each.
+    std::map<std::string, nlohmann::json, std::less<>> documents_;
     std::vector<std::string> loading_;  // cycle detection for nested templates
     std::map<std::string, std::string, std::less<>> failed_;  // errors met during the current load
     int depth_ = 0;                                           // loads in progress, one inside another
+    std::size_t checkedInLoad_ = 0;                           // objects checked since the outermost load began
 };
 
 }  // namespace engine::content

@@ -1,8 +1,10 @@
 #include "engine/content/template_compiler.h"
 
 #include <algorithm>
+#include <deque>
 #include <set>
 
+#include "engine/content/template_instance.h"
 #include "engine/core/check.h"
 #include "engine/core/transform.h"
 
@@ -24,8 +26,8 @@ constexpr std::size_t kMaxNodes = 100000;
 class Compilation final : public CompileContext {
 public:
     Compilation(const std::string& file, const ComponentRegistry& registry, const TemplateCompiler::NestedLoader& loader,
-                Prototype& out)
-        : file_(file), registry_(registry), loader_(loader), out_(out) {}
+                const TemplateCompiler::DocumentLoader& documents, Prototype& out)
+        : file_(file), registry_(registry), loader_(loader), documents_(documents), out_(out) {}
 
     bool fail(const std::string& message) override {
         std::string location = pointerOf(currentSource_);
@@ -75,7 +77,8 @@ public:
     void pop() override { location_.pop_back(); }
 
     // Pass 1: the object tree in pre-order. A nested template arrives already checked: its
-    // nodes are copied in, and the referring object's members apply on top of its root.
+    // nodes are copied in, and the referring object's members apply on top of its root. An
+    // instance with overrides is its template written out in its place (template_instance.h).
     // Iterative, so a tall tree costs no stack.
     bool buildNodes(json& root) {
         struct Pending {
@@ -91,7 +94,16 @@ public:
             pending.pop_back();
             sources_.push_back({item.parentSource, item.childIndex});
             currentSource_ = static_cast<int>(sources_.size()) - 1;
-            json& node = *item.node;
+            json* written = item.node;
+            const bool instance = hasOverrides(*written);
+            // The template written out may itself be an instance with overrides: each step is
+            // a template that checked on its own, so the chain ends.
+            while (written && hasOverrides(*written)) written = writeOut(*written);
+            if (!written) {
+                ok = false;
+                continue;
+            }
+            json& node = *written;
             if (!node.is_object()) {
                 ok = fail("expected an object, got " + jsonKind(node));
                 continue;
@@ -103,6 +115,7 @@ public:
                 continue;
             }
             const int index = *made;
+            if (instance) out_.nodes[index].templateRoot = true;  // "/" inside it starts here
             if (item.parent >= 0) out_.nodes[item.parent].children.push_back(index);
             ok = readNodeBasics(node, index) && ok;
             if (node.contains("components"))
@@ -194,20 +207,51 @@ private:
         return static_cast<int>(out_.nodes.size()) - 1;
     }
 
-    // The nested template's root stands for all of it; its other objects are numbered next.
-    std::optional<int> spliceNested(const json& node, int parent) {
+    // The template an object names, checked; null when it cannot be used (the error reported
+    // at the object's "template").
+    const Prototype* namedTemplate(const json& node, std::string* path) {
         push("template");
         const json& name = node["template"];
-        const Prototype* nested = nullptr;
+        const Prototype* named = nullptr;
         if (!name.is_string()) {
             fail("\"template\" must be a path");
         } else {
+            *path = name.get<std::string>();
             std::string error;
-            nested = loader_(name.get<std::string>(), &error);
-            if (!nested) fail("template \"" + name.get<std::string>() + "\" cannot be used: " + error);
-            else if (!withinBudget(nested->objectCount)) nested = nullptr;
+            named = loader_(*path, &error);
+            if (!named) fail("template \"" + *path + "\" cannot be used: " + error);
         }
         pop();
+        return named;
+    }
+
+    // The tree an instance with overrides stands for, kept for the rest of the compile; null
+    // when the template cannot be used or an override does not fit it.
+    json* writeOut(const json& instance) {
+        std::string path, error;
+        if (!namedTemplate(instance, &path)) return nullptr;
+        const json* doc = documents_(path, &error);
+        InstanceError bad{"template", error};
+        std::optional<json> tree = doc ? writeOutInstance(*doc, instance, &bad) : std::nullopt;
+        if (!tree) {
+            push(bad.location);
+            fail(bad.message);
+            pop();
+            return nullptr;
+        }
+        writtenOut_.push_back(std::move(*tree));
+        return &writtenOut_.back();
+    }
+
+    // The nested template's root stands for all of it; its other objects are numbered next.
+    std::optional<int> spliceNested(const json& node, int parent) {
+        std::string path;
+        const Prototype* nested = namedTemplate(node, &path);
+        if (nested) {
+            push("template");
+            if (!withinBudget(nested->objectCount)) nested = nullptr;
+            pop();
+        }
         if (!nested) return std::nullopt;
         out_.nodes.push_back(nested->nodes.front());
         ProtoNode& proto = out_.nodes.back();
@@ -402,7 +446,9 @@ private:
     const std::string& file_;
     const ComponentRegistry& registry_;
     const TemplateCompiler::NestedLoader& loader_;
+    const TemplateCompiler::DocumentLoader& documents_;
     Prototype& out_;
+    std::deque<json> writtenOut_;  // instances written out; a deque keeps them in place
     std::vector<Source> sources_;
     std::vector<OwnComponents> ownComponents_;
     int currentSource_ = -1;
@@ -441,7 +487,7 @@ void checkCompiled(const Prototype& proto) {
 }  // namespace
 
 bool TemplateCompiler::compile(const std::string& file, json source, Prototype& out, std::string* error) {
-    Compilation compilation(file, registry_, loader_, out);
+    Compilation compilation(file, registry_, loader_, documents_, out);
     bool ok = compilation.buildNodes(source);
     ok = ok && compilation.compileComponents();
     out.objectCount = compilation.objectCount();

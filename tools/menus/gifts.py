@@ -3,6 +3,7 @@ their colour with a ring of their pattern's second colour."""
 from catalogue import BALLS, ball_price
 from ui import (BANNER_HEIGHT, COIN_GOLD, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, TOP, WHITE, button,
                 call, canvas, card, icon, image, node, rect, text)
+from written_out import instance
 
 
 # Both screens open over a level: above the HUD (5) like the other level screens, under the
@@ -52,27 +53,44 @@ PAD = 20         # px above the first row and below the last
 PITCH = (1080 - 2 * SIDE) / COLUMNS
 
 
-def grid_ball(i):
-    r, c = divmod(i, COLUMNS)
-    x = PITCH * (c + 0.5)
-    y = PAD + r * (BADGE + GAP) + BADGE / 2
-    disc = ball_disc("Disc", i, BADGE - 24)
-    return node(f"Ball {i}", rect((0, 0), (x, y), (BADGE, BADGE), pivot=(0.5, 0.5)),
-                [image([1, 1, 1, 0.25], "circle", raycast=True),
-                 {"type": "Button", "onClick": [call("/", "ShopSlectionListner", "LoadBall", i)]}],
-                [disc,
+CARD_TEMPLATE = "Menus/Parts/Ball Card"
+DISC = BADGE - 24  # px, the ball's disc on its card
+
+
+def card_template():
+    """One ball's card in the shop's grid: a pale disc that picks the ball when pressed, the
+    ball's own disc on it, the ring round the chosen one and the lock over a locked one."""
+    return node("Ball Card", rect((0, 0), (0, 0), (BADGE, BADGE), pivot=(0.5, 0.5)),
+                [image([1, 1, 1, 0.25], "circle", raycast=True), {"type": "Button"}],
+                [node("Disc", rect((0.5, 0.5), (0, 0), (DISC, DISC)), [image(WHITE, "circle")]),
                  node("Selected", rect((0.5, 0.5), (0, 0), (BADGE + 20, BADGE + 20)), [image(PRIMARY_FACE, "ring")],
                       active=False),
                  node("Lock", FILL, [image([0.5, 0.5, 0.5, 0.5], "circle")],
                       [node("Padlock", rect((0.5, 0.5), (0, 0), (70, 70)), [image(WHITE, "padlock")])])])
 
 
-def grid():
+def grid_ball(i, instanced=True):
+    """Ball i's card: an instance of the card template in the ball's colours (written out in
+    full when not `instanced`)."""
+    r, c = divmod(i, COLUMNS)
+    x = PITCH * (c + 0.5)
+    y = PAD + r * (BADGE + GAP) + BADGE / 2
+    disc = ball_disc("Disc", i, DISC)
+    card_members = {"name": f"Ball {i}", "rect": rect((0, 0), (x, y), (BADGE, BADGE), pivot=(0.5, 0.5))}
+    # The screen's root, ShopSlectionListner's object, is three up: Content, Grid, GamePlayShop.
+    overrides = [{"component": "Button", "fields": {"onClick": [call("../../..", "ShopSlectionListner", "LoadBall", i)]}},
+                 {"object": "Disc", "component": "Image", "fields": {"color": disc["components"][0]["color"]}}]
+    if disc.get("children"):
+        overrides.append({"object": "Disc", "children": disc["children"]})
+    return instance(CARD_TEMPLATE, card_template, card_members, overrides, instanced)
+
+
+def grid(instanced=True):
     """The balls in a scroll view: five to a row, as many rows as the catalogue needs."""
     rows = (len(BALLS) + COLUMNS - 1) // COLUMNS
     height = 2 * PAD + rows * BADGE + (rows - 1) * GAP
     content = node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0], "size": [0, height]}, [],
-                   [grid_ball(i) for i in range(len(BALLS))])
+                   [grid_ball(i, instanced) for i in range(len(BALLS))])
     # It ends above the level's banner.
     bottom = BANNER_HEIGHT + 30
     return node("Grid", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, GRID_TOP / 2 - bottom / 2],
@@ -90,7 +108,7 @@ def unlock_hint():
                 [text(UNLOCK_HINT, 40, outline=True)])
 
 
-def ball_shop():
+def ball_shop(instanced=True):
     previews = [ball_disc(f"Preview {i}", i, 250, active=False) for i in range(len(BALLS))]
     records = []
     for i in range(len(BALLS)):
@@ -119,7 +137,7 @@ def ball_shop():
                     children=[icon("play", 64, WHITE, (-170, -6))])
     buy_ad["active"] = False
     screen = [node("Backdrop", FILL, [image([0.05, 0.08, 0.16, 0.82], raycast=True)]), close, coins, title, preview,
-              info, buy_coins, buy_ad, grid()]
+              info, buy_coins, buy_ad, grid(instanced)]
     return canvas("GamePlayShop", OVER_THE_HUD, screen, [
         {"type": "ShopSlectionListner", "unlockInfoText": {"ref": "Unlock Info"},
          "coinsText": {"ref": "Coins/Amount"}, "buyCoinsText": {"ref": "Buy Coins/Price"},

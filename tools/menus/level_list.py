@@ -2,6 +2,7 @@
 changes as the list scrolls (the menu scene's own sky: the scene draws one sky backdrop)."""
 from ui import (BANNER_HEIGHT, DARK_TEXT, FILL, LOCKED_GREY, PRIMARY_FACE, SIDE, WHITE, banner, call, canvas, image,
                 node, rect, text)
+from written_out import instance
 
 LEVELS = 100
 COLUMNS = 4
@@ -51,25 +52,39 @@ def path():
     return node("Path", FILL, [], pieces)
 
 
-def entry(slot):
-    x, y = badge_centre(slot)
-    # Locked badges keep their number: the grey face and a small padlock sit under it.
-    on_click = [call("/", "LevelHandler", "LoadLevel", slot),
-                call(".", "LockedNudge", "Nudge")]
-    return node(f"Level {slot + 1}", rect((0, 0), (x, y), (BADGE, BADGE), pivot=(0.5, 0.5)),
-                [image(WHITE, "circle", raycast=True), {"type": "Button", "onClick": on_click},
+BADGE_TEMPLATE = "Menus/Parts/Level Badge"
+
+
+def badge_template():
+    """One level's badge, which LEVELS places a hundred times: a white disc that loads its level
+    when pressed, the grey lock over it, its number and the ring round the current one. Locked
+    badges keep their number: the grey face and a small padlock sit under it."""
+    return node("Level Badge", rect((0, 0), (0, 0), (BADGE, BADGE), pivot=(0.5, 0.5)),
+                [image(WHITE, "circle", raycast=True), {"type": "Button"},
                  {"type": "LockedNudge", "lockImage": {"ref": "Lock"}}],
                 [node("Lock", FILL, [image(LOCKED_GREY, "circle")],
                       [node("Padlock", rect((1, 0), (-18, 14), (64, 64), pivot=(1, 0)), [image(WHITE, "padlock")])]),
-                 node("Number", FILL, [text(str(slot + 1), 72, bold=True, color=DARK_TEXT)]),
+                 node("Number", FILL, [text("", 72, bold=True, color=DARK_TEXT)]),
                  node("Selected", rect((0.5, 0.5), (0, 0), (RING, RING)),
                       [image(PRIMARY_FACE, "ring")], active=False)])
 
 
-def level_list():
+def entry(slot, instanced=True):
+    """Level slot + 1's badge: an instance of the badge template (written out in full when not
+    `instanced`, the form the instance stands for)."""
+    x, y = badge_centre(slot)
+    # The screen's root, LevelHandler's object, is four up: Content, List, Canvas, LEVELS.
+    on_click = [call("../../../..", "LevelHandler", "LoadLevel", slot), call(".", "LockedNudge", "Nudge")]
+    badge = {"name": f"Level {slot + 1}", "rect": rect((0, 0), (x, y), (BADGE, BADGE), pivot=(0.5, 0.5))}
+    overrides = [{"component": "Button", "fields": {"onClick": on_click}},
+                 {"object": "Number", "component": "Text", "fields": {"text": str(slot + 1)}}]
+    return instance(BADGE_TEMPLATE, badge_template, badge, overrides, instanced)
+
+
+def level_list(instanced=True):
     rows = (LEVELS + COLUMNS - 1) // COLUMNS
     content_height = 2 * PAD + (rows - 1) * ROW_PITCH + BADGE
-    entries = [path()] + [entry(slot) for slot in range(LEVELS)]
+    entries = [path()] + [entry(slot, instanced) for slot in range(LEVELS)]
     content = node("Content", {"anchorMin": [0, 0], "anchorMax": [1, 0], "pivot": [0, 0],
                                "size": [0, content_height]}, [], entries)
     view = node("List", {"anchorMin": [0, 0], "anchorMax": [1, 1], "position": [0, LIST_TOP / 2 - LIST_BOTTOM / 2],

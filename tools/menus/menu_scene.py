@@ -1,6 +1,7 @@
 """The menu scene: camera, sky and a small island with the player display, the persistent menu
 controller, the header bar and the sound player."""
 from figures import player_display
+from sound_player import sound_player
 from ui import COIN_GOLD, DARK_TEXT, SIDE, TOP, button, call, canvas, icon, node, rect, text
 
 camera = {"name": "Main Camera", "tag": "MainCamera", "position": [0, 5.5, -15], "rotation": [17, 0, 0],
@@ -56,17 +57,6 @@ def header():
                     "shopButton": {"ref": "Profile"}}])
 
 
-# The menu scene's sound player: button clicks and the other effects.
-sound = {"name": "Sound", "components": [
-    {"type": "AudioSource", "playOnAwake": False},
-    {"type": "SoundManager", "fxSource": {"ref": "."}, "GameplaySource": {"ref": "Music"},
-     "gameOver": "gameover", "gameComplete1": "win1", "gameComplete2": "win2", "shoot": "putt",
-     "Buttons": "click", "ballHoleSound": "hole",
-     "gameplaySounds": ["music1", "music2", "music3", "music4"]}],
-    "children": [{"name": "Music", "components": [{"type": "AudioSource", "loop": True, "volume": 0.6,
-                                                   "playOnAwake": False}]}]}
-
-
 def menu_scene():
     return {"name": "MenuScene", "children": [camera, light, sky, water, island, player_display(), menu_manager,
-                                              time_scale, header(), sound]}
+                                              time_scale, header(), sound_player()]}

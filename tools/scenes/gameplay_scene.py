@@ -8,6 +8,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "menus"))
 import content_json  # noqa: E402
 from catalogue import BALLS  # noqa: E402
 from level_screens import hud  # noqa: E402
+from sound_player import sound_player  # noqa: E402
 
 BALL_RADIUS = 0.2135
 HOLE_RADIUS = 0.54      # a real cup is 108 mm across
@@ -229,21 +230,11 @@ manager = {
                         {"target": {"ref": "/Level Loader"}, "component": "SwitchLevel", "method": "OnGameComplete"}]}],
 }
 
-# The sound player: effects on one source, the level's loop on another.
-sound = {"name": "Sound", "components": [
-    {"type": "AudioSource", "playOnAwake": False},
-    {"type": "SoundManager", "fxSource": {"ref": "."}, "GameplaySource": {"ref": "Music"},
-     "gameOver": "gameover", "gameComplete1": "win1", "gameComplete2": "win2", "shoot": "putt",
-     "Buttons": "click", "ballHoleSound": "hole",
-     "gameplaySounds": ["music1", "music2", "music3", "music4"]}],
-    "children": [{"name": "Music", "components": [{"type": "AudioSource", "loop": True, "volume": 0.6,
-                                                   "playOnAwake": False}]}]}
-
 scene = {
     "name": "Gameplay",
     "children": [
         {"name": "Physics", "components": [{"type": "PhysicsSetup", "gravity": [0, GRAVITY, 0]}]},
-        sound, camera, light, sky, water, lake_stop, splash, celebration, theme, hint, out_of_bounds,
+        sound_player(), camera, light, sky, water, lake_stop, splash, celebration, theme, hint, out_of_bounds,
         {"name": "Time Scale", "components": [{"type": "TimeScaleHandler", "timeScaleValue": 1}]},
         {"template": "Shared/Level Order"},
         {"template": "Shared/Recorded Shots"},

@@ -3,6 +3,7 @@
 #include "engine/content/content_library.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "tests/support/same_prototype.h"
 #include "tests/support/test_world.h"
 
 namespace {
@@ -67,6 +68,47 @@ TEST_F(ContentFixture, NestedTemplatesReferencesAndEventsAreWired) {
     EXPECT_EQ(copy->getComponent<Probe>()->target->path(), "Gate/Gate/Left/Cap");
 }
 
+TEST_F(ContentFixture, AnInstanceWithOverridesMakesItsTemplateWrittenOutInItsPlace) {
+    std::string error;
+    const auto* instanced = library->load("Menus/Badges", &error);
+    ASSERT_NE(instanced, nullptr) << error;
+    const auto* written = library->load("Menus/Badges Written Out", &error);
+    ASSERT_NE(written, nullptr) << error;
+    EXPECT_EQ(testing_support::prototypeDifference(*instanced, *written), "");
+
+    engine::GameObject* badges = t.world.instantiate("Menus/Badges");
+    ASSERT_NE(badges, nullptr);
+    engine::GameObject* first = badges->findChild("First");
+    ASSERT_NE(first, nullptr);
+    EXPECT_FLOAT_EQ(first->transform().position().x, 1.0f) << "the instance's own members replace the root's";
+    auto* label = t.world.find("Badges/First/Label");
+    ASSERT_NE(label, nullptr);
+    auto* labelProbe = label->getComponent<Probe>();
+    EXPECT_EQ(labelProbe->count, 7);
+    EXPECT_EQ(labelProbe->kind, "Shiny");
+    ASSERT_TRUE(labelProbe->target);
+    EXPECT_EQ(labelProbe->target->path(), "Badges/First") << "\"/\" in the template is the instance's root";
+    engine::GameObject* ring = first->findChild("Ring");  // inactive: find() passes it by
+    ASSERT_NE(ring, nullptr);
+    ASSERT_EQ(ring->transform().children().size(), 2u);
+    engine::GameObject* spark = ring->findChild("Spark");
+    ASSERT_NE(spark, nullptr) << "an override's children follow the object's own";
+    EXPECT_EQ(ring->transform().children()[1], spark);
+    EXPECT_EQ(spark->getComponent<Probe>()->target->path(), "Badges/First/Label");
+    EXPECT_EQ(first->transform().children().size(), 3u) << "Label, Ring, then the instance's Tail";
+
+    first->getComponent<Probe>()->onHit.Invoke();
+    EXPECT_EQ(badges->getComponent<Probe>()->count, 105) << "the overridden event reaches out of the instance";
+    EXPECT_EQ(labelProbe->count, 7) << "and no longer to the template's label";
+    engine::GameObject* second = badges->findChild("Second");
+    second->getComponent<Probe>()->onHit.Invoke();
+    EXPECT_EQ(t.world.find("Badges/Second/Label")->getComponent<Probe>()->count, 3) << "each instance has its own";
+    // An instance of a template whose root is itself an instance with overrides: both apply.
+    EXPECT_EQ(t.world.find("Badges/Third/Label")->getComponent<Probe>()->count, 9);
+    EXPECT_EQ(t.world.find("Badges/Third/Bow")->getComponent<Probe>()->count, 4);
+    EXPECT_EQ(t.world.find("Props/Badge"), nullptr);
+}
+
 TEST_F(ContentFixture, AFieldNamedLikeTheEntrysOwnKeysIsSetThroughFields) {
     engine::GameObject* typed = t.world.instantiate("Props/Typed");
     ASSERT_NE(typed, nullptr);
@@ -89,6 +131,14 @@ TEST_F(ContentFixture, TemplateErrorsNameTheFileAndTheJsonLocation) {
         {"Bad/MissingNested", "MissingNested.json: /children/0/template: template \"Props/Nowhere\" cannot be used"},
         {"Bad/Self", "template \"Bad/Self\" contains itself"},
         {"Bad/NotJson", "NotJson.json: not valid JSON"},
+        {"Bad/OverrideNoObject",
+         "OverrideNoObject.json: /children/0/overrides/0/object: the template has no object at path \"Ring/Nope\""},
+        {"Bad/OverrideNoComponent",
+         "OverrideNoComponent.json: /children/0/overrides/0/component: \"Ring\" carries no Probe written in the template"},
+        {"Bad/OverrideUnknownMember", "OverrideUnknownMember.json: /children/0/overrides/0/colour: unknown override member"},
+        // A value is checked where the override puts it, in the template written out in place.
+        {"Bad/OverrideWrongKind",
+         "OverrideWrongKind.json: /children/0/children/0/components/0/count: expected an integer, got a string"},
         {"Nowhere/AtAll", "Nowhere/AtAll\" not found"},
         {"../outside", "is not a valid resource path"},
         {"/etc/passwd", "is not a valid resource path"},

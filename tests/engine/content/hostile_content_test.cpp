@@ -144,6 +144,31 @@ TEST_F(HostileContent, ATemplateThatExpandsPastTheBudgetIsRefusedQuickly) {
     const std::string error = loadError("Double/0");
     EXPECT_NE(error.find("makes more than 100000 objects"), std::string::npos) << error;
     EXPECT_NE(error.find("Double/0.json"), std::string::npos) << error;
+
+    // The same with instances that override: each is its template written out in its place.
+    for (int i = 0; i < 25; ++i) {
+        const std::string next = R"({ "template": "Twice/)" + std::to_string(i + 1) + R"(", "overrides": [] })";
+        write("Twice/" + std::to_string(i), i == 24 ? R"({ "name": "Leaf" })"
+                                                     : R"({ "children": [ )" + next + ", " + next + " ] }");
+    }
+    const std::string writtenOutError = loadError("Twice/0");
+    EXPECT_NE(writtenOutError.find("makes more than 100000 objects"), std::string::npos) << writtenOutError;
+
+    // A chain of files, each placing the next with overrides, over a large last one: each file
+    // checks the written-out rest again, so the load stops once it has checked too many. The
+    // same chain without overrides shares the checked files and loads.
+    write("Heavy/Leaf", R"({ "children": [ )" + repeated("{}, ", 29999) + "{} ] }");
+    for (int i = 0; i < 10; ++i) {
+        const std::string next = i == 9 ? "Heavy/Leaf" : "Heavy/" + std::to_string(i + 1);
+        write("Heavy/" + std::to_string(i), R"({ "children": [ { "template": ")" + next + R"(", "overrides": [] } ] })");
+        write("Shared/" + std::to_string(i), R"({ "children": [ { "template": ")" +
+                                                 (i == 9 ? "Heavy/Leaf" : "Shared/" + std::to_string(i + 1)) + R"(" } ] })");
+    }
+    const std::string heavyError = loadError("Heavy/0");
+    EXPECT_NE(heavyError.find("Heavy/0.json: loading it checks more than 250000 objects"), std::string::npos)
+        << heavyError;
+    std::string sharedError;
+    EXPECT_NE(library->load("Shared/0", &sharedError), nullptr) << sharedError;
 }
 
 TEST_F(HostileContent, ALongChainOfFilesLoadsAndWiresEveryLink) {
@@ -181,6 +206,8 @@ TEST_F(HostileContent, ReferencesIntoNestedTemplatesAndCyclesStillWork) {
                                        "children": [ { "name": "Extra" } ] } ] })");
     write("Loop/A", R"({ "children": [ { "template": "Loop/B" } ] })");
     write("Loop/B", R"({ "children": [ { "template": "Loop/A" } ] })");
+    write("Loop/C", R"({ "children": [ { "template": "Loop/D", "overrides": [] } ] })");
+    write("Loop/D", R"({ "template": "Loop/C", "overrides": [ { "object": ".", "children": [ {} ] } ] })");
 
     testing_support::TestWorld t;
     t.world.setTemplateProvider(library.get());
@@ -200,6 +227,8 @@ TEST_F(HostileContent, ReferencesIntoNestedTemplatesAndCyclesStillWork) {
     t.world.setTemplateProvider(nullptr);
 
     EXPECT_NE(loadError("Loop/A").find("template \"Loop/A\" contains itself"), std::string::npos);
+    EXPECT_NE(loadError("Loop/C").find("template \"Loop/C\" contains itself"), std::string::npos)
+        << "an instance with overrides is refused in a cycle too";
 }
 
 TEST_F(HostileContent, AFifoInPlaceOfAFileIsRefusedWithoutWaiting) {
