@@ -39,7 +39,12 @@ const std::string AdConstants::deviceSettingsdefaultJson = R"({
 const std::string AdConstants::lowEnddevicesDefaulJson =
     R"({"Devices":["Vivo 1904","Vivo 2026","Vivo 2007","OPPO CPH1853"]})";
 
-bool AdConstants::GetInternetStatus() { return isInternetAvaialble.load() && isInternetReachable(); }
+bool AdConstants::GetInternetStatus() { return InternetStatusIn(isInternetAvaialble.value(), network.value()); }
+
+bool AdConstants::InternetStatusIn(const std::atomic<bool>& available, const std::atomic<sdk::ads::AdNetwork*>& net) {
+    sdk::ads::AdNetwork* n = net.load();
+    return available.load() && n && n->online();
+}
 
 bool AdConstants::isInternetReachable() {
     sdk::ads::AdNetwork* n = network.load();
@@ -75,7 +80,7 @@ std::string AdConstants::Colorize(const std::string& text, const std::string& co
 // The desktop runtime has no managed heap: enabling the collector is a no-op kept for the record.
 void AdConstants::EnableGC() { engine::log::debug("Garbage collector enabled"); }
 
-void AdConstants::Reset() {
+void AdConstants::Restart() {
     currentState = States::OnGameOver;
     for (auto* flag : {&isInternetAvaialble, &shouldShowRateMenu, &isLowEndDevice, &limitAds, &sawRewarded,
                        &isInternetBeingChecked})

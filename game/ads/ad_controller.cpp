@@ -25,8 +25,8 @@ sdk::ads::AdNetwork& AdController::network() const { return *network_; }
 double AdController::Now() const { return world().time().realtimeSinceStartup(); }
 
 void AdController::Awake() {
-    // A new controller is a new run of the ad subsystem: flags start from their initial values.
-    AdConstants::Reset();
+    // A new controller is a new run of the ad subsystem: this world's flags start afresh.
+    AdConstants::Restart();
     network_ = &world().system<sdk::ads::AdNetwork>();
     instance = this;
     AdConstants::network.store(&network());
@@ -86,19 +86,29 @@ void AdController::AttachCompanions() {
 // ---- connectivity ----
 
 void AdController::CheckInternetWithSelectedMethod() {
-    // Runs on the network's worker thread, as the platform's task pool would run it.
-    network().schedule(kStartTaskDelay, [] {
-        AdConstants::isInternetAvaialble.store(true);
-        OnInternetProcessComplete(AdConstants::GetInternetStatus() ? Result::Working : Result::NetorkCardDisabled);
+    // Runs on the network's worker thread, as the platform's task pool would run it. That
+    // thread has no current world: it writes this world's flags, taken here.
+    auto& available = AdConstants::isInternetAvaialble.in(world());
+    auto& rateMenu = AdConstants::shouldShowRateMenu.in(world());
+    auto& net = AdConstants::network.in(world());
+    network().schedule(kStartTaskDelay, [&available, &rateMenu, &net] {
+        available.store(true);
+        InternetChecked(AdConstants::InternetStatusIn(available, net) ? Result::Working : Result::NetorkCardDisabled,
+                        available, rateMenu);
     });
 }
 
 void AdController::OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult) {
+    InternetChecked(connectionResult, AdConstants::isInternetAvaialble.value(), AdConstants::shouldShowRateMenu.value());
+}
+
+void AdController::InternetChecked(OrvuInternetAvailability::ConnectionResult connectionResult,
+                                   const std::atomic<bool>& available, std::atomic<bool>& rateMenu) {
     bool working = connectionResult == OrvuInternetAvailability::ConnectionResult::Working;
     engine::log::info(working ? "------Internet Available------" : "------No Internet Available------");
     // The prompt follows the belief, not the answer: the launch check sets the belief before it
     // asks, so an offline launch still allows it; a failed ping clears both.
-    AdConstants::shouldShowRateMenu.store(AdConstants::isInternetAvaialble.load());
+    rateMenu.store(available.load());
 }
 
 void AdController::CheckPing() { StartCoroutine(PingRoutine()); }

@@ -1,7 +1,7 @@
 #pragma once
 // The game's ad framework: owns every ad object of the mobile-ads SDK, decides when an ad may
-// be requested and shown, and announces every step through static events. Every SDK callback
-// is handed to the main thread before it touches this state.
+// be requested and shown, and announces every step through static events (per world). Every
+// SDK callback is handed to the main thread before it touches this state.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -34,36 +34,35 @@ public:
     static inline engine::PerWorld<std::string> androidID{""};
     static inline engine::PerWorld<std::string> iosId{""};
 
-    // ---- the 29 events; any thread may subscribe ----
-    static inline engine::ConcurrentEvent<> bannerLoadingFailedMethod;
-    static inline engine::ConcurrentEvent<> bannerLoadingSuccessfulMethod;
-    static inline engine::ConcurrentEvent<> adaptiveBannerLoadingFailedMethod;
-    static inline engine::ConcurrentEvent<> adaptiveBannerLoadingSuccessfulMethod;
-    static inline engine::ConcurrentEvent<> nativeBannerLoadingFailedMethod;
-    static inline engine::ConcurrentEvent<> nativeBannerShowMethod;
-    static inline engine::ConcurrentEvent<> staticAdLoadMethod;
-    static inline engine::ConcurrentEvent<> staticAdLoadFailedMethod;
-    static inline engine::ConcurrentEvent<> staticAdShowingMethod;
-    static inline engine::ConcurrentEvent<> staticAdShowingFailedMethod;
-    static inline engine::ConcurrentEvent<> staticAdClosedMethod;
-    static inline engine::ConcurrentEvent<> videoAdLoadMethod;
-    static inline engine::ConcurrentEvent<> videoAdLoadFailedMethod;
-    static inline engine::ConcurrentEvent<> videoAdShowingMethod;
-    static inline engine::ConcurrentEvent<> videoAdShowingFailedMethod;
-    static inline engine::ConcurrentEvent<> videoAdClosedMethod;
-    static inline engine::ConcurrentEvent<> gaveRewardMethod;
-    static inline engine::ConcurrentEvent<> rewardedAdLoadMethod;
-    static inline engine::ConcurrentEvent<> rewardedAdLoadFailedMethod;
-    static inline engine::ConcurrentEvent<> rewardedAdShowingMethod;
-    static inline engine::ConcurrentEvent<> rewardedAdShowingFailedMethod;
-    static inline engine::ConcurrentEvent<> noRewardedVideoMethod;
-    static inline engine::ConcurrentEvent<> cancelRewardedAdMethod;
-    static inline engine::ConcurrentEvent<> rewardedInterstitialAdLoadMethod;
-    static inline engine::ConcurrentEvent<> rewardedInterstitialAdLoadFailedMethod;
-    static inline engine::ConcurrentEvent<> rewardedInterstitialAdShowingMethod;
-    static inline engine::ConcurrentEvent<> rewardedInterstitialAdShowingFailedMethod;
-    static inline engine::ConcurrentEvent<> reviewDialogMethod;
-    static inline engine::ConcurrentEvent<> crossPromotiongMethod;  // never raised
+    // ---- the events, one list per world; raised on the main thread ----
+    static inline engine::PerWorldConcurrentEvent<> bannerLoadingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> bannerLoadingSuccessfulMethod;
+    static inline engine::PerWorldConcurrentEvent<> adaptiveBannerLoadingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> adaptiveBannerLoadingSuccessfulMethod;
+    static inline engine::PerWorldConcurrentEvent<> nativeBannerLoadingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> nativeBannerShowMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdLoadMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdLoadFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdShowingMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdShowingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdClosedMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdLoadMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdLoadFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdShowingMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdShowingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdClosedMethod;
+    static inline engine::PerWorldConcurrentEvent<> gaveRewardMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedAdLoadMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedAdLoadFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedAdShowingMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedAdShowingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> noRewardedVideoMethod;
+    static inline engine::PerWorldConcurrentEvent<> cancelRewardedAdMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedInterstitialAdLoadMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedInterstitialAdLoadFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedInterstitialAdShowingMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedInterstitialAdShowingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> reviewDialogMethod;
 
     // ---- settings (content) ----
     bool sendAdPaidEvents = false;
@@ -132,7 +131,7 @@ public:
     // ---- set-up and connectivity ----
     void CheckInternetWithSelectedMethod();  // starts the check on the network's worker
     void CheckPing();
-    // Any thread: it logs and writes atomics only.
+    // The current world's check ended (main thread).
     static void OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult);
     void InitializeAdsSdk();
     void HandleInitCompleteAction(const sdk::ads::InitializationStatus& status);
@@ -140,7 +139,6 @@ public:
     void LoadAds();
     void OnLowMemory();
     void FetchRemoteConfig();
-    std::string getJsonRemoteConfigValue() const { return {}; }
     static std::string GetAndroidAppId() { return androidID; }
     static std::string GetIOSAppId() { return iosId; }
 
@@ -161,9 +159,7 @@ public:
     void ShowRewardedAd();
     void ShowRewardedInterstitialAd();
     bool IsStaticAdAvailable() const;
-    bool IsStaticAdIsAvailable() const { return IsStaticAdAvailable(); }
     bool IsInterstitialAdAvailable() const;
-    bool IsInterstitialAdIsAvailable() const { return IsInterstitialAdAvailable(); }
     virtual bool IsRewardedAdAvailable() const;
     virtual bool IsRewardedInterstitialAdAvailable() const;
     bool isSdkRWAdAvailable() const { return rewardedAd && rewardedAd->IsLoaded(); }
@@ -284,6 +280,9 @@ public:
 
 private:
     enum class RewardFlow { Idle, Showing, Deciding };
+    // Any thread: it logs and writes the given world's atomics only.
+    static void InternetChecked(OrvuInternetAvailability::ConnectionResult connectionResult,
+                                const std::atomic<bool>& available, std::atomic<bool>& rateMenu);
     engine::Routine LoadingAds(bool withBanner);
     engine::Routine PingRoutine();
     engine::Routine RewardDecision();

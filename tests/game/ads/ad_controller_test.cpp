@@ -265,6 +265,21 @@ TEST(AdConnectivity, TheBeliefFollowsTheCheckAndANetworkThatComesBack) {
     EXPECT_TRUE(AdConstants::GetInternetStatus());
 }
 
+// The launch check runs on the network's worker, which has no current world: it writes the
+// flags of the world whose controller started it, and reads that world's network.
+TEST(AdConnectivity, TwoWorldsKeepTheirOwnBeliefThoughTheCheckRunsOnAWorker) {
+    auto offline = quickNetwork();
+    offline.online = false;
+    AdWorld on;
+    AdWorld off(offline);
+    for (auto [w, online] : {std::pair{&on, true}, std::pair{&off, false}}) {
+        engine::World::Scope scope(w->t.world);
+        EXPECT_EQ(AdConstants::GetInternetStatus(), online);
+        EXPECT_TRUE(AdConstants::isInternetAvaialble.load()) << "the check believes before it asks";
+        EXPECT_EQ(w->logged(online ? "------Internet Available------" : "------No Internet Available------"), 1);
+    }
+}
+
 TEST(AdConnectivity, ThePingCheckFollowsItsProbeOrTheSimulatedNetwork) {
     struct Case {
         const char* address;

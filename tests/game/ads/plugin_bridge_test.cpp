@@ -16,7 +16,6 @@ struct BridgeWorld {
     AdController* ads = nullptr;
 
     BridgeWorld() {
-        AdConstants::Reset();
         auto& network = menus.world().system<sdk::ads::AdNetwork>();
         network.configure(testing_support::quickNetwork());
         EXPECT_TRUE(menus.enter("MenuScene"));
@@ -26,7 +25,6 @@ struct BridgeWorld {
         ads->OnInitializeAds();
         menus.t.seconds(8.0);
     }
-    ~BridgeWorld() { AdConstants::network.store(nullptr); }
     void addBridge() {
         auto& object = menus.world().createObject("PluginCallbacksManager");
         engine::World::ConstructionScope scope(menus.world());
