@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "game/ads/ad_banners.h"
 #include "game/ads/ad_controller.h"
 #include "game/progress/game_constants.h"
 #include "game/services/rate_prompt.h"
@@ -61,7 +62,7 @@ void AdConstants::userHasRatedApp() {
     auto& store = GameConstants::Store();
     store.setInt(kRateKey, 0);
     store.flush();
-    if (AdController::instance && AdController::instance->bannerView) AdController::instance->DestroySdkBannerAd();
+    if (AdController::instance && AdController::instance->banners().bannerView) AdController::instance->DestroySdkBannerAd();
 }
 
 bool AdConstants::shouldDisplayCPMenu() { return GameConstants::Store().getInt(kCrossPromoKey, 1) == 1; }

@@ -16,10 +16,17 @@
 #include "game/ads/internet_availability.h"
 #include "sdk/ads/mobile_ads.h"
 
+class AdBanners;
+class AdFullScreen;
+class AdRewardFlow;
 class CrossPromoManager;
 class DeviceSettingsManager;
 class InappReviewManager;
 
+// The component the content binds: its settings, the lifecycle and start-up, the show policy
+// and the operations screens call, over three parts with their own state: the banners
+// (game/ads/ad_banners.h), the full-screen formats (ad_full_screen.h) and the reward
+// contract (ad_reward_flow.h).
 class AdController : public engine::Component {
     MINIGOLF_COMPONENT(AdController)
 public:
@@ -93,33 +100,24 @@ public:
     // s of game time after the first frame at which the content starts the SDK; below 0 never.
     float initializeSdkAfter = -1.0f;
 
-    // ---- run-time state ----
+    // ---- run-time state (the parts hold the rest) ----
     bool canShowAds = false;
     bool canShowBanner = false;
-    bool isBannerAdBeingRequested = false;
-    bool isAdaptiveBannerBeingRequested = false;
-    bool isNativeBannerAdBeingRequested = false;
-    bool isStaticAdBeingRequested = false;
-    bool isInterstitialAdBeingRequested = false;
-    bool isRewardedAdBeingRequested = false;
-    bool isRewardedInterstitialAdBeingRequested = false;
     bool isOpenAdBeingRequested = false;
-    double currentTime_Static = kNever;  // s of the clock the gates read
-    double currentTime_Interstitial = kNever;
-    double currentTime_Rewarded = kNever;
-    double currentTime_RewardedInterstitial = kNever;
     int staticAdCount = 1;
     AdType cur_AdType = AdType::STATIC;
-    std::shared_ptr<sdk::ads::BannerView> bannerView, adaptiveBannerView, nativeBannerView;
-    std::shared_ptr<sdk::ads::InterstitialAd> interstitialAd, staticAd;
-    std::shared_ptr<sdk::ads::RewardedAd> rewardedAd;
-    std::shared_ptr<sdk::ads::RewardedInterstitialAd> rewardedInterstitialAd;
     static constexpr double APPOPEN_TIMEOUT = 4 * 3600.0;  // s
     double appOpenExpireTime = kNever;
     engine::Ref<DeviceSettingsManager> remoteDeviceSettings;
     // Companions: the house ads that stand in for a missing ad, and the store review.
     engine::Ref<CrossPromoManager> crossPromoManager;
     engine::Ref<InappReviewManager> iapInstance;
+
+    AdController();
+    ~AdController() override;
+    AdBanners& banners() const { return *banners_; }
+    AdFullScreen& formats() const { return *formats_; }
+    AdRewardFlow& rewardFlow() const { return *rewardFlow_; }
 
     // ---- lifecycle ----
     void Awake() override;
@@ -162,12 +160,12 @@ public:
     bool IsInterstitialAdAvailable() const;
     virtual bool IsRewardedAdAvailable() const;
     virtual bool IsRewardedInterstitialAdAvailable() const;
-    bool isSdkRWAdAvailable() const { return rewardedAd && rewardedAd->IsLoaded(); }
-    bool isSdkRWInterstitialAdAvailable() const { return rewardedInterstitialAd != nullptr; }
-    void ResetStaticTime() { currentTime_Static = Now(); }
-    void ResetInterstitialTime() { currentTime_Interstitial = Now(); }
-    void ResetRewardedTime() { currentTime_Rewarded = Now(); }
-    void ResetRewardedInterstitialTime() { currentTime_RewardedInterstitial = Now(); }
+    bool isSdkRWAdAvailable() const;
+    bool isSdkRWInterstitialAdAvailable() const;
+    void ResetStaticTime();
+    void ResetInterstitialTime();
+    void ResetRewardedTime();
+    void ResetRewardedInterstitialTime();
     bool CanShowCrossPromotions() const;
     // True when a promotion dialog opened.
     bool ShowCrossPromo(bool isRewarded);
@@ -176,16 +174,18 @@ public:
     void ChangeState();
     virtual void PromptRateMenu(bool ratePopUp);
     // A rewarded request is being served: shown, closing, or waiting for its no-ad outcome.
-    bool RewardedRequestPending() const { return rewardFlow_ != RewardFlow::Idle || noRewardPending_; }
+    bool RewardedRequestPending() const;
     // A full-screen ad covers the game, or a rewarded one has closed and its outcome is not
     // announced yet. The game under it is held (as a phone pauses the app for the ad's
     // screen) and the back key is the ad's.
     bool CoversTheGame() const;
+    // Holds the game's time while the ad covers it, and releases it after.
+    void HoldTheGame();
 
     // ---- requests and banners ----
     void RequestBannerAd();
     void RequestAdaptiveBannerAd();
-    void RequestNativeBannerAd(int width = 0);
+    void RequestNativeBannerAd(int width = 0);  // the width is the SDK's own: unused
     void RequestAndLoadStaticlAd();
     void RequestAndLoadInterstitialAd();
     void RequestAndLoadRewardedAd();
@@ -206,9 +206,9 @@ public:
     void DestroySdkBannerAd() { DestroyBannerAd(BannerAdTypes::BANNER); }
     void DestroySdkAdaptiveAd() { DestroyBannerAd(BannerAdTypes::ADAPTIVE); }
     void DestroySdkNativeAd() { DestroyBannerAd(BannerAdTypes::NATIVE); }
-    bool IsBannerAdAvailable() const { return bannerView != nullptr; }
-    bool IsAdaptiveBannerAdAvailable() const { return adaptiveBannerView != nullptr; }
-    bool IsNativeBannerAdAvailable() const { return nativeBannerView != nullptr; }
+    bool IsBannerAdAvailable() const;
+    bool IsAdaptiveBannerAdAvailable() const;
+    bool IsNativeBannerAdAvailable() const;
     bool IsSdkBannerAvailable() const { return IsBannerAdAvailable(); }
     bool IsSdkAdaptiveBannerAvailable() const { return IsAdaptiveBannerAdAvailable(); }
     bool IsSdkNativeBannerAvailable() const { return IsNativeBannerAdAvailable(); }
@@ -279,38 +279,18 @@ public:
     }
 
 private:
-    enum class RewardFlow { Idle, Showing, Deciding };
     // Any thread: it logs and writes the given world's atomics only.
     static void InternetChecked(OrvuInternetAvailability::ConnectionResult connectionResult,
                                 const std::atomic<bool>& available, std::atomic<bool>& rateMenu);
     engine::Routine LoadingAds(bool withBanner);
     engine::Routine PingRoutine();
-    engine::Routine RewardDecision();
-    engine::Routine NoRewardAfterDelay();
-    void StartRewardedShow(std::uint64_t ad);
-    void HoldTheGame();
-    // Who waits on the rewarded ad on screen: the subscribers at the end of the frame it
-    // started showing in (a screen subscribes just before or just after asking).
-    void NoteWhoWaits();
-    // A rewarded request made once those are noted: joins them, or (from a screen that
-    // subscribed since) is served after the outcome.
-    bool QueueBehindDecision(AdType type);
-    bool RewardedPart() const;
-    bool RewardedInterstitialPart() const;
     void RaiseAdsInitialized();
     void AttachCompanions();
     void PromotionClosed(bool rewarded);
 
     sdk::ads::AdNetwork* network_ = nullptr;
-    RewardFlow rewardFlow_ = RewardFlow::Idle;
-    std::uint64_t showingRewarded_ = 0;
-    bool noRewardPending_ = false;
-    // Who asked for the rewarded ad on screen: its reward (or its cancel) reaches them and
-    // nobody who subscribed for a request of their own afterwards.
-    engine::ConcurrentEvent<>::Keys rewardees_;
-    engine::ConcurrentEvent<>::Keys cancellees_;
-    std::optional<AdType> queuedRequest_;
-    bool waitersNoted_ = false;
-    engine::RoutineId noRewardRoutine_ = 0;
     bool lowMemoryHooked_ = false;
+    std::unique_ptr<AdBanners> banners_;
+    std::unique_ptr<AdFullScreen> formats_;
+    std::unique_ptr<AdRewardFlow> rewardFlow_;
 };
