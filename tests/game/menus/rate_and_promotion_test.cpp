@@ -215,3 +215,30 @@ TEST_F(HouseAdFallback, ARewardedPromotionPaysForAMissingRewardedAdAndAPlainOneC
     EXPECT_FALSE(m.showing("OrvuCrossPromotions"));
     EXPECT_EQ(noAds, 1);
 }
+
+// The iOS rating screen, which the shipped (Android) content does not carry: the game stands
+// still behind the loading text until the timer (1 s counted at 1.2 times real time) gives
+// way to the OK text, and OK lets the game go on.
+TEST(IOSRateScreen, TheGameStandsStillBehindLoadingUntilOkAndOkLetsItGo) {
+    testing_support::TestWorld t;
+    auto& screen = t.world.createObject("iOS Rate");
+    auto& loading = t.world.createObject("Loading", &screen);
+    auto& ok = t.world.createObject("Ok", &screen);
+    auto& rate = screen.addComponent<IOSRateMenuSupportManager>();
+    rate.txt_Loading = &loading;
+    rate.txt_Ok = &ok;
+    t.frames(1);
+    EXPECT_EQ(t.world.time().timeScale(), 0.0f);
+    EXPECT_TRUE(loading.activeSelf());
+    EXPECT_FALSE(ok.activeSelf());
+    t.seconds(0.8);  // 49 frames: 0.98 s of the timer
+    EXPECT_TRUE(loading.activeSelf());
+    t.seconds(0.1);
+    EXPECT_FALSE(loading.activeSelf());
+    EXPECT_TRUE(ok.activeSelf());
+    engine::Ref<engine::GameObject> alive(&screen);
+    rate.okButtonCLicked();
+    t.frames(1);
+    EXPECT_EQ(t.world.time().timeScale(), 1.0f);
+    EXPECT_FALSE(alive) << "the screen closed";
+}
