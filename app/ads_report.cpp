@@ -6,7 +6,9 @@
 #include "app/protocol_text.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_constants.h"
+#include "game/ads/ad_banners.h"
 #include "game/ads/ad_controller.h"
+#include "game/ads/ad_full_screen.h"
 #include "sdk/ads/ad_network.h"
 #include "sdk/ads/mobile_ads.h"
 #include "engine/core/number_text.h"
@@ -84,15 +86,15 @@ json describeAds(engine::World& world) {
     out["canShowBanner"] = ads->canShowBanner;
     out["lowEndDevice"] = AdConstants::isLowEndDevice.load();
     out["limitAds"] = AdConstants::limitAds.load();
-    out["loaded"] = {{"static", ads->staticAd && ads->staticAd->IsLoaded()},
-                     {"interstitial", ads->interstitialAd && ads->interstitialAd->IsLoaded()},
-                     {"rewarded", ads->rewardedAd && ads->rewardedAd->IsLoaded()},
-                     {"rewardedInterstitial", ads->rewardedInterstitialAd && ads->rewardedInterstitialAd->IsLoaded()}};
+    out["loaded"] = {{"static", ads->formats().staticAd && ads->formats().staticAd->IsLoaded()},
+                     {"interstitial", ads->formats().interstitialAd && ads->formats().interstitialAd->IsLoaded()},
+                     {"rewarded", ads->formats().rewardedAd && ads->formats().rewardedAd->IsLoaded()},
+                     {"rewardedInterstitial", ads->formats().rewardedInterstitialAd && ads->formats().rewardedInterstitialAd->IsLoaded()}};
     out["rewardedAvailable"] = ads->IsRewardedAdAvailable();
-    out["gates"] = {{"static", gate(*ads, ads->currentTime_Static)},
-                    {"interstitial", gate(*ads, ads->currentTime_Interstitial)},
-                    {"rewarded", gate(*ads, ads->currentTime_Rewarded)},
-                    {"rewardedInterstitial", gate(*ads, ads->currentTime_RewardedInterstitial)}};
+    out["gates"] = {{"static", gate(*ads, ads->formats().currentTime_Static)},
+                    {"interstitial", gate(*ads, ads->formats().currentTime_Interstitial)},
+                    {"rewarded", gate(*ads, ads->formats().currentTime_Rewarded)},
+                    {"rewardedInterstitial", gate(*ads, ads->formats().currentTime_RewardedInterstitial)}};
     out["curAdType"] = ads->cur_AdType == AdController::AdType::STATIC ? "STATIC" : "INTERSTITIAL";
     out["rewardPending"] = ads->RewardedRequestPending();
     json showing = nullptr;
@@ -102,9 +104,9 @@ json describeAds(engine::World& world) {
                    {"seconds", network->now() - s.openedAt}};
     }
     out["showing"] = showing;
-    out["banners"] = {{"standard", banner(ads->bannerView)},
-                      {"adaptive", banner(ads->adaptiveBannerView)},
-                      {"native", banner(ads->nativeBannerView)}};
+    out["banners"] = {{"standard", banner(ads->banners().bannerView)},
+                      {"adaptive", banner(ads->banners().adaptiveBannerView)},
+                      {"native", banner(ads->banners().nativeBannerView)}};
     return out;
 }
 

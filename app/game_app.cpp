@@ -50,17 +50,19 @@ void GameApp::configureAdNetwork() {
 
 GameApp::~GameApp() {
     shutdown();
-    // A fetch in flight ends (and its result is dropped) before the world's dispatcher goes.
-    sdk::cloud::RemoteConfigService::Use(nullptr);
-    remoteConfig_.reset();
-    // Components may still read the store while the world tears down; the binding ends with it.
+    {
+        // A fetch in flight ends (and its result is dropped) before the world's dispatcher goes.
+        engine::World::Scope scope(*world_);
+        sdk::cloud::RemoteConfigService::Use(nullptr);
+        remoteConfig_.reset();
+    }
+    // Components may still read the store, and send analytics, while the world tears down: the
+    // bindings of the save, the analytics sink and the notifications end with it.
     world_.reset();
-    sdk::cloud::useAnalyticsSink(nullptr);
     // Stops at once: a batch in flight stays queued for the next run.
     uploadingSink_.reset();
     analyticsUploader_.reset();
     analyticsQueue_.reset();
-    sdk::notify::NotificationService::Use(nullptr);
 }
 
 std::filesystem::path GameApp::dataDir() const {

@@ -37,7 +37,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data) + 1, size - 1);
     const bool models = (data[0] & 1) != 0;
-    AdConstants::Reset();
+    engine::World::Scope scope(game->world);
+    AdConstants::Restart();  // every input is judged from the flags of a fresh run
     DeviceSettingsManager& manager = *game->manager;
     manager.deviceSettings = DeviceSettings{};
     manager.lowendDevices = LowEndDevices{};

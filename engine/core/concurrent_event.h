@@ -1,6 +1,8 @@
 #pragma once
 // An event that any thread may subscribe to or raise: the subscriber list is an immutable
 // snapshot swapped in with a compare-and-swap, so a raise never blocks an add.
+// `PerWorldConcurrentEvent` is the static event of a class over it: one list per world, as
+// `Event`, whose raise calls the subscribers of the moment it starts.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -107,5 +109,8 @@ private:
 
     AtomicSharedPtr<const List> subs_;
 };
+
+template <class... Args>
+using PerWorldConcurrentEvent = BasicEvent<ConcurrentEvent<Args...>, Args...>;
 
 }  // namespace engine

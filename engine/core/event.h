@@ -118,10 +118,12 @@ private:
     std::vector<std::shared_ptr<Sub>> subs_;
 };
 
-template <class... Args>
-class Event {
+// The static event of a class over a subscriber list: the list of each world, found through
+// PerWorld (a component's in the world it lives in, anything else's in the current world).
+template <class List, class... Args>
+class BasicEvent {
 public:
-    using Subscribers = LocalEvent<Args...>;
+    using Subscribers = List;
     using Handler = typename Subscribers::Handler;
 
     template <class C>
@@ -138,7 +140,13 @@ public:
     bool hasListeners() const { return subs_.value().hasListeners(); }
     std::size_t listenerCount() const { return subs_.value().listenerCount(); }
     void clear() { subs_.value().clear(); }
-    void raise(Args... args) { subs_.value().raise(args...); }
+    void raise(Args... args) const { subs_.value().raise(args...); }
+    // Who is subscribed now, and a raise for exactly them later (lists that offer it).
+    auto keys() const { return subs_.value().keys(); }
+    template <class Keys>
+    void raiseFor(const Keys& keys, Args... args) const {
+        subs_.value().raiseFor(keys, args...);
+    }
 
     // The subscribers of a given world.
     Subscribers& in(World& world) { return subs_.in(world); }
@@ -152,5 +160,8 @@ private:
 
     PerWorld<Subscribers> subs_;
 };
+
+template <class... Args>
+using Event = BasicEvent<LocalEvent<Args...>, Args...>;
 
 }  // namespace engine

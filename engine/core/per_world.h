@@ -33,11 +33,13 @@ public:
 
     void* find(std::size_t slot) const { return slot < slots_.size() ? slots_[slot].value : nullptr; }
 
-    // Copies the initial value, or default-constructs what cannot be copied.
+    // Copies the initial value (an atomic's loaded value), or default-constructs what cannot
+    // be copied.
     template <class T>
     T& create(std::size_t slot, const T& initial) {
         T* value = nullptr;
         if constexpr (std::is_copy_constructible_v<T>) value = new T(initial);
+        else if constexpr (requires { T(initial.load()); }) value = new T(initial.load());
         else value = new T();
         adopt(slot, value, [](void* v) { delete static_cast<T*>(v); });
         return *value;
@@ -73,6 +75,10 @@ class PerWorld {
 public:
     PerWorld() = default;
     explicit PerWorld(T initial) : initial_(std::move(initial)) {}
+    // For what cannot be moved (an atomic): built from the value it holds.
+    template <class U>
+        requires(!std::is_move_constructible_v<T>) && std::constructible_from<T, U>
+    explicit PerWorld(U initial) : initial_(std::move(initial)) {}
     PerWorld(const PerWorld&) = delete;
     // Assigns the value, as between two plain statics.
     PerWorld& operator=(const PerWorld& other) {
@@ -93,7 +99,7 @@ public:
     operator T&() const { return value(); }
 
     template <class U>
-        requires std::assignable_from<T&, U&&>
+        requires(!std::same_as<std::remove_cvref_t<U>, PerWorld>) && requires(T& t, U&& u) { t = std::forward<U>(u); }
     PerWorld& operator=(U&& v) {
         value() = std::forward<U>(v);
         return *this;
@@ -139,6 +145,25 @@ public:
         requires requires(T& t) { t.get(); }
     {
         return value().get();
+    }
+    // Forwarding for atomics held per world: a worker thread that writes one captures the
+    // world's value with `in(world)` on the main thread, since it has no current world.
+    auto load() const
+        requires requires(T& t) { t.load(); }
+    {
+        return value().load();
+    }
+    template <class U>
+    void store(U&& v) const
+        requires requires(T& t) { t.store(std::forward<U>(v)); }
+    {
+        value().store(std::forward<U>(v));
+    }
+    template <class U>
+    auto exchange(U&& v) const
+        requires requires(T& t) { t.exchange(std::forward<U>(v)); }
+    {
+        return value().exchange(std::forward<U>(v));
     }
     void reset()
         requires requires(T& t) { t.reset(); }

@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
+#include "game/ads/ad_banners.h"
 #include "game/ads/ad_controller.h"
 #include "game/progress/game_constants.h"
 #include "game/services/rate_prompt.h"
@@ -39,7 +40,12 @@ const std::string AdConstants::deviceSettingsdefaultJson = R"({
 const std::string AdConstants::lowEnddevicesDefaulJson =
     R"({"Devices":["Vivo 1904","Vivo 2026","Vivo 2007","OPPO CPH1853"]})";
 
-bool AdConstants::GetInternetStatus() { return isInternetAvaialble.load() && isInternetReachable(); }
+bool AdConstants::GetInternetStatus() { return InternetStatusIn(isInternetAvaialble.value(), network.value()); }
+
+bool AdConstants::InternetStatusIn(const std::atomic<bool>& available, const std::atomic<sdk::ads::AdNetwork*>& net) {
+    sdk::ads::AdNetwork* n = net.load();
+    return available.load() && n && n->online();
+}
 
 bool AdConstants::isInternetReachable() {
     sdk::ads::AdNetwork* n = network.load();
@@ -56,7 +62,7 @@ void AdConstants::userHasRatedApp() {
     auto& store = GameConstants::Store();
     store.setInt(kRateKey, 0);
     store.flush();
-    if (AdController::instance && AdController::instance->bannerView) AdController::instance->DestroySdkBannerAd();
+    if (AdController::instance && AdController::instance->banners().bannerView) AdController::instance->DestroySdkBannerAd();
 }
 
 bool AdConstants::shouldDisplayCPMenu() { return GameConstants::Store().getInt(kCrossPromoKey, 1) == 1; }
@@ -75,7 +81,7 @@ std::string AdConstants::Colorize(const std::string& text, const std::string& co
 // The desktop runtime has no managed heap: enabling the collector is a no-op kept for the record.
 void AdConstants::EnableGC() { engine::log::debug("Garbage collector enabled"); }
 
-void AdConstants::Reset() {
+void AdConstants::Restart() {
     currentState = States::OnGameOver;
     for (auto* flag : {&isInternetAvaialble, &shouldShowRateMenu, &isLowEndDevice, &limitAds, &sawRewarded,
                        &isInternetBeingChecked})

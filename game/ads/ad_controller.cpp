@@ -6,8 +6,11 @@
 #include "engine/core/log.h"
 #include "engine/platform/connectivity.h"
 #include "engine/core/world.h"
+#include "game/ads/ad_banners.h"
 #include "game/ads/ad_constants.h"
+#include "game/ads/ad_full_screen.h"
 #include "game/ads/ad_overlay.h"
+#include "game/ads/ad_reward_flow.h"
 #include "game/ads/device_settings_manager.h"
 #include "game/services/cross_promotion.h"
 #include "game/services/orvu_analysis_manager.h"
@@ -19,14 +22,60 @@ using Result = OrvuInternetAvailability::ConnectionResult;
 constexpr double kStartTaskDelay = 0.001;  // s: the start-up tasks' first wait
 }
 
+AdController::AdController()
+    : banners_(std::make_unique<AdBanners>(*this)),
+      formats_(std::make_unique<AdFullScreen>(*this)),
+      rewardFlow_(std::make_unique<AdRewardFlow>(*this)) {}
+
+AdController::~AdController() = default;
+
+// ---- the parts, as the screens and the content call them ----
+
+void AdController::RequestBannerAd() { banners().RequestBannerAd(); }
+void AdController::RequestAdaptiveBannerAd() { banners().RequestAdaptiveBannerAd(); }
+void AdController::RequestNativeBannerAd(int) { banners().RequestNativeBannerAd(); }
+void AdController::ShowBannerAd(BannerAdTypes type) { banners().Show(type); }
+void AdController::HideBannerAd(BannerAdTypes type) { banners().Hide(type); }
+void AdController::DestroyBannerAd(BannerAdTypes type) { banners().Destroy(type); }
+bool AdController::IsBannerAdAvailable() const { return banners().bannerView != nullptr; }
+bool AdController::IsAdaptiveBannerAdAvailable() const { return banners().adaptiveBannerView != nullptr; }
+bool AdController::IsNativeBannerAdAvailable() const { return banners().nativeBannerView != nullptr; }
+
+void AdController::RequestAndLoadStaticlAd() { formats().RequestAndLoadStaticlAd(); }
+void AdController::RequestAndLoadInterstitialAd() { formats().RequestAndLoadInterstitialAd(); }
+void AdController::RequestAndLoadRewardedAd() { formats().RequestAndLoadRewardedAd(); }
+void AdController::RequestAndLoadRewardedInterstitialAd() { formats().RequestAndLoadRewardedInterstitialAd(); }
+void AdController::DestroyInterstitialAd() { formats().DestroyInterstitialAd(); }
+bool AdController::isSdkRWAdAvailable() const { return formats().rewardedAd && formats().rewardedAd->IsLoaded(); }
+bool AdController::isSdkRWInterstitialAdAvailable() const { return formats().rewardedInterstitialAd != nullptr; }
+void AdController::ResetStaticTime() { formats().currentTime_Static = Now(); }
+void AdController::ResetInterstitialTime() { formats().currentTime_Interstitial = Now(); }
+void AdController::ResetRewardedTime() { formats().currentTime_Rewarded = Now(); }
+void AdController::ResetRewardedInterstitialTime() { formats().currentTime_RewardedInterstitial = Now(); }
+
+void AdController::LoadAd(AdType type) {
+    switch (type) {
+        case AdType::STATIC: RequestAndLoadStaticlAd(); break;
+        case AdType::INTERSTITIAL: RequestAndLoadInterstitialAd(); break;
+        case AdType::REWARDED: RequestAndLoadRewardedAd(); break;
+        case AdType::REWARDED_INTERSTITIAL: RequestAndLoadRewardedInterstitialAd(); break;
+        case AdType::OPEN_AD: break;
+    }
+}
+
+void AdController::RewardedClosed(std::uint64_t ad) { rewardFlow().Closed(ad); }
+void AdController::RewardedEarned(std::uint64_t ad) { rewardFlow().Earned(ad); }
+void AdController::RewardedShowFailed(std::uint64_t ad) { rewardFlow().ShowFailed(ad); }
+bool AdController::RewardedRequestPending() const { return rewardFlow().Pending(); }
+
 // Kept from Awake: SDK threads may reach it without touching the world.
 sdk::ads::AdNetwork& AdController::network() const { return *network_; }
 
 double AdController::Now() const { return world().time().realtimeSinceStartup(); }
 
 void AdController::Awake() {
-    // A new controller is a new run of the ad subsystem: flags start from their initial values.
-    AdConstants::Reset();
+    // A new controller is a new run of the ad subsystem: this world's flags start afresh.
+    AdConstants::Restart();
     network_ = &world().system<sdk::ads::AdNetwork>();
     instance = this;
     AdConstants::network.store(&network());
@@ -86,19 +135,29 @@ void AdController::AttachCompanions() {
 // ---- connectivity ----
 
 void AdController::CheckInternetWithSelectedMethod() {
-    // Runs on the network's worker thread, as the platform's task pool would run it.
-    network().schedule(kStartTaskDelay, [] {
-        AdConstants::isInternetAvaialble.store(true);
-        OnInternetProcessComplete(AdConstants::GetInternetStatus() ? Result::Working : Result::NetorkCardDisabled);
+    // Runs on the network's worker thread, as the platform's task pool would run it. That
+    // thread has no current world: it writes this world's flags, taken here.
+    auto& available = AdConstants::isInternetAvaialble.in(world());
+    auto& rateMenu = AdConstants::shouldShowRateMenu.in(world());
+    auto& net = AdConstants::network.in(world());
+    network().schedule(kStartTaskDelay, [&available, &rateMenu, &net] {
+        available.store(true);
+        InternetChecked(AdConstants::InternetStatusIn(available, net) ? Result::Working : Result::NetorkCardDisabled,
+                        available, rateMenu);
     });
 }
 
 void AdController::OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult) {
+    InternetChecked(connectionResult, AdConstants::isInternetAvaialble.value(), AdConstants::shouldShowRateMenu.value());
+}
+
+void AdController::InternetChecked(OrvuInternetAvailability::ConnectionResult connectionResult,
+                                   const std::atomic<bool>& available, std::atomic<bool>& rateMenu) {
     bool working = connectionResult == OrvuInternetAvailability::ConnectionResult::Working;
     engine::log::info(working ? "------Internet Available------" : "------No Internet Available------");
     // The prompt follows the belief, not the answer: the launch check sets the belief before it
     // asks, so an offline launch still allows it; a failed ping clears both.
-    AdConstants::shouldShowRateMenu.store(AdConstants::isInternetAvaialble.load());
+    rateMenu.store(available.load());
 }
 
 void AdController::CheckPing() { StartCoroutine(PingRoutine()); }
@@ -214,16 +273,14 @@ void AdController::OnLowMemory() {
     lowMemoryHooked_ = false;
 }
 
-bool AdController::CoversTheGame() const {
-    return (network_ && network_->showing()) || rewardFlow_ != RewardFlow::Idle;
-}
+bool AdController::CoversTheGame() const { return (network_ && network_->showing()) || rewardFlow().Busy(); }
 
 void AdController::HoldTheGame() {
     if (instance == this) world().time().setHeld(CoversTheGame());
 }
 
 void AdController::LateUpdate() {
-    if (rewardFlow_ == RewardFlow::Showing && !waitersNoted_) NoteWhoWaits();
+    rewardFlow().LateUpdate();
     HoldTheGame();
 }
 

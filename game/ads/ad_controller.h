@@ -1,7 +1,7 @@
 #pragma once
 // The game's ad framework: owns every ad object of the mobile-ads SDK, decides when an ad may
-// be requested and shown, and announces every step through static events. Every SDK callback
-// is handed to the main thread before it touches this state.
+// be requested and shown, and announces every step through static events (per world). Every
+// SDK callback is handed to the main thread before it touches this state.
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -16,10 +16,17 @@
 #include "game/ads/internet_availability.h"
 #include "sdk/ads/mobile_ads.h"
 
+class AdBanners;
+class AdFullScreen;
+class AdRewardFlow;
 class CrossPromoManager;
 class DeviceSettingsManager;
 class InappReviewManager;
 
+// The component the content binds: its settings, the lifecycle and start-up, the show policy
+// and the operations screens call, over three parts with their own state: the banners
+// (game/ads/ad_banners.h), the full-screen formats (ad_full_screen.h) and the reward
+// contract (ad_reward_flow.h).
 class AdController : public engine::Component {
     MINIGOLF_COMPONENT(AdController)
 public:
@@ -34,36 +41,35 @@ public:
     static inline engine::PerWorld<std::string> androidID{""};
     static inline engine::PerWorld<std::string> iosId{""};
 
-    // ---- the 29 events; any thread may subscribe ----
-    static inline engine::ConcurrentEvent<> bannerLoadingFailedMethod;
-    static inline engine::ConcurrentEvent<> bannerLoadingSuccessfulMethod;
-    static inline engine::ConcurrentEvent<> adaptiveBannerLoadingFailedMethod;
-    static inline engine::ConcurrentEvent<> adaptiveBannerLoadingSuccessfulMethod;
-    static inline engine::ConcurrentEvent<> nativeBannerLoadingFailedMethod;
-    static inline engine::ConcurrentEvent<> nativeBannerShowMethod;
-    static inline engine::ConcurrentEvent<> staticAdLoadMethod;
-    static inline engine::ConcurrentEvent<> staticAdLoadFailedMethod;
-    static inline engine::ConcurrentEvent<> staticAdShowingMethod;
-    static inline engine::ConcurrentEvent<> staticAdShowingFailedMethod;
-    static inline engine::ConcurrentEvent<> staticAdClosedMethod;
-    static inline engine::ConcurrentEvent<> videoAdLoadMethod;
-    static inline engine::ConcurrentEvent<> videoAdLoadFailedMethod;
-    static inline engine::ConcurrentEvent<> videoAdShowingMethod;
-    static inline engine::ConcurrentEvent<> videoAdShowingFailedMethod;
-    static inline engine::ConcurrentEvent<> videoAdClosedMethod;
-    static inline engine::ConcurrentEvent<> gaveRewardMethod;
-    static inline engine::ConcurrentEvent<> rewardedAdLoadMethod;
-    static inline engine::ConcurrentEvent<> rewardedAdLoadFailedMethod;
-    static inline engine::ConcurrentEvent<> rewardedAdShowingMethod;
-    static inline engine::ConcurrentEvent<> rewardedAdShowingFailedMethod;
-    static inline engine::ConcurrentEvent<> noRewardedVideoMethod;
-    static inline engine::ConcurrentEvent<> cancelRewardedAdMethod;
-    static inline engine::ConcurrentEvent<> rewardedInterstitialAdLoadMethod;
-    static inline engine::ConcurrentEvent<> rewardedInterstitialAdLoadFailedMethod;
-    static inline engine::ConcurrentEvent<> rewardedInterstitialAdShowingMethod;
-    static inline engine::ConcurrentEvent<> rewardedInterstitialAdShowingFailedMethod;
-    static inline engine::ConcurrentEvent<> reviewDialogMethod;
-    static inline engine::ConcurrentEvent<> crossPromotiongMethod;  // never raised
+    // ---- the events, one list per world; raised on the main thread ----
+    static inline engine::PerWorldConcurrentEvent<> bannerLoadingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> bannerLoadingSuccessfulMethod;
+    static inline engine::PerWorldConcurrentEvent<> adaptiveBannerLoadingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> adaptiveBannerLoadingSuccessfulMethod;
+    static inline engine::PerWorldConcurrentEvent<> nativeBannerLoadingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> nativeBannerShowMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdLoadMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdLoadFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdShowingMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdShowingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> staticAdClosedMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdLoadMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdLoadFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdShowingMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdShowingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> videoAdClosedMethod;
+    static inline engine::PerWorldConcurrentEvent<> gaveRewardMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedAdLoadMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedAdLoadFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedAdShowingMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedAdShowingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> noRewardedVideoMethod;
+    static inline engine::PerWorldConcurrentEvent<> cancelRewardedAdMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedInterstitialAdLoadMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedInterstitialAdLoadFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedInterstitialAdShowingMethod;
+    static inline engine::PerWorldConcurrentEvent<> rewardedInterstitialAdShowingFailedMethod;
+    static inline engine::PerWorldConcurrentEvent<> reviewDialogMethod;
 
     // ---- settings (content) ----
     bool sendAdPaidEvents = false;
@@ -94,33 +100,24 @@ public:
     // s of game time after the first frame at which the content starts the SDK; below 0 never.
     float initializeSdkAfter = -1.0f;
 
-    // ---- run-time state ----
+    // ---- run-time state (the parts hold the rest) ----
     bool canShowAds = false;
     bool canShowBanner = false;
-    bool isBannerAdBeingRequested = false;
-    bool isAdaptiveBannerBeingRequested = false;
-    bool isNativeBannerAdBeingRequested = false;
-    bool isStaticAdBeingRequested = false;
-    bool isInterstitialAdBeingRequested = false;
-    bool isRewardedAdBeingRequested = false;
-    bool isRewardedInterstitialAdBeingRequested = false;
     bool isOpenAdBeingRequested = false;
-    double currentTime_Static = kNever;  // s of the clock the gates read
-    double currentTime_Interstitial = kNever;
-    double currentTime_Rewarded = kNever;
-    double currentTime_RewardedInterstitial = kNever;
     int staticAdCount = 1;
     AdType cur_AdType = AdType::STATIC;
-    std::shared_ptr<sdk::ads::BannerView> bannerView, adaptiveBannerView, nativeBannerView;
-    std::shared_ptr<sdk::ads::InterstitialAd> interstitialAd, staticAd;
-    std::shared_ptr<sdk::ads::RewardedAd> rewardedAd;
-    std::shared_ptr<sdk::ads::RewardedInterstitialAd> rewardedInterstitialAd;
     static constexpr double APPOPEN_TIMEOUT = 4 * 3600.0;  // s
     double appOpenExpireTime = kNever;
     engine::Ref<DeviceSettingsManager> remoteDeviceSettings;
     // Companions: the house ads that stand in for a missing ad, and the store review.
     engine::Ref<CrossPromoManager> crossPromoManager;
     engine::Ref<InappReviewManager> iapInstance;
+
+    AdController();
+    ~AdController() override;
+    AdBanners& banners() const { return *banners_; }
+    AdFullScreen& formats() const { return *formats_; }
+    AdRewardFlow& rewardFlow() const { return *rewardFlow_; }
 
     // ---- lifecycle ----
     void Awake() override;
@@ -132,7 +129,7 @@ public:
     // ---- set-up and connectivity ----
     void CheckInternetWithSelectedMethod();  // starts the check on the network's worker
     void CheckPing();
-    // Any thread: it logs and writes atomics only.
+    // The current world's check ended (main thread).
     static void OnInternetProcessComplete(OrvuInternetAvailability::ConnectionResult connectionResult);
     void InitializeAdsSdk();
     void HandleInitCompleteAction(const sdk::ads::InitializationStatus& status);
@@ -140,7 +137,6 @@ public:
     void LoadAds();
     void OnLowMemory();
     void FetchRemoteConfig();
-    std::string getJsonRemoteConfigValue() const { return {}; }
     static std::string GetAndroidAppId() { return androidID; }
     static std::string GetIOSAppId() { return iosId; }
 
@@ -161,17 +157,15 @@ public:
     void ShowRewardedAd();
     void ShowRewardedInterstitialAd();
     bool IsStaticAdAvailable() const;
-    bool IsStaticAdIsAvailable() const { return IsStaticAdAvailable(); }
     bool IsInterstitialAdAvailable() const;
-    bool IsInterstitialAdIsAvailable() const { return IsInterstitialAdAvailable(); }
     virtual bool IsRewardedAdAvailable() const;
     virtual bool IsRewardedInterstitialAdAvailable() const;
-    bool isSdkRWAdAvailable() const { return rewardedAd && rewardedAd->IsLoaded(); }
-    bool isSdkRWInterstitialAdAvailable() const { return rewardedInterstitialAd != nullptr; }
-    void ResetStaticTime() { currentTime_Static = Now(); }
-    void ResetInterstitialTime() { currentTime_Interstitial = Now(); }
-    void ResetRewardedTime() { currentTime_Rewarded = Now(); }
-    void ResetRewardedInterstitialTime() { currentTime_RewardedInterstitial = Now(); }
+    bool isSdkRWAdAvailable() const;
+    bool isSdkRWInterstitialAdAvailable() const;
+    void ResetStaticTime();
+    void ResetInterstitialTime();
+    void ResetRewardedTime();
+    void ResetRewardedInterstitialTime();
     bool CanShowCrossPromotions() const;
     // True when a promotion dialog opened.
     bool ShowCrossPromo(bool isRewarded);
@@ -180,16 +174,18 @@ public:
     void ChangeState();
     virtual void PromptRateMenu(bool ratePopUp);
     // A rewarded request is being served: shown, closing, or waiting for its no-ad outcome.
-    bool RewardedRequestPending() const { return rewardFlow_ != RewardFlow::Idle || noRewardPending_; }
+    bool RewardedRequestPending() const;
     // A full-screen ad covers the game, or a rewarded one has closed and its outcome is not
     // announced yet. The game under it is held (as a phone pauses the app for the ad's
     // screen) and the back key is the ad's.
     bool CoversTheGame() const;
+    // Holds the game's time while the ad covers it, and releases it after.
+    void HoldTheGame();
 
     // ---- requests and banners ----
     void RequestBannerAd();
     void RequestAdaptiveBannerAd();
-    void RequestNativeBannerAd(int width = 0);
+    void RequestNativeBannerAd(int width = 0);  // the width is the SDK's own: unused
     void RequestAndLoadStaticlAd();
     void RequestAndLoadInterstitialAd();
     void RequestAndLoadRewardedAd();
@@ -210,9 +206,9 @@ public:
     void DestroySdkBannerAd() { DestroyBannerAd(BannerAdTypes::BANNER); }
     void DestroySdkAdaptiveAd() { DestroyBannerAd(BannerAdTypes::ADAPTIVE); }
     void DestroySdkNativeAd() { DestroyBannerAd(BannerAdTypes::NATIVE); }
-    bool IsBannerAdAvailable() const { return bannerView != nullptr; }
-    bool IsAdaptiveBannerAdAvailable() const { return adaptiveBannerView != nullptr; }
-    bool IsNativeBannerAdAvailable() const { return nativeBannerView != nullptr; }
+    bool IsBannerAdAvailable() const;
+    bool IsAdaptiveBannerAdAvailable() const;
+    bool IsNativeBannerAdAvailable() const;
     bool IsSdkBannerAvailable() const { return IsBannerAdAvailable(); }
     bool IsSdkAdaptiveBannerAvailable() const { return IsAdaptiveBannerAdAvailable(); }
     bool IsSdkNativeBannerAvailable() const { return IsNativeBannerAdAvailable(); }
@@ -283,35 +279,18 @@ public:
     }
 
 private:
-    enum class RewardFlow { Idle, Showing, Deciding };
+    // Any thread: it logs and writes the given world's atomics only.
+    static void InternetChecked(OrvuInternetAvailability::ConnectionResult connectionResult,
+                                const std::atomic<bool>& available, std::atomic<bool>& rateMenu);
     engine::Routine LoadingAds(bool withBanner);
     engine::Routine PingRoutine();
-    engine::Routine RewardDecision();
-    engine::Routine NoRewardAfterDelay();
-    void StartRewardedShow(std::uint64_t ad);
-    void HoldTheGame();
-    // Who waits on the rewarded ad on screen: the subscribers at the end of the frame it
-    // started showing in (a screen subscribes just before or just after asking).
-    void NoteWhoWaits();
-    // A rewarded request made once those are noted: joins them, or (from a screen that
-    // subscribed since) is served after the outcome.
-    bool QueueBehindDecision(AdType type);
-    bool RewardedPart() const;
-    bool RewardedInterstitialPart() const;
     void RaiseAdsInitialized();
     void AttachCompanions();
     void PromotionClosed(bool rewarded);
 
     sdk::ads::AdNetwork* network_ = nullptr;
-    RewardFlow rewardFlow_ = RewardFlow::Idle;
-    std::uint64_t showingRewarded_ = 0;
-    bool noRewardPending_ = false;
-    // Who asked for the rewarded ad on screen: its reward (or its cancel) reaches them and
-    // nobody who subscribed for a request of their own afterwards.
-    engine::ConcurrentEvent<>::Keys rewardees_;
-    engine::ConcurrentEvent<>::Keys cancellees_;
-    std::optional<AdType> queuedRequest_;
-    bool waitersNoted_ = false;
-    engine::RoutineId noRewardRoutine_ = 0;
     bool lowMemoryHooked_ = false;
+    std::unique_ptr<AdBanners> banners_;
+    std::unique_ptr<AdFullScreen> formats_;
+    std::unique_ptr<AdRewardFlow> rewardFlow_;
 };

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "game/ads/ad_banners.h"
 #include "game/ads/ad_controller.h"
 #include "sdk/ads/ad_network.h"
 #include "sdk/ads/mobile_ads.h"
@@ -98,9 +99,9 @@ void AdOverlay::Awake() {
 void AdOverlay::Update() {
     ShowCard();
     AdController* ads = AdController::instance;
-    ShowBanner(banners[0], ads ? ads->bannerView.get() : nullptr);
-    ShowBanner(banners[1], ads ? ads->adaptiveBannerView.get() : nullptr);
-    ShowBanner(banners[2], ads ? ads->nativeBannerView.get() : nullptr);
+    ShowBanner(banners[0], ads ? ads->banners().bannerView.get() : nullptr);
+    ShowBanner(banners[1], ads ? ads->banners().adaptiveBannerView.get() : nullptr);
+    ShowBanner(banners[2], ads ? ads->banners().nativeBannerView.get() : nullptr);
 }
 
 void AdOverlay::ShowCard() {

@@ -9,8 +9,8 @@
 class DeviceSettingsManager : public engine::Component {
     MINIGOLF_COMPONENT(DeviceSettingsManager)
 public:
-    // What the checks read; the running machine by default, a test's phone otherwise.
-    static inline DeviceInfo (*deviceInfo)() = &DeviceInfo::current;
+    // What the checks read: the running machine by default, a test's phone in its world.
+    static inline engine::PerWorld<DeviceInfo (*)()> deviceInfo{&DeviceInfo::current};
 
     DeviceSettings deviceSettings;
     AndroidDevice currentAndroidDevice;

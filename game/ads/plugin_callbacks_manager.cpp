@@ -13,7 +13,7 @@
 namespace {
 
 // The events this bridge only logs, with their lines.
-const std::array<std::pair<engine::ConcurrentEvent<>*, const char*>, 21> kLogged{{
+const std::array<std::pair<engine::PerWorldConcurrentEvent<>*, const char*>, 21> kLogged{{
     {&AdController::rewardedAdLoadMethod, "rewarded ad loaded"},
     {&AdController::rewardedAdLoadFailedMethod, "Fail to load rewarded ad"},
     {&AdController::rewardedAdShowingMethod, "Showing rewarded ad"},
@@ -68,7 +68,7 @@ void PluginCallbacksManager::Subscribe(bool on) {
     if (on == subscribed_) return;
     subscribed_ = on;
     using C = PluginCallbacksManager;
-    auto bind = [&](engine::ConcurrentEvent<>& event, void (C::*handler)()) {
+    auto bind = [&](engine::PerWorldConcurrentEvent<>& event, void (C::*handler)()) {
         if (on) event.add(this, handler);
         else event.remove(this, handler);
     };

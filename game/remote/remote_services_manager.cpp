@@ -2,16 +2,8 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/remote/remote_fetch.h"
 #include "sdk/cloud/analytics.h"
-
-const char* FetchEndText(sdk::cloud::TaskEnd end) {
-    switch (end) {
-        case sdk::cloud::TaskEnd::Cancelled: return "Fetch canceled.";
-        case sdk::cloud::TaskEnd::Faulted: return "Fetch encountered an error.";
-        case sdk::cloud::TaskEnd::Completed: break;
-    }
-    return "Fetch completed successfully!";
-}
 
 std::map<std::string, NumberEvent::Listener>& RemoteServicesManager::Receivers() {
     static std::map<std::string, NumberEvent::Listener> receivers;
@@ -58,41 +50,21 @@ void RemoteServicesManager::SendLevelAnalytics(LevelAnalyticsState levelState, c
 void RemoteServicesManager::FetchRemoteConfig() { FetchDataAsync(); }
 
 void RemoteServicesManager::FetchDataAsync() {
-    auto* service = sdk::cloud::RemoteConfigService::Shared();
-    if (!service) {
+    if (!StartRemoteFetch(*this, [this](sdk::cloud::TaskEnd end) { FetchComplete(end); }))
         engine::log::error("No remote configuration service; the local level data stays active");
-        return;
-    }
-    engine::Ref<RemoteServicesManager> self(this);
-    service->fetch(0.0, [self](sdk::cloud::TaskEnd end) {
-        if (auto* manager = self.get()) manager->FetchComplete(end);
-    });
 }
 
 void RemoteServicesManager::FetchComplete(sdk::cloud::TaskEnd end) {
     engine::log::info(FetchEndText(end));
-    auto* service = sdk::cloud::RemoteConfigService::Shared();
-    if (!service) return;
-    sdk::cloud::FetchInfo info = service->info();
-    switch (info.lastFetchStatus) {
-        case sdk::cloud::LastFetchStatus::Success: {
-            engine::Ref<RemoteServicesManager> self(this);
-            // The values are handed out once activation has made them the active ones.
-            service->activate([self, info](bool) {
-                engine::log::info("Remote data loaded and ready (last fetch time " + std::to_string(info.fetchTime) + ").");
-                if (auto* manager = self.get()) manager->OnRemoteDataFetched();
-            });
-            break;
-        }
-        case sdk::cloud::LastFetchStatus::Failure:
-            engine::log::warning("<color=red><b>Remote data fetch failed: the local JSON values stay active</b></color>");
-            if (info.lastFetchFailureReason == sdk::cloud::FetchFailureReason::Throttled)
-                engine::log::info("Fetch throttled until " + std::to_string(info.throttledEndTime));
-            else if (info.lastFetchFailureReason == sdk::cloud::FetchFailureReason::Error)
-                engine::log::info("Fetch failed for unknown reason");
-            break;
-        case sdk::cloud::LastFetchStatus::Pending: engine::log::info("Latest Fetch call still pending."); break;
-    }
+    SettleRemoteFetch(*this, {.activated = [this](const sdk::cloud::ValueList&) { OnRemoteDataFetched(); },
+                              .failed =
+                                  [](const sdk::cloud::FetchInfo& info) {
+                                      engine::log::warning(
+                                          "<color=red><b>Remote data fetch failed: the local JSON values stay "
+                                          "active</b></color>");
+                                      LogFetchFailure(info);
+                                  },
+                              .pending = nullptr});
 }
 
 void RemoteServicesManager::OnRemoteDataFetched() {

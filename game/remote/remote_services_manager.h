@@ -40,6 +40,3 @@ private:
     void StoreFetchedValue(RemoteData& entry, const sdk::cloud::RemoteValue& value);
     static std::map<std::string, NumberEvent::Listener>& Receivers();
 };
-
-// The log line of how a fetch task ended, shared with the typed-variable fetcher.
-const char* FetchEndText(sdk::cloud::TaskEnd end);

@@ -4,7 +4,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
 #include "game/progress/game_constants.h"
-#include "game/remote/remote_services_manager.h"
+#include "game/remote/remote_fetch.h"
 #include "sdk/cloud/analytics.h"
 
 void RemoteConfigFetcher::Awake() { Instance = this; }
@@ -45,15 +45,8 @@ void RemoteConfigFetcher::FetchRemoteConfig() {
 
 void RemoteConfigFetcher::FetchDataAsync() {
     if (hasPluginRemoteConfig) return;
-    auto* service = sdk::cloud::RemoteConfigService::Shared();
-    if (!service) {
+    if (!StartRemoteFetch(*this, [this](sdk::cloud::TaskEnd end) { FetchComplete(end); }))
         engine::log::error("No remote configuration service");
-        return;
-    }
-    engine::Ref<RemoteConfigFetcher> self(this);
-    service->fetch(0.0, [self](sdk::cloud::TaskEnd end) {
-        if (auto* fetcher = self.get()) fetcher->FetchComplete(end);
-    });
 }
 
 void RemoteConfigFetcher::FetchComplete(sdk::cloud::TaskEnd end) {
@@ -62,38 +55,22 @@ void RemoteConfigFetcher::FetchComplete(sdk::cloud::TaskEnd end) {
                   : end == sdk::cloud::TaskEnd::Faulted ? "FETCH_ERROR"
                                                         : "FETCH_COMPLETED");
     engine::log::info(FetchEndText(end));
-    auto* service = sdk::cloud::RemoteConfigService::Shared();
-    if (!service) return;
-    sdk::cloud::FetchInfo info = service->info();
-    switch (info.lastFetchStatus) {
-        case sdk::cloud::LastFetchStatus::Success: {
-            engine::Ref<RemoteConfigFetcher> self(this);
-            // Copying waits for the activation: before it ends the values are the old ones.
-            service->activate([self, info](bool) {
-                auto* fetcher = self.get();
-                auto* active = sdk::cloud::RemoteConfigService::Shared();
-                if (!fetcher || !active) return;
-                fetcher->sendAnalytics("FETCH_COMPLETED_UNZIPPED");
-                engine::log::info("Remote data loaded and ready (last fetch time " + std::to_string(info.fetchTime) + ").");
-                fetcher->FetchKeysFromRemote(active->allValues());
-            });
-            break;
-        }
-        case sdk::cloud::LastFetchStatus::Failure:
-            if (info.lastFetchFailureReason == sdk::cloud::FetchFailureReason::Throttled) {
-                sendAnalytics("FETCH_COMPLETED_UNZIPPING_THROTTLED");
-                engine::log::info("Fetch throttled until " + std::to_string(info.throttledEndTime));
-            } else if (info.lastFetchFailureReason == sdk::cloud::FetchFailureReason::Error) {
-                sendAnalytics("FETCH_COMPLETED_UNZIPPING_ERROR");
-                engine::log::info("Fetch failed for unknown reason");
-            }
-            onDataFetchedFailed.Invoke();
-            break;
-        case sdk::cloud::LastFetchStatus::Pending:
-            sendAnalytics("FETCH_COMPLETED_UNZIPPED_PENDING");
-            engine::log::info("Latest Fetch call still pending.");
-            break;
-    }
+    // Copying waits for the activation: before it ends the values are the old ones.
+    SettleRemoteFetch(*this, {.activated =
+                                  [this](const sdk::cloud::ValueList& values) {
+                                      sendAnalytics("FETCH_COMPLETED_UNZIPPED");
+                                      FetchKeysFromRemote(values);
+                                  },
+                              .failed =
+                                  [this](const sdk::cloud::FetchInfo& info) {
+                                      if (info.lastFetchFailureReason == sdk::cloud::FetchFailureReason::Throttled)
+                                          sendAnalytics("FETCH_COMPLETED_UNZIPPING_THROTTLED");
+                                      else if (info.lastFetchFailureReason == sdk::cloud::FetchFailureReason::Error)
+                                          sendAnalytics("FETCH_COMPLETED_UNZIPPING_ERROR");
+                                      LogFetchFailure(info);
+                                      onDataFetchedFailed.Invoke();
+                                  },
+                              .pending = [this] { sendAnalytics("FETCH_COMPLETED_UNZIPPED_PENDING"); }});
 }
 
 void RemoteConfigFetcher::RemoteConfigSuccess(const sdk::cloud::ValueList& values) {

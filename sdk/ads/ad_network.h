@@ -77,6 +77,8 @@ public:
 
     // Set by the SDK-facing calls (main thread).
     std::vector<std::string> testDeviceIds;
+    // A new full-screen ad's identifier, unique on this network (any thread).
+    std::uint64_t nextAdId() { return ++lastAdId_; }
     bool initializeCalled = false;
 
     void addBanner(const std::shared_ptr<BannerView>& banner);
@@ -94,6 +96,7 @@ private:
 
     NetworkSettings settings_;
     std::atomic<bool> online_{true};
+    std::atomic<std::uint64_t> lastAdId_{0};
     std::mt19937 random_;
     std::uniform_real_distribution<double> unit_{0.0, 1.0};
     std::atomic<engine::MainThreadDispatcher*> mainThread_{nullptr};

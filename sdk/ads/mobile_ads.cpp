@@ -52,8 +52,7 @@ void MobileAds::SetRequestConfiguration(AdNetwork& network, const RequestConfigu
 
 FullScreenAd::FullScreenAd(AdNetwork& network, std::string unitId, AdFormat format)
     : network_(network), unitId_(std::move(unitId)), format_(format) {
-    static std::atomic<std::uint64_t> next{0};
-    id_ = ++next;
+    id_ = network.nextAdId();
 }
 
 void FullScreenAd::deliver(double delay, std::function<void(FullScreenAd&)> callback) {

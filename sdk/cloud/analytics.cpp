@@ -5,13 +5,14 @@
 #include <ctime>
 
 #include "engine/core/log.h"
+#include "engine/core/per_world.h"
 #include "engine/files/kept_file.h"
 
 namespace sdk::cloud {
 
 namespace {
 
-AnalyticsSink* boundSink = nullptr;
+engine::PerWorld<AnalyticsSink*> boundSink{nullptr};
 
 
 void send(const char* sink, const std::string& name, const nlohmann::json& parameters) {

@@ -52,7 +52,8 @@ std::string toJsonLine(const AnalyticsEvent& event);
 // The wall clock as an event's time: "2027-01-04T10:59:13.123Z" (UTC, milliseconds).
 std::string utcNow();
 
-// The bound sink; without one events are dropped. The app binds its sink, tests their own.
+// The current world's sink; without one events are dropped. The app binds its sink, tests
+// their own; the binding ends with the world. Events are sent from the main thread.
 void useAnalyticsSink(AnalyticsSink* sink);
 
 // Cloud analytics: an event with named parameters (text or number), or with none.

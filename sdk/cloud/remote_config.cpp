@@ -1,11 +1,12 @@
 #include "sdk/cloud/remote_config.h"
 
 #include "engine/core/log.h"
+#include "engine/core/per_world.h"
 
 namespace sdk::cloud {
 
 namespace {
-RemoteConfigService* shared = nullptr;
+engine::PerWorld<RemoteConfigService*> shared{nullptr};
 }
 
 void RemoteConfigService::Use(RemoteConfigService* service) { shared = service; }

@@ -41,7 +41,8 @@ public:
     RemoteConfigService(const RemoteConfigService&) = delete;
     RemoteConfigService& operator=(const RemoteConfigService&) = delete;
 
-    // The app binds its service; tests bind their own. Null when none is bound.
+    // The service of the current world: the app binds its own, tests theirs. Null when none
+    // is bound; the binding ends with the world.
     static void Use(RemoteConfigService* service);
     static RemoteConfigService* Shared();
 

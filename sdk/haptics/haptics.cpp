@@ -1,17 +1,14 @@
 #include "sdk/haptics/haptics.h"
 
-#include <mutex>
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/per_world.h"
 
 namespace sdk::haptics {
 namespace {
-std::mutex playerMutex;
-Player& installedPlayer() {
-    static Player player;
-    return player;
-}
+// The device's player of each world (played from its main thread).
+engine::PerWorld<Player> installedPlayer{nullptr};
 }  // namespace
 
 const char* patternName(Pattern pattern) {
@@ -29,17 +26,10 @@ const char* patternName(Pattern pattern) {
     return "unknown";
 }
 
-void setPlayer(Player player) {
-    std::lock_guard lock(playerMutex);
-    installedPlayer() = std::move(player);
-}
+void setPlayer(Player player) { installedPlayer = std::move(player); }
 
 void play(Pattern pattern) {
-    Player player;
-    {
-        std::lock_guard lock(playerMutex);
-        player = installedPlayer();
-    }
+    Player player = installedPlayer.value();
     if (player) {
         player(pattern);
         return;

@@ -12,7 +12,7 @@ const char* patternName(Pattern pattern);
 
 using Player = std::function<void(Pattern)>;
 
-// Replaces the device's player; an empty player restores the default.
+// Replaces the current world's player; an empty player restores the default.
 void setPlayer(Player player);
 void play(Pattern pattern);
 

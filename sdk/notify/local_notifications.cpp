@@ -6,13 +6,14 @@
 #include <stdexcept>
 
 #include "engine/core/log.h"
+#include "engine/core/per_world.h"
 #include "engine/files/json_document.h"
 #include "engine/files/kept_file.h"
 
 namespace sdk::notify {
 
 namespace {
-NotificationService* shared = nullptr;
+engine::PerWorld<NotificationService*> shared{nullptr};
 
 // Identifiers stay below the int range's end, so the next one is always a valid int.
 constexpr int kMaxId = std::numeric_limits<int>::max() - 1;

@@ -73,6 +73,7 @@ public:
 
     std::int64_t Now() const { return now_(); }
 
+    // The service of the current world (bound by the app or a test); the binding ends with it.
     static void Use(NotificationService* service);
     static NotificationService* Shared();
 

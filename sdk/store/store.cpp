@@ -33,18 +33,11 @@ bool Store::OpenUrl(const std::string& url) {
         engine::log::warning("Store address refused: only market://details?id= with a store identifier is opened");
         return false;
     }
-    openedUrls.push_back(url);
+    openedUrls.value().push_back(url);
     engine::log::info("Store page: " + url);
     return true;
 }
 
-bool Store::IsPackageInstalled(const std::string& bundleId) { return installedPackages.count(bundleId) > 0; }
-
-void Store::Reset() {
-    installedPackages.clear();
-    openedUrls.clear();
-    reviewsLaunched = 0;
-    onReviewShown = nullptr;
-}
+bool Store::IsPackageInstalled(const std::string& bundleId) { return installedPackages.value().count(bundleId) > 0; }
 
 }  // namespace sdk::store

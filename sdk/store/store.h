@@ -1,11 +1,13 @@
 #pragma once
 // The app store: the in-app review flow, opening a store page and asking whether a game is
 // installed. On desktop the review shows a placeholder through a hook and store pages are
-// logged, never opened.
+// logged, never opened. What a run opened and reviewed belongs to its world.
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
+
+#include "engine/core/per_world.h"
 
 namespace sdk::store {
 
@@ -24,7 +26,7 @@ public:
     // desktop; the launch shows the placeholder dialog through `onReviewShown`.
     static ReviewFlowResult RequestReviewFlow();
     static void LaunchReviewFlow(const ReviewInfo& info);
-    static inline std::function<void()> onReviewShown;
+    static inline engine::PerWorld<std::function<void()>> onReviewShown{nullptr};
 
     // Only "market://details?id=" with an identifier of letters, digits, dots and underscores;
     // anything else is refused with a log line. Returns whether the address was accepted.
@@ -33,12 +35,11 @@ public:
 
     // Installed games, by store identifier; desktop has none unless a test says so.
     static bool IsPackageInstalled(const std::string& bundleId);
-    static inline std::set<std::string> installedPackages;
+    static inline engine::PerWorld<std::set<std::string>> installedPackages;
 
     // What was opened and reviewed in this run, for tests and the headless report.
-    static inline std::vector<std::string> openedUrls;
-    static inline int reviewsLaunched = 0;
-    static void Reset();
+    static inline engine::PerWorld<std::vector<std::string>> openedUrls;
+    static inline engine::PerWorld<int> reviewsLaunched{0};
 };
 
 }  // namespace sdk::store

@@ -31,15 +31,11 @@ struct RewardOutcomes {
     std::atomic<int> paid{0};
     std::atomic<int> cancelled{0};
     std::atomic<int> missing{0};
-    RewardOutcomes() {
-        AdController::gaveRewardMethod.add(this, [this] { ++paid; });
-        AdController::cancelRewardedAdMethod.add(this, [this] { ++cancelled; });
-        AdController::noRewardedVideoMethod.add(this, [this] { ++missing; });
-    }
-    ~RewardOutcomes() {
-        AdController::gaveRewardMethod.remove(this);
-        AdController::cancelRewardedAdMethod.remove(this);
-        AdController::noRewardedVideoMethod.remove(this);
+    // The events of each launch's world (the world goes first, with its subscribers).
+    void listenIn(engine::World& world) {
+        AdController::gaveRewardMethod.in(world).add(this, [this] { ++paid; });
+        AdController::cancelRewardedAdMethod.in(world).add(this, [this] { ++cancelled; });
+        AdController::noRewardedVideoMethod.in(world).add(this, [this] { ++missing; });
     }
     int total() const { return paid + cancelled + missing; }
 };
@@ -129,6 +125,7 @@ private:
         options.contentDir = MINIGOLF_CONTENT_DIR;
         options.dataDir = dir_.path();
         game_ = std::make_unique<app::GameApp>(options, clock_);
+        outcomes_.listenIn(game_->world());
         ASSERT_TRUE(game_->start());
         session_ = std::make_unique<app::HeadlessSession>(*game_, clock_);
     }

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/ads/ad_banners.h"
+#include "game/ads/ad_full_screen.h"
 #include "tests/game/ads/ad_world.h"
 
 namespace {
@@ -31,27 +33,28 @@ TEST(AdTimeGate, AFormatIsDueOnlyStrictlyLaterThanItsStampPlusTheDelay) {
     AdWorld w;
     w.startAds();
     AdController& ads = *w.ads;
+    AdFullScreen& formats = ads.formats();
     struct Format {
         const char* name;
-        double AdController::*stamp;
+        double AdFullScreen::*stamp;
         bool (AdController::*available)() const;
     };
-    const Format formats[] = {{"static", &AdController::currentTime_Static, &AdController::IsStaticAdAvailable},
-                              {"interstitial", &AdController::currentTime_Interstitial, &AdController::IsInterstitialAdAvailable},
-                              {"rewarded", &AdController::currentTime_Rewarded, &AdController::IsRewardedAdAvailable},
-                              {"rewarded interstitial", &AdController::currentTime_RewardedInterstitial,
-                               &AdController::IsRewardedAdAvailable}};
-    for (const auto& f : formats) {
+    const Format kinds[] = {{"static", &AdFullScreen::currentTime_Static, &AdController::IsStaticAdAvailable},
+                            {"interstitial", &AdFullScreen::currentTime_Interstitial, &AdController::IsInterstitialAdAvailable},
+                            {"rewarded", &AdFullScreen::currentTime_Rewarded, &AdController::IsRewardedAdAvailable},
+                            {"rewarded interstitial", &AdFullScreen::currentTime_RewardedInterstitial,
+                             &AdController::IsRewardedAdAvailable}};
+    for (const auto& f : kinds) {
         // The two rewarded kinds stand in for each other: gate the other one shut.
-        ads.currentTime_Rewarded = ads.currentTime_RewardedInterstitial = ads.Now() + 1.0;
+        formats.currentTime_Rewarded = formats.currentTime_RewardedInterstitial = ads.Now() + 1.0;
         ads.showAdDelay = 30;
-        ads.*f.stamp = ads.Now() - 30 + 1e-6;
+        formats.*f.stamp = ads.Now() - 30 + 1e-6;
         EXPECT_FALSE((ads.*f.available)()) << f.name << " just before stamp + delay";
-        ads.*f.stamp = ads.Now() - 30 - 1e-6;
+        formats.*f.stamp = ads.Now() - 30 - 1e-6;
         EXPECT_TRUE((ads.*f.available)()) << f.name << " just after";
         // With no delay the stamp itself is the boundary, with no rounding: equal is not due.
         ads.showAdDelay = 0;
-        ads.*f.stamp = ads.Now();
+        formats.*f.stamp = ads.Now();
         EXPECT_FALSE((ads.*f.available)()) << f.name << " exactly at the stamp";
     }
 }
@@ -265,6 +268,21 @@ TEST(AdConnectivity, TheBeliefFollowsTheCheckAndANetworkThatComesBack) {
     EXPECT_TRUE(AdConstants::GetInternetStatus());
 }
 
+// The launch check runs on the network's worker, which has no current world: it writes the
+// flags of the world whose controller started it, and reads that world's network.
+TEST(AdConnectivity, TwoWorldsKeepTheirOwnBeliefThoughTheCheckRunsOnAWorker) {
+    auto offline = quickNetwork();
+    offline.online = false;
+    AdWorld on;
+    AdWorld off(offline);
+    for (auto [w, online] : {std::pair{&on, true}, std::pair{&off, false}}) {
+        engine::World::Scope scope(w->t.world);
+        EXPECT_EQ(AdConstants::GetInternetStatus(), online);
+        EXPECT_TRUE(AdConstants::isInternetAvaialble.load()) << "the check believes before it asks";
+        EXPECT_EQ(w->logged(online ? "------Internet Available------" : "------No Internet Available------"), 1);
+    }
+}
+
 TEST(AdConnectivity, ThePingCheckFollowsItsProbeOrTheSimulatedNetwork) {
     struct Case {
         const char* address;
@@ -309,15 +327,15 @@ TEST(AdBanners, ReuseDestroyAndTheNativeBannerRequestedAnew) {
     w.startAds();
     w.ads->ShowBannerAd(AdController::BannerAdTypes::BANNER);
     w.t.seconds(1.0);
-    ASSERT_TRUE(w.ads->bannerView && w.ads->bannerView->IsVisible());
+    ASSERT_TRUE(w.ads->banners().bannerView && w.ads->banners().bannerView->IsVisible());
     w.ads->HideBannerAd(AdController::BannerAdTypes::BANNER);
-    EXPECT_FALSE(w.ads->bannerView->IsVisible());
+    EXPECT_FALSE(w.ads->banners().bannerView->IsVisible());
     w.ads->ShowBannerAd(AdController::BannerAdTypes::BANNER);
-    EXPECT_TRUE(w.ads->bannerView->IsVisible());
+    EXPECT_TRUE(w.ads->banners().bannerView->IsVisible());
     EXPECT_EQ(w.logged("------ REQUESTING BANNER AD -------"), 1);
     EXPECT_EQ(w.logged("------ BANNER AD LOADED -------"), 2);  // loaded once, shown again once
 
-    auto destroyed = w.ads->bannerView;
+    auto destroyed = w.ads->banners().bannerView;
     w.ads->DestroyBannerAd(AdController::BannerAdTypes::BANNER);
     EXPECT_FALSE(destroyed->IsVisible());
     EXPECT_FALSE(w.ads->IsBannerAdAvailable());
@@ -328,11 +346,11 @@ TEST(AdBanners, ReuseDestroyAndTheNativeBannerRequestedAnew) {
     w.ads->ShowBannerAd(AdController::BannerAdTypes::NATIVE);  // still in flight: nothing
     EXPECT_EQ(w.logged("------ REQUESTING NATIVE BANNER AD -------"), 1);
     w.t.seconds(1.0);
-    auto first = w.ads->nativeBannerView;
+    auto first = w.ads->banners().nativeBannerView;
     w.ads->ShowBannerAd(AdController::BannerAdTypes::NATIVE);
     EXPECT_TRUE(first->IsDestroyed());
     EXPECT_EQ(w.logged("------ REQUESTING NATIVE BANNER AD -------"), 2);
-    EXPECT_EQ(w.ads->nativeBannerView->size().height, 250);
+    EXPECT_EQ(w.ads->banners().nativeBannerView->size().height, 250);
 }
 
 }  // namespace

@@ -59,7 +59,6 @@ struct AdWorld {
     engine::log::Capture log;
 
     explicit AdWorld(const sdk::ads::NetworkSettings& settings = quickNetwork()) {
-        AdConstants::Reset();
         GameConstants::UseStore(&store);
         network.configure(settings);
         ads = &addAdController(t.world);
@@ -72,7 +71,6 @@ struct AdWorld {
         AdController::gaveRewardMethod.remove(this);
         AdController::cancelRewardedAdMethod.remove(this);
         AdController::noRewardedVideoMethod.remove(this);
-        AdConstants::network.store(nullptr);
         GameConstants::UseStore(nullptr);
     }
     // The SDK is ready and the load schedule has run its course.

@@ -13,9 +13,10 @@ DeviceInfo currentPhone() { return phone; }
 struct Switches {
     bool banner, adaptive, native, staticAd, interstitial, rewarded, rewardedInterstitial, appOpen;
     static Switches now() {
-        return {AdConstants::showBannerAd, AdConstants::showAdaptiveBannerAd, AdConstants::showNativeBannerAd,
-                AdConstants::showStaticAd, AdConstants::showInterstitialAd, AdConstants::showRewardedAd,
-                AdConstants::showRewardedInterstitialAd, AdConstants::showAppOpenAd};
+        return {AdConstants::showBannerAd.load(), AdConstants::showAdaptiveBannerAd.load(),
+                AdConstants::showNativeBannerAd.load(), AdConstants::showStaticAd.load(),
+                AdConstants::showInterstitialAd.load(), AdConstants::showRewardedAd.load(),
+                AdConstants::showRewardedInterstitialAd.load(), AdConstants::showAppOpenAd.load()};
     }
     bool operator==(const Switches&) const = default;
 };
@@ -42,17 +43,13 @@ struct Judged {
 Judged judge(const DeviceInfo& device, const std::string& settings, const std::string& models,
              engine::log::Capture* log = nullptr) {
     (void)log;
-    AdConstants::Reset();
     phone = device;
+    testing_support::TestWorld t;  // the flags and the device query of a fresh world
     DeviceSettingsManager::deviceInfo = &currentPhone;
-    testing_support::TestWorld t;
     auto& manager = t.world.createObject("RemoteDeviceSettings").addComponent<DeviceSettingsManager>();
     manager.ApplyDeviceSettings(settings);
     manager.ApplyDeviceModelSettings(models);
-    Judged out{AdConstants::isLowEndDevice, AdConstants::limitAds, Switches::now()};
-    DeviceSettingsManager::deviceInfo = &DeviceInfo::current;
-    AdConstants::Reset();
-    return out;
+    return {AdConstants::isLowEndDevice.load(), AdConstants::limitAds.load(), Switches::now()};
 }
 
 DeviceInfo device(const char* model, const char* os, int memory, int graphics, float battery) {
@@ -127,17 +124,14 @@ TEST(DeviceSettings, AMisspeltOsNameCostsOnlyItsEntry) {
 }
 
 TEST(DeviceSettings, LowMemoryInstallsItsSetAndKeepsTheFlags) {
-    AdConstants::Reset();
     testing_support::TestWorld t;
     auto& manager = t.world.createObject("RemoteDeviceSettings").addComponent<DeviceSettingsManager>();
     phone = device("Pixel", "Android OS 10", 4096, 1024, 1.0f);
     DeviceSettingsManager::deviceInfo = &currentPhone;
     manager.ApplyDeviceSettings(AdConstants::deviceSettingsdefaultJson);
     manager.ApplyLowMemorySettings();
-    DeviceSettingsManager::deviceInfo = &DeviceInfo::current;
     EXPECT_TRUE((Switches::now() == Switches{true, true, true, true, false, false, true, false}));
     EXPECT_FALSE(AdConstants::isLowEndDevice.load());
-    AdConstants::Reset();
 }
 
 TEST(DeviceSettings, AValueOfTheWrongKindOrBeyondAnIntReadsAsAbsent) {

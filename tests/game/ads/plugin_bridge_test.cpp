@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/ads/ad_banners.h"
 #include "game/ads/banner_handler.h"
 #include "game/ads/plugin_callbacks_manager.h"
 #include "game/levels/switch_level.h"
@@ -16,7 +17,6 @@ struct BridgeWorld {
     AdController* ads = nullptr;
 
     BridgeWorld() {
-        AdConstants::Reset();
         auto& network = menus.world().system<sdk::ads::AdNetwork>();
         network.configure(testing_support::quickNetwork());
         EXPECT_TRUE(menus.enter("MenuScene"));
@@ -26,7 +26,6 @@ struct BridgeWorld {
         ads->OnInitializeAds();
         menus.t.seconds(8.0);
     }
-    ~BridgeWorld() { AdConstants::network.store(nullptr); }
     void addBridge() {
         auto& object = menus.world().createObject("PluginCallbacksManager");
         engine::World::ConstructionScope scope(menus.world());
@@ -70,13 +69,13 @@ TEST(AdBridge, ABannerThatFailedToLoadIsDestroyedAndOnlyThatOne) {
     BridgeWorld w;
     w.ads->ShowBannerAd(AdController::BannerAdTypes::BANNER);
     w.menus.t.seconds(1.0);
-    ASSERT_TRUE(w.ads->bannerView && w.ads->bannerView->IsVisible());
+    ASSERT_TRUE(w.ads->banners().bannerView && w.ads->banners().bannerView->IsVisible());
     w.network().mutableSettings().format(sdk::ads::AdFormat::Banner).fillRate = 0.0;
     w.ads->ShowBannerAd(AdController::BannerAdTypes::ADAPTIVE);
     w.menus.t.seconds(1.0);
     EXPECT_EQ(w.log.count("adaptive banner failed to load"), 1);
     EXPECT_FALSE(w.ads->IsAdaptiveBannerAdAvailable());
-    EXPECT_TRUE(w.ads->bannerView && w.ads->bannerView->IsVisible());
+    EXPECT_TRUE(w.ads->banners().bannerView && w.ads->banners().bannerView->IsVisible());
 }
 
 TEST(AdBridge, ADisabledBridgeHearsNothing) {
@@ -157,21 +156,21 @@ TEST(BannerBackdrop, ScreensAskForTheirBannerAndSwitchItOff) {
     // The native banner is not shown over the menu scene.
     BannerHandler::OnUpdateBannerBg.raise(B::Native);
     EXPECT_TRUE(backdrop.native->activeSelf());
-    EXPECT_EQ(w.ads->nativeBannerView, nullptr);
+    EXPECT_EQ(w.ads->banners().nativeBannerView, nullptr);
     BannerHandler::OnUpdateBannerBg.raise(B::Standard);
     BannerHandler::OnUpdateBannerBg.raise(B::Adaptive);
     w.menus.t.seconds(1.0);
     EXPECT_FALSE(backdrop.standard->activeSelf());
     EXPECT_FALSE(backdrop.native->activeSelf());
-    ASSERT_TRUE(w.ads->bannerView && w.ads->adaptiveBannerView);
-    EXPECT_TRUE(w.ads->adaptiveBannerView->IsVisible());
+    ASSERT_TRUE(w.ads->banners().bannerView && w.ads->banners().adaptiveBannerView);
+    EXPECT_TRUE(w.ads->banners().adaptiveBannerView->IsVisible());
     BannerHandler::OnDisableBanner.raise(B::Adaptive);
-    EXPECT_FALSE(w.ads->adaptiveBannerView->IsVisible());
-    EXPECT_TRUE(w.ads->bannerView->IsVisible());
+    EXPECT_FALSE(w.ads->banners().adaptiveBannerView->IsVisible());
+    EXPECT_TRUE(w.ads->banners().bannerView->IsVisible());
     // A course placed: the menus' standard banner goes (the native one with it).
     ASSERT_TRUE(SwitchLevel::onCoursePlaced.hasListeners());
     SwitchLevel::onCoursePlaced.raise();
-    EXPECT_FALSE(w.ads->bannerView->IsVisible());
+    EXPECT_FALSE(w.ads->banners().bannerView->IsVisible());
 }
 
 // The house-ad dialog's action hides the framework's native banner.
@@ -180,10 +179,10 @@ TEST(BannerBackdrop, ThePromotionDialogHidesTheNativeBanner) {
     w.menus.t.frames(1);
     w.ads->ShowBannerAd(AdController::BannerAdTypes::NATIVE);
     w.menus.t.seconds(2.0);
-    ASSERT_TRUE(w.ads->nativeBannerView && w.ads->nativeBannerView->IsVisible());
+    ASSERT_TRUE(w.ads->banners().nativeBannerView && w.ads->banners().nativeBannerView->IsVisible());
     auto& dialog = w.menus.world().createObject("Promotion").addComponent<CrossPromotionDialog>();
     dialog.HideNativeBanner();
-    EXPECT_FALSE(w.ads->nativeBannerView->IsVisible());
+    EXPECT_FALSE(w.ads->banners().nativeBannerView->IsVisible());
 }
 
 TEST(AdLowMemory, TheFirstWarningInstallsTheLowMemorySetAndTheSecondDoesNothing) {

@@ -9,9 +9,11 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "game/economy/gift_handler.h"
 #include "game/economy/give_gift.h"
+#include "game/menus/assign_camerato_canvas.h"
 #include "game/menus/center_scroller_item.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/level_handler.h"
+#include "game/menus/levels_menu_listener.h"
 #include "game/menus/locked_nudge.h"
 #include "game/menus/menu_drawer.h"
 #include "game/menus/sounds_handler.h"
@@ -185,6 +187,28 @@ TEST_F(Screens, PlayOnTheLastLevelOpensTheLevelList) {
     open(S::MAINMENU);
     game.tap("MAINMENU/Play");
     EXPECT_EQ(menus().currentState, S::LEVELS);
+}
+
+// Two building blocks the shipped scenes do not carry, on the shipped menu scene: the plain
+// level action (any level, no lock check) and the canvas that takes the main camera.
+TEST_F(Screens, ThePlainLevelActionStartsEvenALockedLevelThroughTheLoadingScreen) {
+    auto& action = game.world().createObject("Levels Menu Listener").addComponent<LevelsMenuListener>();
+    action.LoadLevel(41);  // never unlocked
+    EXPECT_EQ(GameConstants::GetLevelToPlay(), 41);
+    EXPECT_EQ(menus().currentState, S::LOADING);
+    game.t.seconds(4.1);
+    EXPECT_NE(game.world().activeSceneName(), "MenuScene") << "the loading screen went on to the level";
+}
+
+TEST_F(Screens, ACanvasWithTheCameraComponentFacesTheMainCameraFromItsFirstFrame) {
+    engine::Camera* main = engine::Camera::main(game.world());
+    ASSERT_NE(main, nullptr);
+    auto& object = game.world().createObject("Camera Canvas");
+    auto& canvas = object.addComponent<engine::ui::Canvas>();
+    object.addComponent<AssignCameratoCanvas>();
+    EXPECT_FALSE(canvas.worldCamera);
+    game.t.frames(1);
+    EXPECT_TRUE(canvas.worldCamera == main);
 }
 
 TEST_F(Screens, TheProgressDisplayShowsTheLevelPlayStartsAndTheNext) {

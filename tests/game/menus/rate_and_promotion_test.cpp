@@ -13,8 +13,6 @@ namespace {
 
 struct RateAndPromotion : ::testing::Test {
     testing_support::MenuWorld m{MINIGOLF_CONTENT_DIR};
-    RateAndPromotion() { sdk::store::Store::Reset(); }
-    ~RateAndPromotion() override { sdk::store::Store::Reset(); }
 
     void openRateScreen() {
         m.world().createObject("Ad Controller").addComponent<InappReviewManager>();
@@ -37,7 +35,7 @@ TEST_F(RateAndPromotion, FiveStarsGoToTheStoreReviewAndTheRatingIsRemembered) {
     EXPECT_TRUE(m.showing("RATEUS/Box/Final Panel"));
     m.tap("RATEUS/Box/Rate");
     m.t.seconds(0.2);  // the review waits a tenth of a second of real time
-    EXPECT_EQ(sdk::store::Store::reviewsLaunched, 1);
+    EXPECT_EQ(sdk::store::Store::reviewsLaunched.value(), 1);
     EXPECT_EQ(m.store->getInt("RATE_KEY", 1), 0);
     EXPECT_FALSE(AdConstants::shouldDisplayRateMenu());
     EXPECT_FALSE(m.showing("RATEUS"));
@@ -51,7 +49,7 @@ TEST_F(RateAndPromotion, ThreeStarsCloseThePromptAndItComesBack) {
     EXPECT_FALSE(m.showing("RATEUS/Box/Final Panel"));
     m.tap("RATEUS/Box/Rate");
     m.t.seconds(0.2);
-    EXPECT_EQ(sdk::store::Store::reviewsLaunched, 0);
+    EXPECT_EQ(sdk::store::Store::reviewsLaunched.value(), 0);
     EXPECT_EQ(m.store->getInt("RATE_KEY", 1), 1);
     EXPECT_TRUE(AdConstants::shouldDisplayRateMenu());
     EXPECT_FALSE(m.showing("RATEUS"));
@@ -99,7 +97,7 @@ TEST_F(Promotions, ARewardedPromotionCannotBeClosedDuringItsCountdownAndPaysAfte
     manager->ShowCrossPromo(true);
     m.t.frames(1);
     m.tap("OrvuCrossPromotions/Panel/Get");
-    EXPECT_EQ(sdk::store::Store::openedUrls, (std::vector<std::string>{"market://details?id=com.orvu.bowlingbreeze"}));
+    EXPECT_EQ(sdk::store::Store::openedUrls.value(), (std::vector<std::string>{"market://details?id=com.orvu.bowlingbreeze"}));
     auto timerText = [&] { return m.world().find("OrvuCrossPromotions/Panel/Reward Timer")->getComponent<engine::ui::Text>()->text; };
     EXPECT_EQ(timerText(), "REWARD IN 5s");
     m.t.seconds(5.5);
@@ -131,25 +129,25 @@ AdWidget& makeWidget(engine::World& world) {
 }
 
 TEST_F(Promotions, TheImageWidgetSkipsInstalledGamesAndLeavesWhenAllAreInstalled) {
-    sdk::store::Store::installedPackages = {"com.orvu.paperplanedash", "com.orvu.tidytiles"};
+    sdk::store::Store::installedPackages.value() = {"com.orvu.paperplanedash", "com.orvu.tidytiles"};
     CrossPromoManager::seq_CrossPromo = 0;  // the next pick is card 1, installed
     auto& widget = makeWidget(m.world());
     m.t.frames(1);
     EXPECT_EQ(widget.appId, "com.orvu.bowlingbreeze") << "the one game not installed stands in";
     EXPECT_EQ(CrossPromoManager::seq_CrossPromo, 0);
     widget.DownloadButtonClicked();
-    EXPECT_EQ(sdk::store::Store::openedUrls, (std::vector<std::string>{"market://details?id=com.orvu.bowlingbreeze"}));
+    EXPECT_EQ(sdk::store::Store::openedUrls.value(), (std::vector<std::string>{"market://details?id=com.orvu.bowlingbreeze"}));
     m.t.seconds(62);
     EXPECT_EQ(widget.appId, "com.orvu.bowlingbreeze");
 
-    sdk::store::Store::installedPackages.insert("com.orvu.bowlingbreeze");
+    sdk::store::Store::installedPackages.value().insert("com.orvu.bowlingbreeze");
     engine::Ref<AdWidget> last(&makeWidget(m.world()));
     m.t.frames(2);
     EXPECT_FALSE(last) << "every game installed: the widget removed itself at its first pick";
 }
 
 TEST(StoreAddresses, OnlyStoreDetailsWithAPlainIdentifierAreOpened) {
-    sdk::store::Store::Reset();
+    testing_support::TestWorld t;  // what this run opened
     struct Case {
         const char* url;
         bool opened;
@@ -160,8 +158,7 @@ TEST(StoreAddresses, OnlyStoreDetailsWithAPlainIdentifierAreOpened) {
                  {"https://example.com", false},
                  {"market://details?id=com.x y", false}};
     for (const auto& c : cases) EXPECT_EQ(sdk::store::Store::OpenUrl(c.url), c.opened) << c.url;
-    EXPECT_EQ(sdk::store::Store::openedUrls.size(), 1u);
-    sdk::store::Store::Reset();
+    EXPECT_EQ(sdk::store::Store::openedUrls.value().size(), 1u);
 }
 
 }  // namespace
@@ -189,7 +186,6 @@ struct HouseAdFallback : Promotions {
         AdController::gaveRewardMethod.remove(this);
         AdController::noRewardedVideoMethod.remove(this);
         AdController::staticAdClosedMethod.remove(this);
-        AdConstants::network.store(nullptr);
     }
 };
 
@@ -218,4 +214,31 @@ TEST_F(HouseAdFallback, ARewardedPromotionPaysForAMissingRewardedAdAndAPlainOneC
     m.t.seconds(0.3);
     EXPECT_FALSE(m.showing("OrvuCrossPromotions"));
     EXPECT_EQ(noAds, 1);
+}
+
+// The iOS rating screen, which the shipped (Android) content does not carry: the game stands
+// still behind the loading text until the timer (1 s counted at 1.2 times real time) gives
+// way to the OK text, and OK lets the game go on.
+TEST(IOSRateScreen, TheGameStandsStillBehindLoadingUntilOkAndOkLetsItGo) {
+    testing_support::TestWorld t;
+    auto& screen = t.world.createObject("iOS Rate");
+    auto& loading = t.world.createObject("Loading", &screen);
+    auto& ok = t.world.createObject("Ok", &screen);
+    auto& rate = screen.addComponent<IOSRateMenuSupportManager>();
+    rate.txt_Loading = &loading;
+    rate.txt_Ok = &ok;
+    t.frames(1);
+    EXPECT_EQ(t.world.time().timeScale(), 0.0f);
+    EXPECT_TRUE(loading.activeSelf());
+    EXPECT_FALSE(ok.activeSelf());
+    t.seconds(0.8);  // 49 frames: 0.98 s of the timer
+    EXPECT_TRUE(loading.activeSelf());
+    t.seconds(0.1);
+    EXPECT_FALSE(loading.activeSelf());
+    EXPECT_TRUE(ok.activeSelf());
+    engine::Ref<engine::GameObject> alive(&screen);
+    rate.okButtonCLicked();
+    t.frames(1);
+    EXPECT_EQ(t.world.time().timeScale(), 1.0f);
+    EXPECT_FALSE(alive) << "the screen closed";
 }
