@@ -10,8 +10,6 @@
 #include "game/menus/menu_manager.h"
 #include "game/sound/button_sound.h"
 
-using MyApp::Golf::GolfGameManager;
-
 void GameplayUIManager::Awake() {
     if (instance && instance != this) {
         world().destroy(gameObject());
@@ -24,9 +22,16 @@ void GameplayUIManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void GameplayUIManager::OnEnable() { GolfGameManager::updateBallShots.add(this, &GameplayUIManager::UpdateText); }
+void GameplayUIManager::OnEnable() {
+    GolfGameManager::updateBallShots.add(this, &GameplayUIManager::UpdateText);
+    ListenForTheRevive(true);
+}
 
-void GameplayUIManager::OnDisable() { GolfGameManager::updateBallShots.remove(this, &GameplayUIManager::UpdateText); }
+void GameplayUIManager::OnDisable() {
+    GolfGameManager::updateBallShots.remove(this, &GameplayUIManager::UpdateText);
+    ListenForTheRevive(false);
+    DropReviveReward();
+}
 
 void GameplayUIManager::Start() {
     if (auto* level = levelText.get()) level->text = "Level " + std::to_string(GameConstants::GetLevelToPlay() + 1);
