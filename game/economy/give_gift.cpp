@@ -2,7 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "game/economy/reward_ads.h"
+#include "game/ads/reward_ads.h"
 #include "game/economy/gift_handler.h"
 #include "game/economy/player_manager.h"
 #include "game/golf/golf_camera.h"

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "game/economy/reward_ads.h"
+#include "game/ads/reward_ads.h"
 #include "game/economy/player_manager.h"
 #include "game/flow/gameplay_ui_manager.h"
 #include "game/progress/game_constants.h"
