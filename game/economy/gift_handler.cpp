@@ -4,7 +4,7 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
-#include "game/golf/golf_camera.h"
+#include "game/levels/course_play.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 
@@ -14,7 +14,7 @@ void GiftHandler::SetButtons(bool interactable) {
 }
 
 void GiftHandler::Start() {
-    GolfCamera::isStop = false;
+    CoursePlay::isStop = false;
     int released = 0;
     for (int ball = 0; ball < kGiftBalls; ++ball) released += GameConstants::GetBallReadyToBuy(ball) ? 1 : 0;
     engine::ui::Slider* meter = giftSlider.get();

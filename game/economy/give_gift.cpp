@@ -5,7 +5,7 @@
 #include "game/ads/reward_ads.h"
 #include "game/economy/gift_handler.h"
 #include "game/economy/player_manager.h"
-#include "game/golf/golf_camera.h"
+#include "game/levels/course_play.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/services/notification_manager.h"
@@ -25,7 +25,7 @@ void GiveGift::OnDisable() {
 void GiveGift::Start() {
     curTex = GameConstants::GetGiftToUnlock();
     GameConstants::SetBallReadyToBuy(curTex);
-    GolfCamera::isStop = false;
+    CoursePlay::isStop = false;
 }
 
 void GiveGift::OnCalimBtnClick() {
