@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
+#include "game/economy/shop_slection_listner.h"
 #include "game/flow/level_skip.h"
 #include "game/flow/win_cutscene.h"
 #include "game/golf/golf_camera.h"
@@ -24,11 +25,15 @@ void GameplayUIManager::OnDestroy() {
 
 void GameplayUIManager::OnEnable() {
     GolfGameManager::updateBallShots.add(this, &GameplayUIManager::UpdateText);
+    ShopSlectionListner::onShowHudControls.add(this, &GameplayUIManager::ShowControls);
+    ShopSlectionListner::onShowCourseBall.add(this, &GameplayUIManager::ShowBall);
     ListenForTheRevive(true);
 }
 
 void GameplayUIManager::OnDisable() {
     GolfGameManager::updateBallShots.remove(this, &GameplayUIManager::UpdateText);
+    ShopSlectionListner::onShowHudControls.remove(this, &GameplayUIManager::ShowControls);
+    ShopSlectionListner::onShowCourseBall.remove(this, &GameplayUIManager::ShowBall);
     ListenForTheRevive(false);
     DropReviveReward();
 }

@@ -41,6 +41,10 @@ public:
 private:
     using GolfGameManager = MyApp::Golf::GolfGameManager;
 
+    // The in-level shop covers the controls and the ball while it is open.
+    void ShowControls(bool shown) { engine::setActiveIfPresent(mainObj, shown); }
+    void ShowBall(bool shown) { engine::setActiveIfPresent(Ball, shown); }
+
     // The revive offer (revive_offer.cpp): the screen after the last shot, its button, and the
     // rewarded ad that pays the revive.
     void OfferRevive(GolfGameManager& manager);
