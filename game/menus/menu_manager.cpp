@@ -7,9 +7,9 @@
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
-#include "game/economy/shop_menu_listener.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/alert_menu_listener.h"
+#include "game/menus/shop_tab.h"
 #include "game/menus/toast_menu_listener.h"
 #include "game/services/notification_manager.h"
 #include "game/services/rate_prompt.h"
@@ -154,15 +154,15 @@ void MenuManager::LoadNextMenu(MenuStates state) {
 
 void MenuManager::UpdatePlayerDisplay(MenuStates state) {
     if (!onUpdatePlayer.hasListeners()) return;
-    if (state == S::SHOP && ShopMenuListener::currentShop == ShopMenuListener::ShopType::Customization) {
-        onUpdatePlayer.raise(PlayerManager::PositionState::Customization);
+    if (state == S::SHOP && ShopTab::currentShop == ShopTab::ShopType::Customization) {
+        onUpdatePlayer.raise(PlayerPosition::Customization);
         return;
     }
     if (state == S::MAINMENU) {
-        onUpdatePlayer.raise(PlayerManager::PositionState::Menu);
+        onUpdatePlayer.raise(PlayerPosition::Menu);
         return;
     }
-    if (PlayerManager::instance) PlayerManager::instance->DisablePlayer();
+    onHidePlayer.raise();
 }
 
 void MenuManager::LoadPreviousMenu() {
