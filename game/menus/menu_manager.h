@@ -53,6 +53,9 @@ public:
 
 private:
     void OnSceneLoaded(const std::string& sceneName);
+    // The ads' requests (PluginCallbacksManager): a toast, the rate-us screen.
+    void ShowToast(const std::string& text);
+    void ShowRateMenu() { LoadNextMenu(MenuStates::RATEUS); }
     // A delivered local notification is shown in the game as a toast.
     void ShowNotification(const sdk::notify::Received& data);
     void ShowReviewPlaceholder();
