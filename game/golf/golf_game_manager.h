@@ -1,6 +1,7 @@
 #pragma once
 // The rules of one level: places ball and hole, counts the shots left, watches the ball and
-// decides what follows a shot (another shot, back to the start, the revive offer, the win).
+// decides what follows a shot (another shot, back to the start, the win, or no shot left: the
+// level flow's revive offer, told by onShotsRanOut).
 #include <cstdint>
 #include <glm/glm.hpp>
 
