@@ -7,8 +7,6 @@
 #include "engine/core/world.h"
 #include "game/ads/ad_constants.h"
 #include "game/ads/ad_controller.h"
-#include "game/menus/menu_manager.h"
-#include "game/menus/toast_menu_listener.h"
 
 namespace {
 
@@ -91,15 +89,13 @@ void PluginCallbacksManager::NoRewardedVideo() {
     engine::log::info(
         "=========================================================== PLUGIN No Rewards"
         "===========================================================");
-    ToastMenuListener::description = "No Ad Available";
-    if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::TOAST);
+    onToastRequested.raise("No Ad Available");
 }
 
 void PluginCallbacksManager::CancelRewardedAd() { engine::log::info("========== Cancel Reward ================="); }
 
 void PluginCallbacksManager::promptReviewDialog() {
-    if (AdConstants::shouldDisplayRateMenu() && MenuManager::instance)
-        MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::RATEUS);
+    if (AdConstants::shouldDisplayRateMenu()) onRateMenuRequested.raise();
 }
 
 void PluginCallbacksManager::BannerAdFailedToLoad() {

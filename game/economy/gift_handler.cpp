@@ -4,8 +4,9 @@
 
 #include "engine/core/world.h"
 #include "engine/prefs/preference_store.h"
-#include "game/golf/golf_camera.h"
+#include "game/levels/course_play.h"
 #include "game/progress/game_constants.h"
+#include "game/progress/gift_meter.h"
 #include "game/menus/menu_manager.h"
 
 void GiftHandler::SetButtons(bool interactable) {
@@ -14,30 +15,28 @@ void GiftHandler::SetButtons(bool interactable) {
 }
 
 void GiftHandler::Start() {
-    GolfCamera::isStop = false;
-    int released = 0;
-    for (int ball = 0; ball < kGiftBalls; ++ball) released += GameConstants::GetBallReadyToBuy(ball) ? 1 : 0;
+    CoursePlay::isStop = false;
     engine::ui::Slider* meter = giftSlider.get();
-    if (released > kGiftBalls - 1 || !meter) {
+    if (GiftMeter::AllReleased() || !meter) {
         engine::setActiveIfPresent(rewardedImg, false);
         engine::setActiveIfPresent(watchAd, true);
         return;
     }
     engine::setActiveIfPresent(rewardedImg, true);
     engine::prefs::PreferenceStore& store = GameConstants::Store();
-    targetValue = store.getFloat(SliderValueKey, 0.0f);
+    targetValue = store.getFloat(GiftMeter::SliderValueKey, 0.0f);
     meter->setValue(targetValue);
-    std::string counted = GiftLevelKey(GameConstants::GetLevelToPlay());
+    std::string counted = GiftMeter::GiftLevelKey(GameConstants::GetLevelToPlay());
     if (store.getInt(counted, 0) == 1) {
         engine::setActiveIfPresent(rewardedImg, false);
         engine::setActiveIfPresent(watchAd, true);
     } else {
         store.setInt(counted, 1);
-        targetValue += kStep;
-        store.setFloat(SliderValueKey, targetValue);
+        targetValue += GiftMeter::kStep;
+        store.setFloat(GiftMeter::SliderValueKey, targetValue);
         store.flush();
     }
-    if (targetValue >= kFull) SetButtons(false);
+    if (targetValue >= GiftMeter::kFull) SetButtons(false);
     canFill = true;
 }
 
@@ -52,8 +51,8 @@ void GiftHandler::Update() {
     meter->setValue(stop);  // the last frame's step would overshoot the mark
     canFill = false;
     SetButtons(true);
-    if (targetValue < kFull) return;
+    if (targetValue < GiftMeter::kFull) return;
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::Gift);
     if (auto* root = Main.get()) world().destroy(*root);
-    GameConstants::Store().deleteKey(SliderValueKey);
+    GameConstants::Store().deleteKey(GiftMeter::SliderValueKey);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The gift meter on the level-complete screen: each level won for the first time fills it by
 // a third; full, it opens the gift screen, which offers the next ball of the gift sequence.
-#include <string>
+// Its saved state and steps: GiftMeter (game/progress).
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
@@ -10,13 +10,6 @@
 class GiftHandler : public engine::Component {
     MINIGOLF_COMPONENT(GiftHandler)
 public:
-    // Stored directly, not through the progress store's operations.
-    static inline const std::string SliderValueKey = "SliderValue";  // float, the meter's fill
-    static inline const std::string GiftLevelString = "GiftLevel_";  // + level index: 1 once counted
-    static constexpr float kStep = 0.33f;     // per first win of a level
-    static constexpr float kFull = 0.99f;     // reached on the third step in 32-bit floats
-    static constexpr int kGiftBalls = 31;     // balls 0 to 30 can be released
-
     engine::Ref<engine::GameObject> Main;  // destroyed when the meter fills
     engine::Ref<engine::ui::Slider> giftSlider;
     engine::Ref<engine::ui::Button> restartButton;
@@ -31,8 +24,6 @@ public:
 
     void Start() override;
     void Update() override;
-
-    static std::string GiftLevelKey(int levelNo) { return GiftLevelString + std::to_string(levelNo); }
 
 private:
     void SetButtons(bool interactable);

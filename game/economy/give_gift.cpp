@@ -2,10 +2,10 @@
 
 #include "engine/core/log.h"
 #include "engine/prefs/preference_store.h"
-#include "game/economy/reward_ads.h"
-#include "game/economy/gift_handler.h"
+#include "game/ads/reward_ads.h"
+#include "game/progress/gift_meter.h"
 #include "game/economy/player_manager.h"
-#include "game/golf/golf_camera.h"
+#include "game/levels/course_play.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/services/notification_manager.h"
@@ -25,7 +25,7 @@ void GiveGift::OnDisable() {
 void GiveGift::Start() {
     curTex = GameConstants::GetGiftToUnlock();
     GameConstants::SetBallReadyToBuy(curTex);
-    GolfCamera::isStop = false;
+    CoursePlay::isStop = false;
 }
 
 void GiveGift::OnCalimBtnClick() {
@@ -55,7 +55,7 @@ void GiveGift::GaveReward() {
     {
         // The ball, its selection and the next gift in one commit.
         GameConstants::Transaction gift;
-        GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);
+        GameConstants::Store().deleteKey(GiftMeter::SliderValueKey);
         GameConstants::SetSelectedBall(PlayerManager::currentPlayerIndex, curTex);
         GameConstants::SetBallUnlocked(curTex);
         AdvanceGift();
@@ -75,5 +75,5 @@ void GiveGift::NoThanks() {
     engine::setActiveIfPresent(rewardedImg, false);
     AdvanceGift();
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(MenuManager::MenuStates::GAMEEND);
-    GameConstants::Store().deleteKey(GiftHandler::SliderValueKey);
+    GameConstants::Store().deleteKey(GiftMeter::SliderValueKey);
 }

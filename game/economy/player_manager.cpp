@@ -19,9 +19,13 @@ void PlayerManager::OnDestroy() {
 void PlayerManager::OnEnable() {
     currentPlayerIndex = GameConstants::GetSelectedPlayer();
     MenuManager::onUpdatePlayer.add(this, &PlayerManager::UpdatePlayer);
+    MenuManager::onHidePlayer.add(this, &PlayerManager::DisablePlayer);
 }
 
-void PlayerManager::OnDisable() { MenuManager::onUpdatePlayer.remove(this, &PlayerManager::UpdatePlayer); }
+void PlayerManager::OnDisable() {
+    MenuManager::onUpdatePlayer.remove(this, &PlayerManager::UpdatePlayer);
+    MenuManager::onHidePlayer.remove(this, &PlayerManager::DisablePlayer);
+}
 
 void PlayerManager::UpdatePlayer(PositionState state) {
     const Players* shown = Selected();

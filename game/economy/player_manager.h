@@ -7,14 +7,15 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
+#include "game/menus/menu_manager.h"
 
 class PlayerCustomization;
 
 class PlayerManager : public engine::Component {
     MINIGOLF_COMPONENT(PlayerManager)
 public:
-    // Where the menus ask the player figure to stand.
-    enum class PositionState : std::int32_t { Menu = 0, Customization = 1 };
+    // Where the menus ask the player figure to stand (their MenuManager::onUpdatePlayer).
+    using PositionState = PlayerPosition;
 
     struct Players {
         engine::Ref<engine::GameObject> player;  // the character figure
@@ -45,7 +46,6 @@ public:
     void OnDestroy() override;
 
     void UpdatePlayer(PositionState state);
-    // Header-defined: the menu controller hides the figure without linking the display.
     void DisablePlayer() {
         if (const Players* shown = Selected())
             if (engine::GameObject* figure = shown->player.get()) figure->setActive(false);

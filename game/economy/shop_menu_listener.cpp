@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "game/economy/reward_ads.h"
+#include "game/ads/reward_ads.h"
 #include "game/economy/player_customization.h"
 #include "game/economy/player_manager.h"
 #include "game/progress/game_constants.h"

@@ -12,20 +12,22 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_elements.h"
+#include "game/menus/shop_tab.h"
 
 class PlayerCustomization;
 
 class ShopMenuListener : public engine::Component {
     MINIGOLF_COMPONENT(ShopMenuListener)
 public:
-    enum class ShopType : std::int32_t { Coins = 0, Customization = 1 };
+    using ShopType = ShopTab::ShopType;
     // Which item the next ad reward or coin purchase is for.
     enum class ItemType : std::int32_t {
         Coins100 = 0, Coins300 = 1, Coins500 = 2, Outfits = 3, character = 4, Sticks = 5, Balls = 6
     };
 
-    // The tab the next shop screen opens with; the main menu and the header choose it.
-    static inline engine::PerWorld<ShopType> currentShop{ShopType::Coins};
+    // The tab the next shop screen opens with; the main menu and the header choose it (the
+    // menus own it: ShopTab).
+    static inline engine::PerWorld<ShopType>& currentShop = ShopTab::currentShop;
 
     engine::Ref<engine::ui::Image> coinsBG;
     engine::Ref<engine::ui::Image> customizationBG;

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "engine/core/world.h"
-#include "game/economy/reward_ads.h"
+#include "game/ads/reward_ads.h"
 #include "game/economy/player_manager.h"
-#include "game/flow/gameplay_ui_manager.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/header_menu_listener.h"
 #include "game/menus/menu_manager.h"
@@ -15,7 +14,7 @@ using Method = PlayerCustomization::PurchaseMethod;
 void ShopSlectionListner::OnEnable() {
     AdController::gaveRewardMethod.add(this, &ShopSlectionListner::GaveReward);
     HeaderMenuListener::OnBackButtonClicked.add(this, &ShopSlectionListner::OnBackButton);
-    if (GameplayUIManager* hud = GameplayUIManager::instance) engine::setActiveIfPresent(hud->mainObj, false);
+    onShowHudControls.raise(false);
 }
 
 void ShopSlectionListner::OnDisable() {
@@ -36,7 +35,7 @@ void ShopSlectionListner::Start() {
     ShowBall(cur_ball_no);
     UpdateBall();
     InitializeShop();
-    if (GameplayUIManager* hud = GameplayUIManager::instance) engine::setActiveIfPresent(hud->Ball, false);
+    onShowCourseBall.raise(false);
 }
 
 void ShopSlectionListner::ShowBall(int ball) {
@@ -138,10 +137,9 @@ void ShopSlectionListner::UpdateItemsAfterAd() {
 
 void ShopSlectionListner::BackBtn() {
     if (auto* root = mainObj.get()) world().destroy(*root);
-    GameplayUIManager* hud = GameplayUIManager::instance;
-    if (hud) engine::setActiveIfPresent(hud->mainObj, true);
+    onShowHudControls.raise(true);
     SetSelectedBall();
-    if (hud) engine::setActiveIfPresent(hud->Ball, true);
+    onShowCourseBall.raise(true);
     OnBackBtnClicked.raise();
 }
 

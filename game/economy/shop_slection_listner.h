@@ -18,6 +18,10 @@ public:
 
     // Raised when the screen closes; the course's ball listens so a bought ball shows at once.
     static inline engine::Event<> OnBackBtnClicked;
+    // Ask the gameplay HUD to hide (false) or show again (true) its controls and the course's
+    // ball, which the shop covers.
+    static inline engine::Event<bool> onShowHudControls;
+    static inline engine::Event<bool> onShowCourseBall;
 
     engine::Ref<engine::ui::Text> unlockInfoText;
     engine::Ref<engine::ui::Text> coinsText;

@@ -2,6 +2,7 @@
 
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
+#include "game/economy/shop_slection_listner.h"
 #include "game/flow/level_skip.h"
 #include "game/flow/win_cutscene.h"
 #include "game/golf/golf_camera.h"
@@ -9,8 +10,6 @@
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
 #include "game/sound/button_sound.h"
-
-using MyApp::Golf::GolfGameManager;
 
 void GameplayUIManager::Awake() {
     if (instance && instance != this) {
@@ -24,9 +23,20 @@ void GameplayUIManager::OnDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void GameplayUIManager::OnEnable() { GolfGameManager::updateBallShots.add(this, &GameplayUIManager::UpdateText); }
+void GameplayUIManager::OnEnable() {
+    GolfGameManager::updateBallShots.add(this, &GameplayUIManager::UpdateText);
+    ShopSlectionListner::onShowHudControls.add(this, &GameplayUIManager::ShowControls);
+    ShopSlectionListner::onShowCourseBall.add(this, &GameplayUIManager::ShowBall);
+    ListenForTheRevive(true);
+}
 
-void GameplayUIManager::OnDisable() { GolfGameManager::updateBallShots.remove(this, &GameplayUIManager::UpdateText); }
+void GameplayUIManager::OnDisable() {
+    GolfGameManager::updateBallShots.remove(this, &GameplayUIManager::UpdateText);
+    ShopSlectionListner::onShowHudControls.remove(this, &GameplayUIManager::ShowControls);
+    ShopSlectionListner::onShowCourseBall.remove(this, &GameplayUIManager::ShowBall);
+    ListenForTheRevive(false);
+    DropReviveReward();
+}
 
 void GameplayUIManager::Start() {
     if (auto* level = levelText.get()) level->text = "Level " + std::to_string(GameConstants::GetLevelToPlay() + 1);

@@ -1,13 +1,15 @@
 #pragma once
 // The heads-up display of the gameplay scene: the shots left and the level number, the pause
-// and in-level shop buttons, and the turn of a won level into the level-complete screen (or
-// the win cutscene). Other screens hide and show the ball and the controls through it.
+// and in-level shop buttons, the turn of a won level into the level-complete screen (or the
+// win cutscene), and of a lost one into the revive offer. Other screens hide and show the
+// ball and the controls through it.
 #include <string>
 #include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_elements.h"
+#include "game/golf/golf_game_manager.h"
 
 class GameplayUIManager : public engine::Component {
     MINIGOLF_COMPONENT(GameplayUIManager)
@@ -35,4 +37,25 @@ public:
     void PauseMenuClicked();
     void ShopBtn();
     void LoadGameEndMenu();
+
+private:
+    using GolfGameManager = MyApp::Golf::GolfGameManager;
+
+    // The in-level shop covers the controls and the ball while it is open.
+    void ShowControls(bool shown) { engine::setActiveIfPresent(mainObj, shown); }
+    void ShowBall(bool shown) { engine::setActiveIfPresent(Ball, shown); }
+
+    // The revive offer (revive_offer.cpp): the screen after the last shot, its button, and the
+    // rewarded ad that pays the revive.
+    void OfferRevive(GolfGameManager& manager);
+    void OfferAgain(GolfGameManager& manager);
+    void AskForRevive(GolfGameManager& manager, GolfGameManager::RewardHandler reward);
+    void GaveReviveReward();
+    void DropReviveReward();
+    void OnRevived();
+    void CloseReviveScreen();
+    void ListenForTheRevive(bool on);
+
+    engine::Ref<GolfGameManager> reviving_;  // the level a pending rewarded ad revives
+    GolfGameManager::RewardHandler reviveReward_ = nullptr;
 };

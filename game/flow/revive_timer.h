@@ -1,7 +1,7 @@
 #pragma once
 // The revive offer: a countdown on real time over the frozen level, standing still while a
-// rewarded ad is on screen, that opens the fail screen when it runs out. The level controller
-// wires its revive button.
+// rewarded ad is on screen, that opens the fail screen when it runs out. The gameplay HUD
+// (revive_offer.cpp) wires its revive button.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_elements.h"

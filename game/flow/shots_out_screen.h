@@ -1,6 +1,6 @@
 #pragma once
-// The screen that follows the last shot, opened for the level controller so the golf rules need
-// not know the menus.
+// The screen that follows the last shot, opened by the gameplay HUD's revive offer so the golf
+// rules need not know the menus.
 enum class ShotsOutScreen {
     None,    // no menus (a level started directly): nothing opened
     Fail,    // no rewarded ad can pay a revive: the fail screen

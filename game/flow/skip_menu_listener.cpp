@@ -28,16 +28,24 @@ void SkipMenuListener::OnEnable() {
     AdController::noRewardedVideoMethod.add(this, &SkipMenuListener::noAdAvailable);
     AdController::cancelRewardedAdMethod.add(this, &SkipMenuListener::noAdAvailable);
     GolfBall::onMouseTouched.add(this, &SkipMenuListener::OnMouseTouched);
+    GolfBall::onShotUnderway.add(this, &SkipMenuListener::ShowRestart);
+    GolfBall::onSkipOffered.add(this, &SkipMenuListener::OfferSkip);
 }
 
 void SkipMenuListener::OnDisable() {
     AdController::noRewardedVideoMethod.remove(this, &SkipMenuListener::noAdAvailable);
     AdController::cancelRewardedAdMethod.remove(this, &SkipMenuListener::noAdAvailable);
     GolfBall::onMouseTouched.remove(this, &SkipMenuListener::OnMouseTouched);
+    GolfBall::onShotUnderway.remove(this, &SkipMenuListener::ShowRestart);
+    GolfBall::onSkipOffered.remove(this, &SkipMenuListener::OfferSkip);
     AdController::gaveRewardMethod.remove(this, &SkipMenuListener::GaveReward);
 }
 
 void SkipMenuListener::OnMouseTouched() { engine::setActiveIfPresent(shopBtn, false); }
+
+void SkipMenuListener::ShowRestart(bool shown) { engine::setActiveIfPresent(restartButton, shown); }
+
+void SkipMenuListener::OfferSkip() { engine::setActiveIfPresent(skipButton, true); }
 
 void SkipMenuListener::RestartButtonClicked() {
     if (LevelAlreadyWon(world())) return;

@@ -31,4 +31,9 @@ public:
 
     // Pause, shop and shot indicator: hidden while the revive or fail screen covers the level.
     void ShowPlayControls(bool shown);
+
+private:
+    // The ball's news: the restart shows while a shot rolls, the skip from the third reset.
+    void ShowRestart(bool shown);
+    void OfferSkip();
 };

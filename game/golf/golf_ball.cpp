@@ -7,7 +7,6 @@
 #include "engine/core/geometry.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/flow/skip_menu_listener.h"
 #include "game/golf/camera_switch_trigger.h"
 #include "game/progress/game_constants.h"
 #include "game/sound/sound_manager.h"
@@ -30,11 +29,6 @@ glm::vec3 normalizedOrZero(const glm::vec3& v) {
         return normalizedOrZero(v / std::max({std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}));
     }
     return !(length >= 1e-5f) || std::isinf(length) ? glm::vec3(0.0f) : v / length;
-}
-
-// The control bar's restart or skip button, shown or hidden; nothing without a control bar.
-void showBarButton(engine::Ref<engine::GameObject> SkipMenuListener::*button, bool shown) {
-    if (SkipMenuListener* bar = SkipMenuListener::instance) engine::setActiveIfPresent(bar->*button, shown);
 }
 
 float lengthSquared(const glm::vec3& v) { return glm::dot(v, v); }
@@ -106,11 +100,11 @@ void GolfBall::setBallState(BallState state) {
         case BallState::Idle:
         case BallState::Touched:
             if (_rb) _rb->useGravity = false;
-            showBarButton(&SkipMenuListener::restartButton, false);
+            onShotUnderway.raise(false);
             break;
         case BallState::Released:
             if (_rb) _rb->useGravity = true;
-            showBarButton(&SkipMenuListener::restartButton, true);
+            onShotUnderway.raise(true);
             if (SoundManager::instance) SoundManager::instance->PlayFx(SoundTypes::SHOT);
             break;
         case BallState::Finish:
@@ -325,13 +319,13 @@ void GolfBall::ResetBall() {
     ++numberofShoots;
     // The third reset offers to skip the level, while the next one is still locked.
     if (numberofShoots == 3 && !GameConstants::GetCurrentLevelUnlocked(GameConstants::GetLevelToPlay() + 1))
-        showBarButton(&SkipMenuListener::skipButton, true);
+        onSkipOffered.raise();
 }
 
 void GolfBall::setBallIsInHole() {
     ballEvent = BallEvent::BallIsInHole;
     ballState = BallState::Finish;
-    showBarButton(&SkipMenuListener::restartButton, false);
+    onShotUnderway.raise(false);
 }
 
 void GolfBall::ballState_Released() { ReleasedStep(); }

@@ -71,6 +71,12 @@ public:
 
     // Raised while a drag is in progress.
     static inline engine::Event<> onMouseTouched;
+    // Raised with true when a shot is released, with false when the ball waits for a shot again
+    // or drops into the hole: the HUD offers its restart only while a shot is underway.
+    static inline engine::Event<bool> onShotUnderway;
+    // Raised on the third reset of the ball while the next level is still locked: the HUD
+    // offers the level skip.
+    static inline engine::Event<> onSkipOffered;
 
     glm::vec3 PotentialForceDirection() const { return potentialForceDirection_; }
     float PotentialEnergy() const { return potentialEnergy_; }

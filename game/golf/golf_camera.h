@@ -6,13 +6,16 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/per_world.h"
+#include "game/levels/course_play.h"
 
 class GolfCamera : public engine::Component {
     MINIGOLF_COMPONENT(GolfCamera)
 public:
     // Shared by the whole game (one set per world); all true at start-up.
     static inline engine::PerWorld<bool> isFirstTime{true};  // the ball waits for its shot and the hint may show
-    static inline engine::PerWorld<bool> isStop{true}; // play is running: no menu covers the course
+    // Play is running: no menu covers the course. The flag itself lives in game/levels, where
+    // the screens beside golf (the gift) reach it too.
+    static inline engine::PerWorld<bool>& isStop = CoursePlay::isStop;
     static inline engine::PerWorld<bool> canFollow{true};  // the camera follows the ball
     // Followed instead of the ball while set (the "Show me" ghost); no drag hint meanwhile.
     static inline engine::PerWorld<engine::Ref<engine::GameObject>> followInstead;

@@ -3,10 +3,6 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/ui/ui_system.h"
-#include "game/ads/ad_controller.h"
-#include "game/flow/revive_timer.h"
-#include "game/flow/shots_out_screen.h"
-#include "game/flow/skip_menu_listener.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_hole.h"
 #include "game/golf/sphere_manager.h"
@@ -20,7 +16,6 @@ void GolfGameManager::OnEnable() {
 }
 
 void GolfGameManager::OnDisable() {
-    DropReviveReward();
     GolfHole::onHoleDetected.remove(this, &GolfGameManager::OnHoleDetected);
     GolfHole::onOutOfHole.remove(this, &GolfGameManager::OnOutOfHole);
     SphereManager::onTriggerSphereMethod.remove(this, &GolfGameManager::CallGameWin);
@@ -56,7 +51,7 @@ void GolfGameManager::Start() {
 }
 
 void GolfGameManager::Update() {
-    if (shotsUsedUp_ && !gameIsOver_) OfferAgainWhenAsked();
+    if (shotsUsedUp_ && !gameIsOver_) WatchForPressesWhileLost();
     GolfBall* b = ball.get();
     if (gameIsOver_ || !b) return;
     if (b->ballState == GolfBall::BallState::Released && lastBallState != static_cast<int>(GolfBall::BallState::Released)) {
@@ -133,57 +128,22 @@ void GolfGameManager::ShotsRunOut(void (GolfGameManager::*reviveAction)()) {
     // and the drag hint does not invite one.
     if (GolfBall* b = ball.get()) b->enable = false;
     GolfCamera::isStop = false;
-    OfferRevive(reviveAction);
+    if (onShotsRanOut.hasListeners()) onShotsRanOut.raise(*this);
+    else RestartSoon();
 }
 
-void GolfGameManager::OfferAgainWhenAsked() {
-    if (!ShotsOutScreenClosed()) return;
+void GolfGameManager::WatchForPressesWhileLost() {
     const engine::Input& input = world().input();
     bool onCourse = input.pointerDown() && !engine::ui::UiSystem::hitAt(world(), input.pointerPosition());
-    if (!onCourse && !input.backPressed()) return;
-    GolfCamera::isStop = false;
-    OfferRevive(reviveAction_);
+    if (onCourse || input.backPressed()) onLostLevelPressed.raise(*this);
 }
 
-void GolfGameManager::OfferRevive(void (GolfGameManager::*reviveAction)()) {
-    switch (OpenShotsOutScreen()) {
-        case ShotsOutScreen::None:
-            // A level started without the menus (a direct start) has no screen to offer: it
-            // starts again after a pause rather than waiting for ever.
-            StartCoroutine(RestartLevelAfter(restartWithoutMenuDelay));
-            return;
-        case ShotsOutScreen::Fail: return;
-        case ShotsOutScreen::Revive: break;
-    }
-    ReviveTimer* revive = ReviveTimer::instance;
-    engine::ui::Button* button = revive ? revive->revivebtn.get() : nullptr;
-    if (!button) return;
-    button->onClick.removeAllListeners();
-    engine::Ref<GolfGameManager> self(this);
-    button->onClick.addListener([self, reviveAction] {
-        if (GolfGameManager* manager = self.get()) (manager->*reviveAction)();
-    });
-}
+void GolfGameManager::RestartSoon() { StartCoroutine(RestartLevelAfter(restartWithoutMenuDelay)); }
 
-void GolfGameManager::OnRevive_FallDown() { AskForRevive(&GolfGameManager::RewardComplete_FallDownRevive); }
+void GolfGameManager::OnRevive_FallDown() { onReviveAsked.raise(*this, &GolfGameManager::RewardComplete_FallDownRevive); }
 
-void GolfGameManager::OnRevive_BallStopped() { AskForRevive(&GolfGameManager::RewardComplete_BallStoppedRevive); }
-
-void GolfGameManager::AskForRevive(void (GolfGameManager::*rewardHandler)()) {
-    ReviveTimer::stopTimerByAd = true;
-    // Taps while the ad is coming subscribe once; a cancelled or missing ad drops the handler.
-    DropReviveReward();
-    AdController::gaveRewardMethod.add(this, rewardHandler);
-    AdController::cancelRewardedAdMethod.add(this, &GolfGameManager::DropReviveReward);
-    AdController::noRewardedVideoMethod.add(this, &GolfGameManager::DropReviveReward);
-    AdController::Show(AdController::AdType::REWARDED);
-}
-
-void GolfGameManager::DropReviveReward() {
-    AdController::gaveRewardMethod.remove(this, &GolfGameManager::RewardComplete_FallDownRevive);
-    AdController::gaveRewardMethod.remove(this, &GolfGameManager::RewardComplete_BallStoppedRevive);
-    AdController::cancelRewardedAdMethod.remove(this, &GolfGameManager::DropReviveReward);
-    AdController::noRewardedVideoMethod.remove(this, &GolfGameManager::DropReviveReward);
+void GolfGameManager::OnRevive_BallStopped() {
+    onReviveAsked.raise(*this, &GolfGameManager::RewardComplete_BallStoppedRevive);
 }
 
 engine::Routine GolfGameManager::RestartLevelAfter(float delay) {
@@ -196,16 +156,6 @@ engine::Routine GolfGameManager::RestartLevelAfter(float delay) {
 void GolfGameManager::Revived() {
     shotsUsedUp_ = false;
     if (GolfBall* b = ball.get()) b->enable = true;
-    if (SkipMenuListener* bar = SkipMenuListener::instance) {
-        bar->ShowPlayControls(true);
-        GolfCamera::isStop = true;
-    }
-}
-
-void GolfGameManager::CloseReviveScreen() {
-    DropReviveReward();
-    if (ReviveTimer* revive = ReviveTimer::instance)
-        if (auto* root = revive->MainObject.get()) world().destroy(*root);
 }
 
 void GolfGameManager::RewardComplete_FallDownRevive() {
@@ -214,7 +164,7 @@ void GolfGameManager::RewardComplete_FallDownRevive() {
     if (levelConfig) totalShots = levelConfig->totalNumberofShots;
     RefreshHud();
     world().time().setTimeScale(1.0f);
-    CloseReviveScreen();
+    onRevived.raise();
 }
 
 void GolfGameManager::RewardComplete_BallStoppedRevive() {
@@ -226,7 +176,7 @@ void GolfGameManager::RewardComplete_BallStoppedRevive() {
     if (levelConfig) totalShots = levelConfig->totalNumberofShots;
     RefreshHud();
     world().time().setTimeScale(1.0f);
-    CloseReviveScreen();
+    onRevived.raise();
 }
 
 void GolfGameManager::Win() {

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of one level: places ball and hole, counts the shots left, watches the ball and
-// decides what follows a shot (another shot, back to the start, the revive offer, the win).
+// decides what follows a shot (another shot, back to the start, the win, or no shot left: the
+// level flow's revive offer, told by onShotsRanOut).
 #include <cstdint>
 #include <glm/glm.hpp>
 
@@ -41,6 +42,19 @@ public:
     static inline engine::Event<> updateBallShots;
     // Raised when a shot has left the course and cost a shot, before the ball returns.
     static inline engine::Event<> onBallLeftCourse;
+    // What a rewarded ad pays for a revive: RewardComplete_FallDownRevive or
+    // RewardComplete_BallStoppedRevive.
+    using RewardHandler = void (GolfGameManager::*)();
+    // Raised when the last shot ended without the hole: the level flow offers the revive (or the
+    // fail screen). With nobody listening the level starts again after restartWithoutMenuDelay.
+    static inline engine::Event<GolfGameManager&> onShotsRanOut;
+    // Raised when a lost level is pressed on the course, or the back key goes, while no revive
+    // came: the level flow brings its closed screen back.
+    static inline engine::Event<GolfGameManager&> onLostLevelPressed;
+    // Raised by the revive actions with what the rewarded ad that pays the revive must call.
+    static inline engine::Event<GolfGameManager&, RewardHandler> onReviveAsked;
+    // Raised once a revive gave the shots back and play runs again.
+    static inline engine::Event<> onRevived;
 
     int PlayerShoots() const { return currentShoots; }
     bool GameIsOver() const { return gameIsOver_; }
@@ -70,9 +84,14 @@ public:
     // stopped or from the course start.
     void RewardComplete_FallDownRevive();
     void RewardComplete_BallStoppedRevive();
-    // The revive button's actions: a rewarded ad pays the revive.
+    // The revive button's actions: a rewarded ad pays the revive (asked through onReviveAsked).
     void OnRevive_FallDown();
     void OnRevive_BallStopped();
+    // The revive action that fits how the last shot was lost.
+    void RequestRevive() { (this->*reviveAction_)(); }
+    // A lost level with no screen to offer (a level started without the menus) starts again
+    // after restartWithoutMenuDelay, unless a revive comes first.
+    void RestartSoon();
 
 private:
     void secondShoot();
@@ -80,14 +99,10 @@ private:
     engine::Routine ReturnToStartAfter(float delay, int shotsBefore);
     void ReturnToStart(int shotsBefore);
     void ShotsRunOut(void (GolfGameManager::*reviveAction)());
-    // A lost level whose fail screen was closed: a press on the course or the back key brings
-    // the screen back, so the player is never left before a ball that cannot be played.
-    void OfferAgainWhenAsked();
-    void OfferRevive(void (GolfGameManager::*reviveAction)());
-    void AskForRevive(void (GolfGameManager::*rewardHandler)());
-    void DropReviveReward();
+    // A lost level: a press on the course or the back key asks for the screen that followed
+    // the last shot again, so the player is never left before a ball that cannot be played.
+    void WatchForPressesWhileLost();
     void Revived();
-    void CloseReviveScreen();
     engine::Routine RestartLevelAfter(float delay);
     void Win();
     void RefreshHud();

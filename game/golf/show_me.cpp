@@ -3,7 +3,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
-#include "game/economy/reward_ads.h"
+#include "game/ads/reward_ads.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/golf_game_manager.h"
 #include "game/golf/recorded_shots.h"

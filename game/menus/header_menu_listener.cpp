@@ -3,9 +3,9 @@
 #include <string>
 
 #include "game/ads/ad_controller.h"
-#include "game/economy/shop_menu_listener.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/shop_tab.h"
 #include "game/sound/button_sound.h"
 
 using S = MenuManager::MenuStates;
@@ -32,13 +32,13 @@ void HeaderMenuListener::SettingsButtonClicked() {
 
 void HeaderMenuListener::ProfileButtonClicked() {
     PlayButtonSound();
-    ShopMenuListener::currentShop = ShopMenuListener::ShopType::Customization;
+    ShopTab::currentShop = ShopTab::ShopType::Customization;
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::SHOP);
 }
 
 void HeaderMenuListener::CoinButtonClicked() {
     PlayButtonSound();
-    ShopMenuListener::currentShop = ShopMenuListener::ShopType::Coins;
+    ShopTab::currentShop = ShopTab::ShopType::Coins;
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::SHOP);
 }
 

@@ -6,6 +6,7 @@
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/ui/ui_elements.h"
+#include "game/levels/level_counter.h"
 
 class LevelsProgressHandler : public engine::Component {
     MINIGOLF_COMPONENT(LevelsProgressHandler)
@@ -13,7 +14,8 @@ public:
     engine::Ref<engine::ui::Text> curLevelTxt;
     engine::Ref<engine::ui::Text> nextLvlTxt;
     std::vector<engine::Ref<engine::GameObject>> fillerBars;
-    static inline engine::PerWorld<int> currentLevel{0};  // the highest unlocked slot, refreshed by each display
+    // The highest unlocked slot, refreshed by each display (the level counter of game/levels).
+    static inline engine::PerWorld<int>& currentLevel = LevelCounter::currentLevel;
 
     // Awake already draws what Start settles: the screen is drawn once before its Start runs.
     void Awake() override;

@@ -8,13 +8,13 @@
 #include "engine/prefs/preference_store.h"
 #include "game/ads/ad_controller.h"
 #include "game/ads/banner_handler.h"
-#include "game/economy/gift_handler.h"
-#include "game/economy/shop_menu_listener.h"
 #include "game/levels/cutscene_manager.h"
 #include "game/progress/game_constants.h"
+#include "game/progress/gift_meter.h"
 #include "game/menus/levels_progress_handler.h"
 #include "game/menus/loading_menu_listener.h"
 #include "game/menus/menu_manager.h"
+#include "game/menus/shop_tab.h"
 #include "game/menus/toast_menu_listener.h"
 #include "game/sound/button_sound.h"
 
@@ -50,7 +50,7 @@ void MainMenuListerner::PlayButtonClicked() {
 
 void MainMenuListerner::ShopButtonClicked() {
     PlayButtonSound();
-    ShopMenuListener::currentShop = ShopMenuListener::ShopType::Customization;
+    ShopTab::currentShop = ShopTab::ShopType::Customization;
     if (MenuManager::instance) MenuManager::instance->LoadNextMenu(S::SHOP);
 }
 
@@ -60,12 +60,10 @@ void MainMenuListerner::LevelsButtonClicked() {
 }
 
 std::string MainMenuListerner::GiftMeterNotice() {
-    int released = 0;
-    for (int ball = 0; ball < GiftHandler::kGiftBalls; ++ball) released += GameConstants::GetBallReadyToBuy(ball) ? 1 : 0;
-    if (released > GiftHandler::kGiftBalls - 1) return "Every gift ball is yours already";
-    float fill = GameConstants::Store().getFloat(GiftHandler::SliderValueKey, 0.0f);
-    if (fill >= GiftHandler::kFull) return "Your gift opens after your next win";
-    int wins = static_cast<int>(std::ceil((GiftHandler::kFull - fill) / GiftHandler::kStep - 1e-3f));
+    if (GiftMeter::AllReleased()) return "Every gift ball is yours already";
+    float fill = GameConstants::Store().getFloat(GiftMeter::SliderValueKey, 0.0f);
+    if (fill >= GiftMeter::kFull) return "Your gift opens after your next win";
+    int wins = static_cast<int>(std::ceil((GiftMeter::kFull - fill) / GiftMeter::kStep - 1e-3f));
     wins = std::max(wins, 1);
     return "Win " + std::to_string(wins) + (wins == 1 ? " new level" : " new levels") + " to open a free gift";
 }

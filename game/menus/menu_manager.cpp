@@ -7,9 +7,10 @@
 #include "engine/core/template_provider.h"
 #include "engine/core/world.h"
 #include "game/ads/ad_controller.h"
-#include "game/economy/shop_menu_listener.h"
+#include "game/ads/plugin_callbacks_manager.h"
 #include "game/progress/game_constants.h"
 #include "game/menus/alert_menu_listener.h"
+#include "game/menus/shop_tab.h"
 #include "game/menus/toast_menu_listener.h"
 #include "game/services/notification_manager.h"
 #include "game/services/rate_prompt.h"
@@ -58,6 +59,8 @@ void MenuManager::OnEnable() {
     if (instance != this) return;
     world().sceneLoaded.add(this, &MenuManager::OnSceneLoaded);
     NotificationManager::OnNotificationOpenedAndroid.add(this, &MenuManager::ShowNotification);
+    PluginCallbacksManager::onToastRequested.add(this, &MenuManager::ShowToast);
+    PluginCallbacksManager::onRateMenuRequested.add(this, &MenuManager::ShowRateMenu);
     // The desktop and the page have no store review sheet: a thank-you takes its place.
     engine::Ref<MenuManager> self(this);
     sdk::store::Store::onReviewShown = [self] {
@@ -68,6 +71,8 @@ void MenuManager::OnEnable() {
 void MenuManager::OnDisable() {
     world().sceneLoaded.remove(this, &MenuManager::OnSceneLoaded);
     NotificationManager::OnNotificationOpenedAndroid.remove(this, &MenuManager::ShowNotification);
+    PluginCallbacksManager::onToastRequested.remove(this, &MenuManager::ShowToast);
+    PluginCallbacksManager::onRateMenuRequested.remove(this, &MenuManager::ShowRateMenu);
     if (instance == this) sdk::store::Store::onReviewShown = nullptr;
 }
 
@@ -78,7 +83,11 @@ void MenuManager::ShowReviewPlaceholder() {
 }
 
 void MenuManager::ShowNotification(const sdk::notify::Received& data) {
-    ToastMenuListener::description = data.text.empty() ? data.title : data.title + "\n" + data.text;
+    ShowToast(data.text.empty() ? data.title : data.title + "\n" + data.text);
+}
+
+void MenuManager::ShowToast(const std::string& text) {
+    ToastMenuListener::description = text;
     LoadNextMenu(S::TOAST);
 }
 
@@ -154,15 +163,15 @@ void MenuManager::LoadNextMenu(MenuStates state) {
 
 void MenuManager::UpdatePlayerDisplay(MenuStates state) {
     if (!onUpdatePlayer.hasListeners()) return;
-    if (state == S::SHOP && ShopMenuListener::currentShop == ShopMenuListener::ShopType::Customization) {
-        onUpdatePlayer.raise(PlayerManager::PositionState::Customization);
+    if (state == S::SHOP && ShopTab::currentShop == ShopTab::ShopType::Customization) {
+        onUpdatePlayer.raise(PlayerPosition::Customization);
         return;
     }
     if (state == S::MAINMENU) {
-        onUpdatePlayer.raise(PlayerManager::PositionState::Menu);
+        onUpdatePlayer.raise(PlayerPosition::Menu);
         return;
     }
-    if (PlayerManager::instance) PlayerManager::instance->DisablePlayer();
+    onHidePlayer.raise();
 }
 
 void MenuManager::LoadPreviousMenu() {

@@ -12,7 +12,9 @@
 #include "sdk/notify/local_notifications.h"
 #include "engine/core/event.h"
 #include "engine/core/game_object.h"
-#include "game/economy/player_manager.h"
+
+// Where the menus ask the player figure (the economy's PlayerManager) to stand.
+enum class PlayerPosition : std::int32_t { Menu = 0, Customization = 1 };
 
 class MenuManager : public engine::Component {
     MINIGOLF_COMPONENT(MenuManager)
@@ -29,8 +31,9 @@ public:
     static inline engine::Event<> onUpdateheader;  // after every full-screen transition
     std::vector<MenuStates> flowState;             // states visited, each once, in order
     engine::Ref<engine::GameObject> currentSpawnedMenu;
-    // Asks the player display to place (or, for other screens, hide) the figure.
-    static inline engine::Event<PlayerManager::PositionState> onUpdatePlayer;
+    // Asks the player display to place the figure; a screen without it raises onHidePlayer.
+    static inline engine::Event<PlayerPosition> onUpdatePlayer;
+    static inline engine::Event<> onHidePlayer;
     std::string cur_Scene_Name = "MenuScene";
     bool isInstance = false;
 
@@ -50,6 +53,9 @@ public:
 
 private:
     void OnSceneLoaded(const std::string& sceneName);
+    // The ads' requests (PluginCallbacksManager): a toast, the rate-us screen.
+    void ShowToast(const std::string& text);
+    void ShowRateMenu() { LoadNextMenu(MenuStates::RATEUS); }
     // A delivered local notification is shown in the game as a toast.
     void ShowNotification(const sdk::notify::Received& data);
     void ShowReviewPlaceholder();

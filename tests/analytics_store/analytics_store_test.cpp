@@ -183,11 +183,13 @@ public:
             ask("frames 45");
             ask("putt " + std::to_string(shot.angle) + " " + std::to_string(shot.power));
         }
+        // A gift meter left full by a kill mid-fill opens the gift screen two frames after the
+        // level-complete screen: between two polls.
         json end = waitFor("the level to end", [](const json& s) {
-            return s["menu"]["screen"] == "GAMEEND" || s["menu"]["screen"] == "FAIL" ||
+            return s["menu"]["screen"] == "GAMEEND" || s["menu"]["screen"] == "Gift" || s["menu"]["screen"] == "FAIL" ||
                    (s["ball"].is_object() && s["ball"]["state"] == "Idle" && s["gameOver"] == false);
         });
-        return end["menu"]["screen"] == "GAMEEND";
+        return end["menu"]["screen"] == "GAMEEND" || end["menu"]["screen"] == "Gift";
     }
     // The level-complete screen's rewarded bonus, watched to the end.
     void takeTheBonus() {

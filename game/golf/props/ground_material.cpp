@@ -3,10 +3,10 @@
 #include <string>
 
 #include "engine/core/log.h"
-#include "game/menus/levels_progress_handler.h"
+#include "game/levels/level_counter.h"
 
 void GroundMaterial::Start() {
     if (!MatHandle.hasListeners()) return;
-    engine::log::info("currentLevel: " + std::to_string(LevelsProgressHandler::currentLevel));
-    MatHandle.raise(LevelsProgressHandler::currentLevel);
+    engine::log::info("currentLevel: " + std::to_string(LevelCounter::currentLevel));
+    MatHandle.raise(LevelCounter::currentLevel);
 }

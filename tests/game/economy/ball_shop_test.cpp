@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/log.h"
 #include "game/ads/ad_controller.h"
+#include "game/progress/game_constants.h"
 #include "game/economy/player_manager.h"
 #include "game/economy/shop_slection_listner.h"
 #include "game/economy/ball_selection.h"
 #include "tests/game/menus/menu_world.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -116,6 +119,33 @@ TEST_F(BallShop, ASelectionPastTheScreensListShowsNoPreviewAndBreaksNothing) {
     EXPECT_TRUE(game.showing("GamePlayShop"));
     pick(0);
     EXPECT_TRUE(highlighted(0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(BallLook, TheShopsBackButtonSwapsTheLookAndAnUnknownSelectionShowsTheFirst) {
+    testing_support::TestWorld t;
+    GameConstants::SetSelectedBall(0, 7);  // a save from a larger catalogue
+    auto& ball = t.world.createObject("Ball");
+    std::vector<engine::GameObject*> looks;
+    for (const char* name : {"White", "Red", "Blue"}) {
+        looks.push_back(&t.world.createObject(name, &ball));
+        looks.back()->setActive(false);
+    }
+    auto& selection = ball.addComponent<BallSelection>();
+    for (auto* look : looks) selection.balls.push_back(look);
+    engine::log::Capture log;
+    t.frames(1);
+    EXPECT_TRUE(looks[0]->activeSelf());
+    EXPECT_TRUE(log.contains("no ball look 7"));
+
+    GameConstants::SetSelectedBall(0, 2);
+    ShopSlectionListner::OnBackBtnClicked.raise();
+    EXPECT_FALSE(looks[0]->activeSelf());
+    EXPECT_FALSE(looks[1]->activeSelf());
+    EXPECT_TRUE(looks[2]->activeSelf());
 }
 
 }  // namespace

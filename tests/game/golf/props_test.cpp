@@ -3,13 +3,11 @@
 #include "engine/anim/particle_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "game/economy/shop_slection_listner.h"
 #include "game/golf/camera_switch_trigger.h"
 #include "game/golf/drag_hint.h"
 #include "game/golf/flag_fade.h"
 #include "game/golf/golf_camera.h"
 #include "game/golf/props/celebration.h"
-#include "game/economy/ball_selection.h"
 #include "game/golf/props/change_materail.h"
 #include "game/golf/props/theme_manager.h"
 #include "game/golf/props/funnel.h"
@@ -126,29 +124,6 @@ TEST(WaterSplash, ABallLeavingTheCourseSplashesWhereItMeetsTheLake) {
     EXPECT_LT(at.x, -5.0f) << "beyond the green's edge";
     EXPECT_NEAR(at.y, -8.0f, 1.5f) << "at the water's surface";
     EXPECT_EQ(scene.ball->ballState, GolfBall::BallState::Released) << "before the shot is judged out of bounds";
-}
-
-TEST(BallLook, TheShopsBackButtonSwapsTheLookAndAnUnknownSelectionShowsTheFirst) {
-    testing_support::TestWorld t;
-    GameConstants::SetSelectedBall(0, 7);  // a save from a larger catalogue
-    auto& ball = t.world.createObject("Ball");
-    std::vector<engine::GameObject*> looks;
-    for (const char* name : {"White", "Red", "Blue"}) {
-        looks.push_back(&t.world.createObject(name, &ball));
-        looks.back()->setActive(false);
-    }
-    auto& selection = ball.addComponent<BallSelection>();
-    for (auto* look : looks) selection.balls.push_back(look);
-    engine::log::Capture log;
-    t.frames(1);
-    EXPECT_TRUE(looks[0]->activeSelf());
-    EXPECT_TRUE(log.contains("no ball look 7"));
-
-    GameConstants::SetSelectedBall(0, 2);
-    ShopSlectionListner::OnBackBtnClicked.raise();
-    EXPECT_FALSE(looks[0]->activeSelf());
-    EXPECT_FALSE(looks[1]->activeSelf());
-    EXPECT_TRUE(looks[2]->activeSelf());
 }
 
 TEST(LevelLooks, GroundWaterAndSkyFollowTheStoredLevelAtTheBandEdges) {

@@ -7,7 +7,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/graphics/mesh_renderer.h"
-#include "game/economy/gift_handler.h"
 #include "game/economy/give_gift.h"
 #include "game/menus/assign_camerato_canvas.h"
 #include "game/menus/center_scroller_item.h"
@@ -18,6 +17,7 @@
 #include "game/menus/menu_drawer.h"
 #include "game/menus/sounds_handler.h"
 #include "game/menus/toast_menu_listener.h"
+#include "game/progress/gift_meter.h"
 #include "tests/game/menus/menu_world.h"
 
 namespace {
@@ -125,9 +125,9 @@ TEST_F(Screens, TheGiftButtonsSayByAToastHowFarTheGiftMeterIs) {
     game.t.seconds(1.2);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.says);
-        GameConstants::Store().setFloat(GiftHandler::SliderValueKey, c.fill);
+        GameConstants::Store().setFloat(GiftMeter::SliderValueKey, c.fill);
         if (c.everyBallReleased)
-            for (int ball = 0; ball < GiftHandler::kGiftBalls; ++ball) GameConstants::SetBallReadyToBuy(ball);
+            for (int ball = 0; ball < GiftMeter::kGiftBalls; ++ball) GameConstants::SetBallReadyToBuy(ball);
         game.tap(c.button);
         ASSERT_TRUE(game.showing("TOAST"));
         EXPECT_EQ(game.world().find("TOAST/Toast/Message")->getComponent<engine::ui::Text>()->text, c.says);
