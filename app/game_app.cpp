@@ -32,6 +32,10 @@ GameApp::GameApp(const Options& options, engine::Clock& clock, std::shared_ptr<G
     world_->setTemplateProvider(&content_->library);
     // Before any scene: presses reach the buttons through its hit-testing from the first frame.
     world_->system<engine::ui::UiSystem>();
+    {
+        engine::World::Scope scope(*world_);
+        prepareGameWorld();
+    }
     configureAdNetwork();
 }
 

@@ -33,6 +33,7 @@ void registerAllComponents(engine::content::ComponentRegistry& registry) {
     registerEconomyComponents(registry);
     registerFlowComponents(registry);
     registerServiceComponents(registry);
-    LevelSequence::RegisterRemoteReceivers();
     registerAdComponents(registry);
 }
+
+void prepareGameWorld() { LevelSequence::RegisterRemoteReceivers(); }

@@ -5,13 +5,8 @@
 #include "game/remote/remote_fetch.h"
 #include "sdk/cloud/analytics.h"
 
-std::map<std::string, NumberEvent::Listener>& RemoteServicesManager::Receivers() {
-    static std::map<std::string, NumberEvent::Listener> receivers;
-    return receivers;
-}
-
 void RemoteServicesManager::AddReceiver(const std::string& name, NumberEvent::Listener listener) {
-    Receivers()[name] = std::move(listener);
+    receivers_.value()[name] = std::move(listener);
 }
 
 void RemoteServicesManager::Awake() {
@@ -22,8 +17,9 @@ void RemoteServicesManager::Awake() {
     instance = this;
     for (auto& entry : remote_Data)
         for (const auto& receiver : entry.receivers) {
-            auto it = Receivers().find(receiver);
-            if (it == Receivers().end()) {
+            const auto& receivers = receivers_.value();
+            auto it = receivers.find(receiver);
+            if (it == receivers.end()) {
                 engine::log::error("Remote data \"" + entry.name + "\": no receiver \"" + receiver + "\"");
                 continue;
             }

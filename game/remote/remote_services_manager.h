@@ -32,11 +32,11 @@ public:
     void FetchComplete(sdk::cloud::TaskEnd end);
     void OnRemoteDataFetched();
 
-    // Receivers the content may name in an entry's "receivers"; game code adds its own
-    // handlers here before any scene loads.
+    // Receivers the content may name in an entry's "receivers", per world: the game adds its
+    // handlers to each new world (prepareGameWorld) before any scene loads.
     static void AddReceiver(const std::string& name, NumberEvent::Listener listener);
 
 private:
     void StoreFetchedValue(RemoteData& entry, const sdk::cloud::RemoteValue& value);
-    static std::map<std::string, NumberEvent::Listener>& Receivers();
+    static inline engine::PerWorld<std::map<std::string, NumberEvent::Listener>> receivers_{};
 };
