@@ -178,4 +178,10 @@ void BM_RenderScaleSaving(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderScaleSaving)->Iterations(240)->Unit(benchmark::kMillisecond);
 
+// What drawing level water's calm far part plain saves: a with it, b with ripples everywhere.
+void BM_CalmWaterSaving(benchmark::State& state) {
+    alternate(state, [](app::GameScreen& s, int which) { s.renderer().setCalmWater(which == 0); });
+}
+BENCHMARK(BM_CalmWaterSaving)->Iterations(240)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -4,6 +4,7 @@
 // transparent ones (water) back to front, then the particles. Blob shadows are cast in the lit shader.
 #include <array>
 #include <glm/glm.hpp>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,9 @@ public:
     void appendEdges(std::vector<glm::vec3>& out, glm::vec2 viewSize, float minPixels) const;
     // The sky drawn when the world has no sky renderer.
     void setDefaultSky(std::string materialName) { defaultSky_ = std::move(materialName); }
+    // Off: level water is drawn with its ripples everywhere, its calm far part included (the
+    // same picture, for comparing the cost).
+    void setCalmWater(bool on) { calmWater_ = on; }
 
 private:
     // One lit program per variant: the kind of surface, 0..kMaxBlobShadows blobs, and whether
@@ -81,6 +85,8 @@ private:
     static int variantOf(Surface surface, int blobs, bool overSky = false) {
         return static_cast<int>(surface) + 4 * blobs + (overSky ? 4 * kBlobSteps : 0);
     }
+    // The same variant with another kind of surface.
+    static int withSurface(int variant, Surface surface) { return variant - variant % 4 + static_cast<int>(surface); }
     static Surface surfaceOf(graphics::TextureKind kind);
     // Built on first use; null (logged once) when it does not compile.
     LitProgram* program(int variant);
@@ -95,6 +101,9 @@ private:
         glm::vec3 boxMin{0.0f};  // world bounds
         glm::vec3 boxMax{0.0f};
         int variant = 0;
+        // Level water: the picture row from which up it is calm and drawn plain in the ripples'
+        // mean colour (calm_water.h); past the picture's top: rippled all over.
+        int calmFrom = std::numeric_limits<int>::max();
     };
     struct FrameUniforms {
         glm::mat4 viewProj{1.0f};
@@ -107,6 +116,19 @@ private:
         glm::vec3 skyTop{0.0f};
         glm::vec3 skyHorizon{0.0f};
         glm::vec2 skyRows{0.0f, 1.0f};  // the viewport's lowest pixel row and its height
+        glm::ivec2 viewOrigin{0};  // the viewport in the bound target, pixels
+        glm::ivec2 viewSize{0};
+    };
+    // What drawItems has bound so far.
+    struct Bound {
+        LitProgram* program = nullptr;
+        int variant = -1;
+        const graphics::Material* material = nullptr;
+        bool calm = false;
+        const GpuMesh* mesh = nullptr;
+        int cull = -1;
+        glm::vec4 tint{-1.0f};
+        glm::ivec2 rows{0, std::numeric_limits<int>::max()};  // the scissor's rows; all: none
     };
 
     void collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, float cameraHeight,
@@ -114,8 +136,14 @@ private:
     // See-through items with nothing drawn behind them but the sky (a lake under the course)
     // become opaque backdrop items that mix the sky in: no blending, no sky shaded under them.
     void separateOverSky(float cameraHeight);
-    // Switches programs as the items' variants need.
+    // Finds the calm rows of each level water item in a picture of `size` pixels.
+    void findCalmWater(glm::ivec2 size);
+    // Switches programs as the items' variants need; level water in up to two parts.
     void drawItems(const std::vector<DrawItem>& items, FrameStats& stats);
+    // Draws the item's rows [fromRow, toRow) with `variant`, `calm`: in its ripples' mean colour.
+    // False when that variant does not build.
+    bool drawPart(const DrawItem& item, int variant, bool calm, int fromRow, int toRow, FrameStats& stats);
+    void setMaterialUniforms(const LitProgram& program, const graphics::Material& material, bool calm);
     void setFrameUniforms(LitProgram& program);
     // How many blob casters can darken an object with these world bounds (0 when none reach it).
     int blobsReaching(const glm::vec3& centre, float radius) const;
@@ -133,6 +161,8 @@ private:
     GLuint skyVao_ = 0;
     std::string defaultSky_ = "sky_blue";
     bool warnedNoCamera_ = false;
+    bool calmWater_ = true;
+    Bound bound_;
     bool drewThroughCamera_ = false;
     glm::vec3 eye_{0.0f};
 

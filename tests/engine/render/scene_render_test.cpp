@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -109,6 +111,39 @@ TEST_F(RenderTest, WaterOverBareSkyLooksAsIfBlendedOverIt) {
     EXPECT_LT(distance(a, b), 3.0f) << int(a.r) << "," << int(a.g) << "," << int(a.b) << " vs " << int(b.r) << ","
                                     << int(b.g) << "," << int(b.b);
     EXPECT_GT(distance(b, pixelAt(bare, probe)), 20.0f) << "the lake shows";
+}
+
+TEST_F(RenderTest, FarWaterDrawnPlainLooksAsItsFadedRipples) {
+    // A lake reaching far behind the course, the camera low enough that its near part ripples:
+    // the rows where the ripples have faded to their mean are drawn plain in that colour. The
+    // picture must be the one the ripple shader draws there, as a backdrop over the bare sky
+    // and blended over a pebble inside its bounds alike.
+    addMesh(t.world, "Lake", "quad", "water_blue", {0.0f, -2.0f, 60.0f}, {200, 1, 140});
+    engine::GameObject& pebble = addMesh(t.world, "Pebble", "sphere", "wall_stone", {3.0f, -2.2f, 30.0f},
+                                         glm::vec3(0.5f));
+    course.camera->transform().setPosition({0.0f, 4.0f, 8.0f});
+    course.camera->transform().lookAt({0.0f, -2.0f, 24.0f});
+    renderer().setRenderScale(0.75f);  // as the game draws a course
+    for (bool blended : {false, true}) {
+        pebble.setActive(blended);
+        renderer().setCalmWater(true);
+        engine::graphics::Image split = render();
+        const int splitCalls = renderer().stats().drawCalls;
+        renderer().setCalmWater(false);
+        engine::graphics::Image rippled = render();
+        const int rippledCalls = renderer().stats().drawCalls;
+        renderer().setCalmWater(true);
+        EXPECT_EQ(splitCalls, rippledCalls + 1) << "the lake in a calm and a rippled part";
+        ASSERT_EQ(split.pixels.size(), rippled.pixels.size());
+        int differ = 0;
+        int worst = 0;
+        for (std::size_t i = 0; i < split.pixels.size(); ++i) {
+            const int d = std::abs(int(split.pixels[i]) - int(rippled.pixels[i]));
+            worst = std::max(worst, d);
+            if (d > 1) ++differ;
+        }
+        EXPECT_EQ(differ, 0) << "channels off by more than one level (worst " << worst << "), blended " << blended;
+    }
 }
 
 TEST_F(RenderTest, GlassInFrontOfAWallShowsTheWall) {
