@@ -103,6 +103,9 @@ public:
     // Level water's calm far part drawn plain in its ripples' mean colour, the same pixels
     // cheaper; on by default (off only to compare the cost).
     void setCalmWater(bool on) { scene_.setCalmWater(on); }
+    // Items under blob shadows shaded without them, then again with them over the pixels they
+    // can reach; on by default (off only to compare the cost).
+    void setBlobsWhereTheyFall(bool on) { scene_.setBlobsWhereTheyFall(on); }
 
 private:
     // Once a frame, at the first draw that needs it.

@@ -260,6 +260,37 @@ void ScenePass::findCalmWater(glm::ivec2 size) {
         }
 }
 
+void ScenePass::findBlobPixels() {
+    const glm::vec2 view = glm::vec2(frame_.viewSize);
+    frame_.blobPixelsFew = false;
+    if (frame_.blobCount == 0 || !blobsWhereTheyFall_) return;
+    glm::vec2 lo{std::numeric_limits<float>::max()};
+    glm::vec2 hi{std::numeric_limits<float>::lowest()};
+    for (int i = 0; i < frame_.blobCount; ++i) {
+        const glm::vec4& b = frame_.blobs[i];
+        const float r = b.w;
+        // The lit shader's reach: nothing below a lift of ten radii, nothing more than 0.2 radii
+        // above the caster's centre, nothing farther out than 1.6 spreads (r + 0.35 lift).
+        const float across = 1.6f * (r + 0.35f * 10.0f * r);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 p{b.x + ((corner & 1) ? across : -across), (corner & 2) ? b.y + 0.2f * r : b.y - 11.0f * r,
+                              b.z + ((corner & 4) ? across : -across)};
+            const glm::vec4 clip = frame_.viewProj * glm::vec4(p, 1.0f);
+            if (clip.w <= 1e-4f) return;  // reaching behind the eye: shade all of the view with them
+            const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * view;
+            lo = glm::min(lo, pixel);
+            hi = glm::max(hi, pixel);
+        }
+    }
+    // A pixel of margin for the rasterizer's rounding; empty when no caster is on screen.
+    const glm::ivec2 from = glm::ivec2(glm::clamp(glm::floor(lo) - 1.0f, glm::vec2(0.0f), view));
+    const glm::ivec2 to = glm::ivec2(glm::clamp(glm::ceil(hi) + 1.0f, glm::vec2(0.0f), view));
+    frame_.blobPixels = {from, to};
+    const glm::ivec2 extent = glm::max(to - from, glm::ivec2(0));
+    // Past half of the view, drawing its items twice costs more than the shadows save.
+    frame_.blobPixelsFew = extent.x * extent.y * 2 < frame_.viewSize.x * frame_.viewSize.y;
+}
+
 void ScenePass::setMaterialUniforms(const LitProgram& p, const graphics::Material& m, bool calm) {
     glm::vec4 colour = m.color;
     if (calm) {
@@ -280,7 +311,7 @@ void ScenePass::setMaterialUniforms(const LitProgram& p, const graphics::Materia
     if (p.patternMean >= 0) glUniform2fv(p.patternMean, 1, glm::value_ptr(textures_.patternMean(m.texture)));
 }
 
-bool ScenePass::drawPart(const DrawItem& item, int variant, bool calm, int fromRow, int toRow, FrameStats& stats) {
+bool ScenePass::drawPart(const DrawItem& item, int variant, bool calm, glm::ivec4 part, FrameStats& stats) {
     Bound& b = bound_;
     if (variant != b.variant) {
         LitProgram* wanted = program(variant);
@@ -308,16 +339,16 @@ bool ScenePass::drawPart(const DrawItem& item, int variant, bool calm, int fromR
         if (b.cull) glEnable(GL_CULL_FACE);
         else glDisable(GL_CULL_FACE);
     }
-    const glm::ivec2 rows = fromRow <= 0 && toRow >= frame_.viewSize.y
-                                ? glm::ivec2(0, std::numeric_limits<int>::max())
-                                : glm::ivec2(fromRow, toRow);
-    if (rows != b.rows) {
-        b.rows = rows;
-        if (rows.y == std::numeric_limits<int>::max()) {
+    const glm::ivec2 view = frame_.viewSize;
+    const bool whole = part.x <= 0 && part.y <= 0 && part.z >= view.x && part.w >= view.y;
+    const glm::ivec4 scissor = whole ? glm::ivec4(0, 0, -1, -1) : part;
+    if (scissor != b.scissor) {
+        b.scissor = scissor;
+        if (whole) {
             glDisable(GL_SCISSOR_TEST);
         } else {
             glEnable(GL_SCISSOR_TEST);
-            glScissor(frame_.viewOrigin.x, frame_.viewOrigin.y + fromRow, frame_.viewSize.x, toRow - fromRow);
+            glScissor(frame_.viewOrigin.x + part.x, frame_.viewOrigin.y + part.y, part.z - part.x, part.w - part.y);
         }
     }
     glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
@@ -332,20 +363,33 @@ bool ScenePass::drawPart(const DrawItem& item, int variant, bool calm, int fromR
     return true;
 }
 
-void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats) {
+bool ScenePass::drawShadowed(const DrawItem& item, int variant, bool calm, glm::ivec4 part, bool blended,
+                             FrameStats& stats) {
+    if (blended || !hasBlobs(variant) || !frame_.blobPixelsFew) return drawPart(item, variant, calm, part, stats);
+    // Shaded without the shadows first, then again with them over the few pixels they can reach
+    // (the same depth: the lit vertex shader's position is invariant).
+    if (!drawPart(item, withoutBlobs(variant), calm, part, stats)) return drawPart(item, variant, calm, part, stats);
+    const glm::ivec4 b = frame_.blobPixels;
+    const glm::ivec4 reached{std::max(part.x, b.x), std::max(part.y, b.y), std::min(part.z, b.z), std::min(part.w, b.w)};
+    if (reached.x < reached.z && reached.y < reached.w) drawPart(item, variant, calm, reached, stats);
+    return true;
+}
+
+void ScenePass::drawItems(const std::vector<DrawItem>& items, bool blended, FrameStats& stats) {
     bound_ = Bound{};
-    const int rows = frame_.viewSize.y;
+    const glm::ivec2 view = frame_.viewSize;
     for (const DrawItem& item : items) {
         // Level water's calm rows in the ripples' mean colour, with the plain shader; the rest,
         // or all of it when the plain one does not build, with the ripples.
-        const int calmFrom = std::clamp(item.calmFrom, 0, rows);
-        const bool calmDrawn =
-            calmFrom < rows && drawPart(item, withSurface(item.variant, Surface::Plain), true, calmFrom, rows, stats);
-        const int rippledTo = calmDrawn ? calmFrom : rows;
-        if (rippledTo > 0 && !drawPart(item, item.variant, false, 0, rippledTo, stats)) continue;
+        const int calmFrom = std::clamp(item.calmFrom, 0, view.y);
+        const bool calmDrawn = calmFrom < view.y && drawShadowed(item, withSurface(item.variant, Surface::Plain), true,
+                                                                 {0, calmFrom, view.x, view.y}, blended, stats);
+        const int rippledTo = calmDrawn ? calmFrom : view.y;
+        if (rippledTo > 0 && !drawShadowed(item, item.variant, false, {0, 0, view.x, rippledTo}, blended, stats))
+            continue;
         ++stats.objects;
     }
-    if (bound_.rows.y != std::numeric_limits<int>::max()) glDisable(GL_SCISSOR_TEST);
+    if (bound_.scissor.z >= bound_.scissor.x) glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePass::appendEdges(std::vector<glm::vec3>& out, glm::vec2 viewSize, float minPixels) const {
@@ -431,6 +475,7 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     frame_.viewOrigin = origin;
     frame_.viewSize = size;
     findCalmWater(size);
+    findBlobPixels();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -439,9 +484,9 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     glFrontFace(GL_CW);  // the camera's view mirrors z
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
-    drawItems(opaque_, stats);
+    drawItems(opaque_, false, stats);
     // Backdrop water last: it lies behind the course, whose pixels it then skips.
-    drawItems(overSky_, stats);
+    drawItems(overSky_, false, stats);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -450,7 +495,7 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawItems(transparent_, stats);
+        drawItems(transparent_, true, stats);
         glDisable(GL_BLEND);
     }
     particles_.draw(world, view, frame_.viewProj, stats);

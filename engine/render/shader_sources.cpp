@@ -35,6 +35,8 @@ out vec3 vWorld;
 out vec2 vUv;
 #endif
 out vec4 vColor;  // textured: the light; otherwise the finished colour
+// An item under blob shadows may be drawn a second time with them, over its first draw.
+invariant gl_Position;
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);

@@ -78,6 +78,28 @@ TEST_F(RenderTest, BallCastsASoftBlobShadow) {
     EXPECT_GT(shaded, luminance(pixelAt(with, beside)));
 }
 
+TEST_F(RenderTest, BlobShadowsShadedOnlyWhereTheyCanFallLookTheSame) {
+    // The floor and walls under the ball's shadow are drawn without it, then again with it over
+    // the pixels it can reach: the same picture as with the shadow shaded all over them, the
+    // ball rolled to the floor's edge (its shadow over the wall) and lifted (wider, paler) too.
+    renderer().setRenderScale(0.75f);  // as the game draws a course
+    for (glm::vec3 at : {course.ballCentre, glm::vec3{1.8f, 0.15f, 0.5f}, course.ballCentre + glm::vec3(0, 1.0f, 0)}) {
+        course.ball->transform().setPosition(at);
+        engine::graphics::Image split = render();
+        const int splitCalls = renderer().stats().drawCalls;
+        renderer().setBlobsWhereTheyFall(false);
+        engine::graphics::Image whole = render();
+        const int wholeCalls = renderer().stats().drawCalls;
+        renderer().setBlobsWhereTheyFall(true);
+        EXPECT_GT(splitCalls, wholeCalls) << "the shadowed pixels drawn again";
+        ASSERT_EQ(split.pixels.size(), whole.pixels.size());
+        int differ = 0;
+        for (std::size_t i = 0; i < split.pixels.size(); ++i)
+            differ += std::abs(int(split.pixels[i]) - int(whole.pixels[i])) > 1 ? 1 : 0;
+        EXPECT_EQ(differ, 0) << "channels off by more than one level, ball at " << at.x << "," << at.y << "," << at.z;
+    }
+}
+
 TEST_F(RenderTest, WaterIsSeeThroughAndDrawnOverWhatLiesBelow) {
     const glm::vec3 surface{0.5f, -0.2f, 7.2f};
     engine::graphics::Image with = render();
