@@ -12,6 +12,35 @@ namespace {
 
 using engine::MeshRenderer;
 
+// A frame drawn with a cheaper way of shading on, then off (left on after): both pictures and
+// the draw calls each took.
+struct OnAndOff {
+    engine::graphics::Image on;
+    engine::graphics::Image off;
+    int onCalls = 0;
+    int offCalls = 0;
+};
+template <class Render>
+OnAndOff renderOnAndOff(Render render, engine::render::Renderer& renderer, void (engine::render::Renderer::*set)(bool)) {
+    OnAndOff frames;
+    (renderer.*set)(true);
+    frames.on = render();
+    frames.onCalls = renderer.stats().drawCalls;
+    (renderer.*set)(false);
+    frames.off = render();
+    frames.offCalls = renderer.stats().drawCalls;
+    (renderer.*set)(true);
+    return frames;
+}
+
+// How many colour channels of two pictures of one size differ by more than one level.
+int channelsOffByMoreThanOne(const engine::graphics::Image& a, const engine::graphics::Image& b) {
+    int differ = 0;
+    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+        differ += std::abs(int(a.pixels[i]) - int(b.pixels[i])) > 1 ? 1 : 0;
+    return differ;
+}
+
 TEST_F(RenderTest, CourseShowsItsPaletteColours) {
     engine::log::Capture capture;
     engine::graphics::Image image = render();
@@ -85,18 +114,12 @@ TEST_F(RenderTest, BlobShadowsShadedOnlyWhereTheyCanFallLookTheSame) {
     renderer().setRenderScale(0.75f);  // as the game draws a course
     for (glm::vec3 at : {course.ballCentre, glm::vec3{1.8f, 0.15f, 0.5f}, course.ballCentre + glm::vec3(0, 1.0f, 0)}) {
         course.ball->transform().setPosition(at);
-        engine::graphics::Image split = render();
-        const int splitCalls = renderer().stats().drawCalls;
-        renderer().setBlobsWhereTheyFall(false);
-        engine::graphics::Image whole = render();
-        const int wholeCalls = renderer().stats().drawCalls;
-        renderer().setBlobsWhereTheyFall(true);
-        EXPECT_GT(splitCalls, wholeCalls) << "the shadowed pixels drawn again";
-        ASSERT_EQ(split.pixels.size(), whole.pixels.size());
-        int differ = 0;
-        for (std::size_t i = 0; i < split.pixels.size(); ++i)
-            differ += std::abs(int(split.pixels[i]) - int(whole.pixels[i])) > 1 ? 1 : 0;
-        EXPECT_EQ(differ, 0) << "channels off by more than one level, ball at " << at.x << "," << at.y << "," << at.z;
+        const OnAndOff frames =
+            renderOnAndOff([&] { return render(); }, renderer(), &engine::render::Renderer::setBlobsWhereTheyFall);
+        EXPECT_GT(frames.onCalls, frames.offCalls) << "the shadowed pixels drawn again";
+        ASSERT_EQ(frames.on.pixels.size(), frames.off.pixels.size());
+        EXPECT_EQ(channelsOffByMoreThanOne(frames.on, frames.off), 0)
+            << "ball at " << at.x << "," << at.y << "," << at.z;
     }
 }
 
@@ -148,23 +171,11 @@ TEST_F(RenderTest, FarWaterDrawnPlainLooksAsItsFadedRipples) {
     renderer().setRenderScale(0.75f);  // as the game draws a course
     for (bool blended : {false, true}) {
         pebble.setActive(blended);
-        renderer().setCalmWater(true);
-        engine::graphics::Image split = render();
-        const int splitCalls = renderer().stats().drawCalls;
-        renderer().setCalmWater(false);
-        engine::graphics::Image rippled = render();
-        const int rippledCalls = renderer().stats().drawCalls;
-        renderer().setCalmWater(true);
-        EXPECT_EQ(splitCalls, rippledCalls + 1) << "the lake in a calm and a rippled part";
-        ASSERT_EQ(split.pixels.size(), rippled.pixels.size());
-        int differ = 0;
-        int worst = 0;
-        for (std::size_t i = 0; i < split.pixels.size(); ++i) {
-            const int d = std::abs(int(split.pixels[i]) - int(rippled.pixels[i]));
-            worst = std::max(worst, d);
-            if (d > 1) ++differ;
-        }
-        EXPECT_EQ(differ, 0) << "channels off by more than one level (worst " << worst << "), blended " << blended;
+        const OnAndOff frames =
+            renderOnAndOff([&] { return render(); }, renderer(), &engine::render::Renderer::setCalmWater);
+        EXPECT_EQ(frames.onCalls, frames.offCalls + 1) << "the lake in a calm and a rippled part";
+        ASSERT_EQ(frames.on.pixels.size(), frames.off.pixels.size());
+        EXPECT_EQ(channelsOffByMoreThanOne(frames.on, frames.off), 0) << "blended " << blended;
     }
 }
 
