@@ -287,8 +287,9 @@ void ScenePass::findBlobPixels() {
     const glm::ivec2 to = glm::ivec2(glm::clamp(glm::ceil(hi) + 1.0f, glm::vec2(0.0f), view));
     frame_.blobPixels = {from, to};
     const glm::ivec2 extent = glm::max(to - from, glm::ivec2(0));
-    // Past half of the view, drawing its items twice costs more than the shadows save.
-    frame_.blobPixelsFew = extent.x * extent.y * 2 < frame_.viewSize.x * frame_.viewSize.y;
+    // The items are shaded all over without the shadows and again with them inside: past an
+    // eighth of the view that costs more than the shadows' loop saves (the main menu's golfer).
+    frame_.blobPixelsFew = extent.x * extent.y * 8 < frame_.viewSize.x * frame_.viewSize.y;
 }
 
 void ScenePass::setMaterialUniforms(const LitProgram& p, const graphics::Material& m, bool calm) {
