@@ -111,6 +111,9 @@ TEST_F(RenderTest, BlobShadowsShadedOnlyWhereTheyCanFallLookTheSame) {
     // The floor and walls under the ball's shadow are drawn without it, then again with it over
     // the pixels it can reach: the same picture as with the shadow shaded all over them, the
     // ball rolled to the floor's edge (its shadow over the wall) and lifted (wider, paler) too.
+    // Seen from as far as the game's camera sees a course: the shadow reaches a small part of it.
+    course.camera->transform().setPosition({0.0f, 9.0f, -9.0f});
+    course.camera->transform().lookAt({0.0f, 0.0f, 0.0f});
     renderer().setRenderScale(0.75f);  // as the game draws a course
     for (glm::vec3 at : {course.ballCentre, glm::vec3{1.8f, 0.15f, 0.5f}, course.ballCentre + glm::vec3(0, 1.0f, 0)}) {
         course.ball->transform().setPosition(at);
