@@ -178,4 +178,16 @@ void BM_RenderScaleSaving(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderScaleSaving)->Iterations(240)->Unit(benchmark::kMillisecond);
 
+// What drawing level water's calm far part plain saves: a with it, b with ripples everywhere.
+void BM_CalmWaterSaving(benchmark::State& state) {
+    alternate(state, [](app::GameScreen& s, int which) { s.renderer().setCalmWater(which == 0); });
+}
+BENCHMARK(BM_CalmWaterSaving)->Iterations(240)->Unit(benchmark::kMillisecond);
+
+// What shading blob shadows only where they can fall saves: a with it, b with them all over.
+void BM_BlobsWhereTheyFallSaving(benchmark::State& state) {
+    alternate(state, [](app::GameScreen& s, int which) { s.renderer().setBlobsWhereTheyFall(which == 0); });
+}
+BENCHMARK(BM_BlobsWhereTheyFallSaving)->Iterations(240)->Unit(benchmark::kMillisecond);
+
 }  // namespace

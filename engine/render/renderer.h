@@ -100,6 +100,12 @@ public:
     // Times each pass into stats() (see FrameStats); it drains the GL pipeline between passes,
     // so it is for measuring where a frame goes, never for play.
     void setPassTiming(bool on) { passTiming_ = on; }
+    // Level water's calm far part drawn plain in its ripples' mean colour, the same pixels
+    // cheaper; on by default (off only to compare the cost).
+    void setCalmWater(bool on) { scene_.setCalmWater(on); }
+    // Items under blob shadows shaded without them, then again with them over the pixels they
+    // can reach; on by default (off only to compare the cost).
+    void setBlobsWhereTheyFall(bool on) { scene_.setBlobsWhereTheyFall(on); }
 
 private:
     // Once a frame, at the first draw that needs it.

@@ -12,6 +12,7 @@
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/graphics/render_list.h"
 #include "engine/graphics/texture_synth.h"
+#include "engine/render/calm_water.h"
 
 namespace engine::render {
 
@@ -60,7 +61,8 @@ ScenePass::LitProgram* ScenePass::program(int variant) {
     if (surface == Surface::Checker) defines += "#define CHECKER 1\n";
     if (surface == Surface::Water)
         defines += "#define WATER 1\n#define WATER_TEXELS " + std::to_string(graphics::kWaterVolumeSize) +
-                   ".0\n#define RIPPLE_MEAN " + std::to_string(textures_.waterMean()) + "\n";
+                   ".0\n#define RIPPLE_MEAN " + std::to_string(textures_.waterMean()) + "\n#define CALM_SPAN " +
+                   std::to_string(kCalmSpan) + "\n";
     if (blobs > 0) defines += "#define BLOBS " + std::to_string(blobs) + "\n";
     if (overSky) defines += "#define OVER_SKY 1\n";
     auto p = std::make_unique<LitProgram>();
@@ -112,7 +114,8 @@ bool ScenePass::init(std::string* error) {
 void ScenePass::warmUp() {
     // The common variants, so the first frames of play do not stall on compiles.
     for (int variant : {variantOf(Surface::Checker, 0), variantOf(Surface::Checker, 1), variantOf(Surface::Pattern, 0),
-                        variantOf(Surface::Water, 0), variantOf(Surface::Water, 0, true)})
+                        variantOf(Surface::Water, 0), variantOf(Surface::Water, 0, true),
+                        variantOf(Surface::Plain, 0, true)})
         program(variant);
 }
 
@@ -244,59 +247,150 @@ void ScenePass::setFrameUniforms(LitProgram& p) {
     p.framed = true;
 }
 
-void ScenePass::drawItems(const std::vector<DrawItem>& items, FrameStats& stats) {
-    LitProgram* active = nullptr;
-    int activeVariant = -1;
-    const graphics::Material* material = nullptr;
-    const GpuMesh* mesh = nullptr;
-    int cull = -1;
-    glm::vec4 tint{-1.0f};
-    for (const DrawItem& item : items) {
-        if (item.variant != activeVariant) {
-            LitProgram* wanted = program(item.variant);
-            if (!wanted) continue;
-            active = wanted;
-            activeVariant = item.variant;
-            active->program.use();
-            if (!active->framed) setFrameUniforms(*active);
-            material = nullptr;
-            tint = glm::vec4(-1.0f);
+void ScenePass::findCalmWater(glm::ivec2 size) {
+    for (auto* items : {&opaque_, &overSky_, &transparent_})
+        for (DrawItem& item : *items) {
+            item.calmFrom = std::numeric_limits<int>::max();
+            const graphics::Material& m = *item.material;
+            if (!calmWater_ || surfaceOf(m.texture) != Surface::Water || m.uv != graphics::UvMode::World) continue;
+            // Only on a level surface does the span grow steadily up the picture.
+            if (item.boxMax.y - item.boxMin.y > 1e-3f) continue;
+            item.calmFrom = calmRowsFrom(frame_.viewProj, size, eye_, item.boxMax.y,
+                                         m.textureScale * static_cast<float>(graphics::kWaterVolumeSize));
         }
-        if (item.material != material) {
-            material = item.material;
-            const graphics::Material& m = *material;
-            glUniform4fv(active->color, 1, glm::value_ptr(m.color));
-            glUniform4fv(active->secondary, 1, glm::value_ptr(m.secondaryColor));
-            glUniform3fv(active->emissive, 1, glm::value_ptr(m.emissive));
-            glUniform1f(active->unlit, m.unlit ? 1.0f : 0.0f);
-            glUniform1f(active->worldUv, m.uv == graphics::UvMode::World ? 1.0f : 0.0f);
-            glUniform1f(active->texScale, m.textureScale);
-            if (m.texture == graphics::TextureKind::Water) glBindTexture(GL_TEXTURE_3D, textures_.waterVolume());
-            else glBindTexture(GL_TEXTURE_2D, textures_.pattern(m.texture));
-            if (active->patternMean >= 0)
-                glUniform2fv(active->patternMean, 1, glm::value_ptr(textures_.patternMean(m.texture)));
+}
+
+void ScenePass::findBlobPixels() {
+    const glm::vec2 view = glm::vec2(frame_.viewSize);
+    frame_.blobPixelsFew = false;
+    if (frame_.blobCount == 0 || !blobsWhereTheyFall_) return;
+    glm::vec2 lo{std::numeric_limits<float>::max()};
+    glm::vec2 hi{std::numeric_limits<float>::lowest()};
+    for (int i = 0; i < frame_.blobCount; ++i) {
+        const glm::vec4& b = frame_.blobs[i];
+        const float r = b.w;
+        // The lit shader's reach: nothing below a lift of ten radii, nothing more than 0.2 radii
+        // above the caster's centre, nothing farther out than 1.6 spreads (r + 0.35 lift).
+        const float across = 1.6f * (r + 0.35f * 10.0f * r);
+        for (int corner = 0; corner < 8; ++corner) {
+            const glm::vec3 p{b.x + ((corner & 1) ? across : -across), (corner & 2) ? b.y + 0.2f * r : b.y - 11.0f * r,
+                              b.z + ((corner & 4) ? across : -across)};
+            const glm::vec4 clip = frame_.viewProj * glm::vec4(p, 1.0f);
+            if (clip.w <= 1e-4f) return;  // reaching behind the eye: shade all of the view with them
+            const glm::vec2 pixel = (glm::vec2(clip) / clip.w * 0.5f + 0.5f) * view;
+            lo = glm::min(lo, pixel);
+            hi = glm::max(hi, pixel);
         }
-        if (item.tint != tint) {
-            tint = item.tint;
-            glUniform4fv(active->tint, 1, glm::value_ptr(tint));
-        }
-        const int wantCull = item.mesh->doubleSided ? 0 : 1;
-        if (wantCull != cull) {
-            cull = wantCull;
-            if (cull) glEnable(GL_CULL_FACE);
-            else glDisable(GL_CULL_FACE);
-        }
-        glUniformMatrix4fv(active->model, 1, GL_FALSE, glm::value_ptr(item.model));
-        glUniformMatrix3fv(active->normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
-        if (item.mesh != mesh) {
-            mesh = item.mesh;
-            glBindVertexArray(mesh->vao);
-        }
-        glDrawElements(GL_TRIANGLES, mesh->indexCount, GL_UNSIGNED_INT, nullptr);
-        ++stats.drawCalls;
-        ++stats.objects;
-        stats.triangles += mesh->indexCount / 3;
     }
+    // A pixel of margin for the rasterizer's rounding; empty when no caster is on screen.
+    const glm::ivec2 from = glm::ivec2(glm::clamp(glm::floor(lo) - 1.0f, glm::vec2(0.0f), view));
+    const glm::ivec2 to = glm::ivec2(glm::clamp(glm::ceil(hi) + 1.0f, glm::vec2(0.0f), view));
+    frame_.blobPixels = {from, to};
+    const glm::ivec2 extent = glm::max(to - from, glm::ivec2(0));
+    // The items are shaded all over without the shadows and again with them inside: past an
+    // eighth of the view that costs more than the shadows' loop saves (the main menu's golfer).
+    frame_.blobPixelsFew = extent.x * extent.y * 8 < frame_.viewSize.x * frame_.viewSize.y;
+}
+
+void ScenePass::setMaterialUniforms(const LitProgram& p, const graphics::Material& m, bool calm) {
+    glm::vec4 colour = m.color;
+    if (calm) {
+        // What the water shader shows where the ripple is its mean (the pattern's second
+        // channel there is 0.5, which leaves the brightness as it is).
+        const float mean = textures_.waterMean();
+        colour = glm::vec4(glm::mix(glm::vec3(m.color), glm::vec3(m.secondaryColor), mean),
+                           glm::mix(m.color.a, 1.0f, 0.6f * mean));
+    }
+    glUniform4fv(p.color, 1, glm::value_ptr(colour));
+    glUniform4fv(p.secondary, 1, glm::value_ptr(m.secondaryColor));
+    glUniform3fv(p.emissive, 1, glm::value_ptr(m.emissive));
+    glUniform1f(p.unlit, m.unlit ? 1.0f : 0.0f);
+    glUniform1f(p.worldUv, m.uv == graphics::UvMode::World ? 1.0f : 0.0f);
+    glUniform1f(p.texScale, m.textureScale);
+    if (m.texture == graphics::TextureKind::Water) glBindTexture(GL_TEXTURE_3D, textures_.waterVolume());
+    else glBindTexture(GL_TEXTURE_2D, textures_.pattern(m.texture));
+    if (p.patternMean >= 0) glUniform2fv(p.patternMean, 1, glm::value_ptr(textures_.patternMean(m.texture)));
+}
+
+bool ScenePass::drawPart(const DrawItem& item, int variant, bool calm, glm::ivec4 part, FrameStats& stats) {
+    Bound& b = bound_;
+    if (variant != b.variant) {
+        LitProgram* wanted = program(variant);
+        if (!wanted) return false;
+        b.program = wanted;
+        b.variant = variant;
+        wanted->program.use();
+        if (!wanted->framed) setFrameUniforms(*wanted);
+        b.material = nullptr;
+        b.tint = glm::vec4(-1.0f);
+    }
+    LitProgram& p = *b.program;
+    if (item.material != b.material || calm != b.calm) {
+        b.material = item.material;
+        b.calm = calm;
+        setMaterialUniforms(p, *item.material, calm);
+    }
+    if (item.tint != b.tint) {
+        b.tint = item.tint;
+        glUniform4fv(p.tint, 1, glm::value_ptr(b.tint));
+    }
+    const int wantCull = item.mesh->doubleSided ? 0 : 1;
+    if (wantCull != b.cull) {
+        b.cull = wantCull;
+        if (b.cull) glEnable(GL_CULL_FACE);
+        else glDisable(GL_CULL_FACE);
+    }
+    const glm::ivec2 view = frame_.viewSize;
+    const bool whole = part.x <= 0 && part.y <= 0 && part.z >= view.x && part.w >= view.y;
+    const glm::ivec4 scissor = whole ? glm::ivec4(0, 0, -1, -1) : part;
+    if (scissor != b.scissor) {
+        b.scissor = scissor;
+        if (whole) {
+            glDisable(GL_SCISSOR_TEST);
+        } else {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(frame_.viewOrigin.x + part.x, frame_.viewOrigin.y + part.y, part.z - part.x, part.w - part.y);
+        }
+    }
+    glUniformMatrix4fv(p.model, 1, GL_FALSE, glm::value_ptr(item.model));
+    glUniformMatrix3fv(p.normalMatrix, 1, GL_FALSE, glm::value_ptr(item.normalMatrix));
+    if (item.mesh != b.mesh) {
+        b.mesh = item.mesh;
+        glBindVertexArray(b.mesh->vao);
+    }
+    glDrawElements(GL_TRIANGLES, item.mesh->indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += item.mesh->indexCount / 3;
+    return true;
+}
+
+bool ScenePass::drawShadowed(const DrawItem& item, int variant, bool calm, glm::ivec4 part, bool blended,
+                             FrameStats& stats) {
+    if (blended || !hasBlobs(variant) || !frame_.blobPixelsFew) return drawPart(item, variant, calm, part, stats);
+    // Shaded without the shadows first, then again with them over the few pixels they can reach
+    // (the same depth: the lit vertex shader's position is invariant).
+    if (!drawPart(item, withoutBlobs(variant), calm, part, stats)) return drawPart(item, variant, calm, part, stats);
+    const glm::ivec4 b = frame_.blobPixels;
+    const glm::ivec4 reached{std::max(part.x, b.x), std::max(part.y, b.y), std::min(part.z, b.z), std::min(part.w, b.w)};
+    if (reached.x < reached.z && reached.y < reached.w) drawPart(item, variant, calm, reached, stats);
+    return true;
+}
+
+void ScenePass::drawItems(const std::vector<DrawItem>& items, bool blended, FrameStats& stats) {
+    bound_ = Bound{};
+    const glm::ivec2 view = frame_.viewSize;
+    for (const DrawItem& item : items) {
+        // Level water's calm rows in the ripples' mean colour, with the plain shader; the rest,
+        // or all of it when the plain one does not build, with the ripples.
+        const int calmFrom = std::clamp(item.calmFrom, 0, view.y);
+        const bool calmDrawn = calmFrom < view.y && drawShadowed(item, withSurface(item.variant, Surface::Plain), true,
+                                                                 {0, calmFrom, view.x, view.y}, blended, stats);
+        const int rippledTo = calmDrawn ? calmFrom : view.y;
+        if (rippledTo > 0 && !drawShadowed(item, item.variant, false, {0, 0, view.x, rippledTo}, blended, stats))
+            continue;
+        ++stats.objects;
+    }
+    if (bound_.scissor.z >= bound_.scissor.x) glDisable(GL_SCISSOR_TEST);
 }
 
 void ScenePass::appendEdges(std::vector<glm::vec3>& out, glm::vec2 viewSize, float minPixels) const {
@@ -379,6 +473,10 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     frame_.skyTop = glm::vec3(sky->color);
     frame_.skyHorizon = glm::vec3(sky->secondaryColor);
     frame_.skyRows = {static_cast<float>(origin.y), static_cast<float>(size.y)};
+    frame_.viewOrigin = origin;
+    frame_.viewSize = size;
+    findCalmWater(size);
+    findBlobPixels();
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
@@ -387,9 +485,9 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     glFrontFace(GL_CW);  // the camera's view mirrors z
     glCullFace(GL_BACK);
     glActiveTexture(GL_TEXTURE0);
-    drawItems(opaque_, stats);
+    drawItems(opaque_, false, stats);
     // Backdrop water last: it lies behind the course, whose pixels it then skips.
-    drawItems(overSky_, stats);
+    drawItems(overSky_, false, stats);
 
     glDisable(GL_CULL_FACE);
     glDepthMask(GL_FALSE);
@@ -398,7 +496,7 @@ void ScenePass::draw(World& world, const graphics::ScreenLayout& layout, FrameSt
     if (!transparent_.empty()) {
         glEnable(GL_BLEND);
         glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
-        drawItems(transparent_, stats);
+        drawItems(transparent_, true, stats);
         glDisable(GL_BLEND);
     }
     particles_.draw(world, view, frame_.viewProj, stats);

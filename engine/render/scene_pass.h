@@ -4,6 +4,7 @@
 // transparent ones (water) back to front, then the particles. Blob shadows are cast in the lit shader.
 #include <array>
 #include <glm/glm.hpp>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +64,12 @@ public:
     void appendEdges(std::vector<glm::vec3>& out, glm::vec2 viewSize, float minPixels) const;
     // The sky drawn when the world has no sky renderer.
     void setDefaultSky(std::string materialName) { defaultSky_ = std::move(materialName); }
+    // Off: level water is drawn with its ripples everywhere, its calm far part included (the
+    // same picture, for comparing the cost).
+    void setCalmWater(bool on) { calmWater_ = on; }
+    // Off: an opaque item that blob shadows reach is shaded with them all over, not only where
+    // they can fall (the same picture, for comparing the cost).
+    void setBlobsWhereTheyFall(bool on) { blobsWhereTheyFall_ = on; }
 
 private:
     // One lit program per variant: the kind of surface, 0..kMaxBlobShadows blobs, and whether
@@ -81,6 +88,10 @@ private:
     static int variantOf(Surface surface, int blobs, bool overSky = false) {
         return static_cast<int>(surface) + 4 * blobs + (overSky ? 4 * kBlobSteps : 0);
     }
+    // The same variant with another kind of surface, or without blob shadows.
+    static int withSurface(int variant, Surface surface) { return variant - variant % 4 + static_cast<int>(surface); }
+    static int withoutBlobs(int variant) { return variant - 4 * ((variant / 4) % kBlobSteps); }
+    static bool hasBlobs(int variant) { return (variant / 4) % kBlobSteps > 0; }
     static Surface surfaceOf(graphics::TextureKind kind);
     // Built on first use; null (logged once) when it does not compile.
     LitProgram* program(int variant);
@@ -95,6 +106,9 @@ private:
         glm::vec3 boxMin{0.0f};  // world bounds
         glm::vec3 boxMax{0.0f};
         int variant = 0;
+        // Level water: the picture row from which up it is calm and drawn plain in the ripples'
+        // mean colour (calm_water.h); past the picture's top: rippled all over.
+        int calmFrom = std::numeric_limits<int>::max();
     };
     struct FrameUniforms {
         glm::mat4 viewProj{1.0f};
@@ -107,6 +121,23 @@ private:
         glm::vec3 skyTop{0.0f};
         glm::vec3 skyHorizon{0.0f};
         glm::vec2 skyRows{0.0f, 1.0f};  // the viewport's lowest pixel row and its height
+        glm::ivec2 viewOrigin{0};  // the viewport in the bound target, pixels
+        glm::ivec2 viewSize{0};
+        // The view's pixels the blob shadows can darken (x0, y0, x1, y1; rows from the bottom),
+        // when that is a small part of it; otherwise all of the view.
+        glm::ivec4 blobPixels{0};
+        bool blobPixelsFew = false;
+    };
+    // What drawItems has bound so far.
+    struct Bound {
+        LitProgram* program = nullptr;
+        int variant = -1;
+        const graphics::Material* material = nullptr;
+        bool calm = false;
+        const GpuMesh* mesh = nullptr;
+        int cull = -1;
+        glm::vec4 tint{-1.0f};
+        glm::ivec4 scissor{0, 0, -1, -1};  // x0, y0, x1, y1 in the view; none while x1 < x0
     };
 
     void collect(World& world, const glm::mat4& view, const glm::mat4& viewProj, float cameraHeight,
@@ -114,8 +145,21 @@ private:
     // See-through items with nothing drawn behind them but the sky (a lake under the course)
     // become opaque backdrop items that mix the sky in: no blending, no sky shaded under them.
     void separateOverSky(float cameraHeight);
-    // Switches programs as the items' variants need.
-    void drawItems(const std::vector<DrawItem>& items, FrameStats& stats);
+    // Finds the calm rows of each level water item in a picture of `size` pixels.
+    void findCalmWater(glm::ivec2 size);
+    // Where on screen the blob casters' shadows can reach (frame_.blobPixels).
+    void findBlobPixels();
+    // Switches programs as the items' variants need; level water in up to two parts, and an
+    // opaque item that blob shadows reach shaded without them, then again with them where they
+    // can fall (`blended`: the items blend, which a second draw would do twice).
+    void drawItems(const std::vector<DrawItem>& items, bool blended, FrameStats& stats);
+    // The item with `variant` (blob shadows split off unless `blended`) in the view's pixels
+    // `part` (x0, y0, x1, y1); false when the variant does not build.
+    bool drawShadowed(const DrawItem& item, int variant, bool calm, glm::ivec4 part, bool blended, FrameStats& stats);
+    // Draws the item's pixels `part` with `variant`, `calm`: in its ripples' mean colour.
+    // False when that variant does not build.
+    bool drawPart(const DrawItem& item, int variant, bool calm, glm::ivec4 part, FrameStats& stats);
+    void setMaterialUniforms(const LitProgram& program, const graphics::Material& material, bool calm);
     void setFrameUniforms(LitProgram& program);
     // How many blob casters can darken an object with these world bounds (0 when none reach it).
     int blobsReaching(const glm::vec3& centre, float radius) const;
@@ -133,6 +177,9 @@ private:
     GLuint skyVao_ = 0;
     std::string defaultSky_ = "sky_blue";
     bool warnedNoCamera_ = false;
+    bool calmWater_ = true;
+    bool blobsWhereTheyFall_ = true;
+    Bound bound_;
     bool drewThroughCamera_ = false;
     glm::vec3 eye_{0.0f};
 

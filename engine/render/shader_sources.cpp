@@ -35,6 +35,8 @@ out vec3 vWorld;
 out vec2 vUv;
 #endif
 out vec4 vColor;  // textured: the light; otherwise the finished colour
+// An item under blob shadows may be drawn a second time with them, over its first draw.
+invariant gl_Position;
 
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
@@ -104,8 +106,9 @@ void main() {
     float ripple = texture(uPattern, vec3(vUv + vec2(0.031, 0.019) * uTime, uTime * 0.1)).r;
     // Where a pixel spans more than about a texel (far off, seen flat), one unfiltered texel
     // would flicker as the ripples drift: fade to their average there, so distant water is calm.
+    // (Level water's rows past CALM_SPAN are drawn plain in the average colour instead.)
     vec2 span = fwidth(vUv) * WATER_TEXELS;
-    ripple = mix(ripple, RIPPLE_MEAN, smoothstep(0.6, 1.6, max(span.x, span.y)));
+    ripple = mix(ripple, RIPPLE_MEAN, smoothstep(0.6, CALM_SPAN, max(span.x, span.y)));
     vec2 t = vec2(ripple, 0.5);
     alpha = mix(alpha, 1.0, t.r * 0.6);
 #else

@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 
 #include "engine/core/log.h"
@@ -9,6 +11,35 @@ namespace render_testing {
 namespace {
 
 using engine::MeshRenderer;
+
+// A frame drawn with a cheaper way of shading on, then off (left on after): both pictures and
+// the draw calls each took.
+struct OnAndOff {
+    engine::graphics::Image on;
+    engine::graphics::Image off;
+    int onCalls = 0;
+    int offCalls = 0;
+};
+template <class Render>
+OnAndOff renderOnAndOff(Render render, engine::render::Renderer& renderer, void (engine::render::Renderer::*set)(bool)) {
+    OnAndOff frames;
+    (renderer.*set)(true);
+    frames.on = render();
+    frames.onCalls = renderer.stats().drawCalls;
+    (renderer.*set)(false);
+    frames.off = render();
+    frames.offCalls = renderer.stats().drawCalls;
+    (renderer.*set)(true);
+    return frames;
+}
+
+// How many colour channels of two pictures of one size differ by more than one level.
+int channelsOffByMoreThanOne(const engine::graphics::Image& a, const engine::graphics::Image& b) {
+    int differ = 0;
+    for (std::size_t i = 0; i < a.pixels.size() && i < b.pixels.size(); ++i)
+        differ += std::abs(int(a.pixels[i]) - int(b.pixels[i])) > 1 ? 1 : 0;
+    return differ;
+}
 
 TEST_F(RenderTest, CourseShowsItsPaletteColours) {
     engine::log::Capture capture;
@@ -76,6 +107,25 @@ TEST_F(RenderTest, BallCastsASoftBlobShadow) {
     EXPECT_GT(shaded, luminance(pixelAt(with, beside)));
 }
 
+TEST_F(RenderTest, BlobShadowsShadedOnlyWhereTheyCanFallLookTheSame) {
+    // The floor and walls under the ball's shadow are drawn without it, then again with it over
+    // the pixels it can reach: the same picture as with the shadow shaded all over them, the
+    // ball rolled to the floor's edge (its shadow over the wall) and lifted (wider, paler) too.
+    // Seen from as far as the game's camera sees a course: the shadow reaches a small part of it.
+    course.camera->transform().setPosition({0.0f, 9.0f, -9.0f});
+    course.camera->transform().lookAt({0.0f, 0.0f, 0.0f});
+    renderer().setRenderScale(0.75f);  // as the game draws a course
+    for (glm::vec3 at : {course.ballCentre, glm::vec3{1.8f, 0.15f, 0.5f}, course.ballCentre + glm::vec3(0, 1.0f, 0)}) {
+        course.ball->transform().setPosition(at);
+        const OnAndOff frames =
+            renderOnAndOff([&] { return render(); }, renderer(), &engine::render::Renderer::setBlobsWhereTheyFall);
+        EXPECT_GT(frames.onCalls, frames.offCalls) << "the shadowed pixels drawn again";
+        ASSERT_EQ(frames.on.pixels.size(), frames.off.pixels.size());
+        EXPECT_EQ(channelsOffByMoreThanOne(frames.on, frames.off), 0)
+            << "ball at " << at.x << "," << at.y << "," << at.z;
+    }
+}
+
 TEST_F(RenderTest, WaterIsSeeThroughAndDrawnOverWhatLiesBelow) {
     const glm::vec3 surface{0.5f, -0.2f, 7.2f};
     engine::graphics::Image with = render();
@@ -109,6 +159,27 @@ TEST_F(RenderTest, WaterOverBareSkyLooksAsIfBlendedOverIt) {
     EXPECT_LT(distance(a, b), 3.0f) << int(a.r) << "," << int(a.g) << "," << int(a.b) << " vs " << int(b.r) << ","
                                     << int(b.g) << "," << int(b.b);
     EXPECT_GT(distance(b, pixelAt(bare, probe)), 20.0f) << "the lake shows";
+}
+
+TEST_F(RenderTest, FarWaterDrawnPlainLooksAsItsFadedRipples) {
+    // A lake reaching far behind the course, the camera low enough that its near part ripples:
+    // the rows where the ripples have faded to their mean are drawn plain in that colour. The
+    // picture must be the one the ripple shader draws there, as a backdrop over the bare sky
+    // and blended over a pebble inside its bounds alike.
+    addMesh(t.world, "Lake", "quad", "water_blue", {0.0f, -2.0f, 60.0f}, {200, 1, 140});
+    engine::GameObject& pebble = addMesh(t.world, "Pebble", "sphere", "wall_stone", {3.0f, -2.2f, 30.0f},
+                                         glm::vec3(0.5f));
+    course.camera->transform().setPosition({0.0f, 4.0f, 8.0f});
+    course.camera->transform().lookAt({0.0f, -2.0f, 24.0f});
+    renderer().setRenderScale(0.75f);  // as the game draws a course
+    for (bool blended : {false, true}) {
+        pebble.setActive(blended);
+        const OnAndOff frames =
+            renderOnAndOff([&] { return render(); }, renderer(), &engine::render::Renderer::setCalmWater);
+        EXPECT_EQ(frames.onCalls, frames.offCalls + 1) << "the lake in a calm and a rippled part";
+        ASSERT_EQ(frames.on.pixels.size(), frames.off.pixels.size());
+        EXPECT_EQ(channelsOffByMoreThanOne(frames.on, frames.off), 0) << "blended " << blended;
+    }
 }
 
 TEST_F(RenderTest, GlassInFrontOfAWallShowsTheWall) {
