@@ -1,6 +1,11 @@
 #include "app/game_screen.h"
 
 #include <future>
+#include <iterator>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "app/game_app.h"
 #include "engine/core/log.h"
@@ -32,8 +37,34 @@ std::unique_ptr<GameScreen> GameScreen::open(GameApp& game, const engine::render
     return screen;
 }
 
+namespace {
+
+// The allocator keeps freed memory resident for reuse; at a scene change most of what the last
+// screen held (its objects, the driver's buffers) is free, and the next screen does not reuse it
+// all. Returning the free pages takes well under a millisecond.
+void returnFreedPages() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
+// Frames into a new scene at which the free pages go back: the old scene's objects are gone
+// at the first, the new scene's shader variants and pictures made by the last.
+constexpr int kReturnFreedPagesAt[] = {0, 30, 120, 300};
+
+}  // namespace
+
 void GameScreen::draw(engine::World& world) {
     auto& r = *renderer_;
+    if (world.activeSceneName() != drawnScene_) {
+        drawnScene_ = world.activeSceneName();
+        framesInScene_ = 0;
+    }
+    if (framesInScene_ <= kReturnFreedPagesAt[std::size(kReturnFreedPagesAt) - 1]) {
+        for (int frame : kReturnFreedPagesAt)
+            if (frame == framesInScene_) returnFreedPages();
+        ++framesInScene_;
+    }
     r.setRenderScale(world.activeSceneName() == "MenuScene" ? menuScale_ : playScale_);
     // The screen takes the window's shape (a tall phone gets a taller screen, not bars); the
     // world lays out its UI and casts its touches on the same size from the next frame on.

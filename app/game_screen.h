@@ -41,6 +41,10 @@ private:
     engine::render::UiPainter painter_;
     float playScale_ = engine::render::Renderer::kDefaultRenderScale;
     float menuScale_ = kMenuRenderScale;
+    // What the last scene freed goes back to the system at a scene change and a few times in
+    // the new scene's first seconds, while its shaders and pictures are made (see draw).
+    std::string drawnScene_;
+    int framesInScene_ = 0;
 };
 
 }  // namespace app
