@@ -14,19 +14,17 @@ struct EnumNames<TimelineTrack::Property> {
 };
 
 template <>
-struct FieldCodec<TimelineOutput> {
+struct FieldCodec<TimelineOutput> : RecordFieldCodec<TimelineOutput> {
     static const RecordCodec<TimelineOutput>& codec() {
         static const auto c = RecordCodec<TimelineOutput>()
                                   .member("streamName", &TimelineOutput::streamName)
                                   .member("source", &TimelineOutput::source);
         return c;
     }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(TimelineOutput& out, const nlohmann::json& v, ApplyContext& ctx) { codec().apply(out, v, ctx); }
 };
 
 template <>
-struct FieldCodec<TimelineTrack> {
+struct FieldCodec<TimelineTrack> : RecordFieldCodec<TimelineTrack> {
     static const RecordCodec<TimelineTrack>& codec() {
         static const auto c = RecordCodec<TimelineTrack>()
                                   .member("output", &TimelineTrack::output)
@@ -35,8 +33,6 @@ struct FieldCodec<TimelineTrack> {
                                   .member("keys", &TimelineTrack::keys);
         return c;
     }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(TimelineTrack& out, const nlohmann::json& v, ApplyContext& ctx) { codec().apply(out, v, ctx); }
 };
 
 }  // namespace engine::content

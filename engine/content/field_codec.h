@@ -252,4 +252,14 @@ private:
     std::vector<Member> members_;
 };
 
+// The field entry points of a plain record whose FieldCodec gives its members:
+//   template <> struct FieldCodec<Shot> : RecordFieldCodec<Shot> {
+//       static const RecordCodec<Shot>& codec() { static const auto c = RecordCodec<Shot>().member(...); return c; }
+//   };
+template <class R>
+struct RecordFieldCodec {
+    static bool compile(nlohmann::json& v, CompileContext& ctx) { return FieldCodec<R>::codec().compile(v, ctx); }
+    static void apply(R& out, const nlohmann::json& v, ApplyContext& ctx) { FieldCodec<R>::codec().apply(out, v, ctx); }
+};
+
 }  // namespace engine::content

@@ -20,14 +20,8 @@ struct EnumNames<PC::PurchaseMethod> {
 };
 
 // The catalogue records are plain data in content.
-template <class R>
-struct RecordField {
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return FieldCodec<R>::codec().compile(v, ctx); }
-    static void apply(R& out, const nlohmann::json& v, ApplyContext& ctx) { FieldCodec<R>::codec().apply(out, v, ctx); }
-};
-
 template <>
-struct FieldCodec<PC::PlayerOutfits> : RecordField<PC::PlayerOutfits> {
+struct FieldCodec<PC::PlayerOutfits> : RecordFieldCodec<PC::PlayerOutfits> {
     static const RecordCodec<PC::PlayerOutfits>& codec() {
         static const auto c = RecordCodec<PC::PlayerOutfits>()
                                   .member("purchaseMethod", &PC::PlayerOutfits::purchaseMethod)
@@ -39,7 +33,7 @@ struct FieldCodec<PC::PlayerOutfits> : RecordField<PC::PlayerOutfits> {
 };
 
 template <>
-struct FieldCodec<PC::PlayerSticks> : RecordField<PC::PlayerSticks> {
+struct FieldCodec<PC::PlayerSticks> : RecordFieldCodec<PC::PlayerSticks> {
     static const RecordCodec<PC::PlayerSticks>& codec() {
         static const auto c = RecordCodec<PC::PlayerSticks>()
                                   .member("purchaseMethod", &PC::PlayerSticks::purchaseMethod)
@@ -51,7 +45,7 @@ struct FieldCodec<PC::PlayerSticks> : RecordField<PC::PlayerSticks> {
 };
 
 template <>
-struct FieldCodec<PC::PlayerBalls> : RecordField<PC::PlayerBalls> {
+struct FieldCodec<PC::PlayerBalls> : RecordFieldCodec<PC::PlayerBalls> {
     static const RecordCodec<PC::PlayerBalls>& codec() {
         static const auto c = RecordCodec<PC::PlayerBalls>()
                                   .member("purchaseMethod", &PC::PlayerBalls::purchaseMethod)
@@ -63,7 +57,7 @@ struct FieldCodec<PC::PlayerBalls> : RecordField<PC::PlayerBalls> {
 };
 
 template <>
-struct FieldCodec<PC::Balls> : RecordField<PC::Balls> {
+struct FieldCodec<PC::Balls> : RecordFieldCodec<PC::Balls> {
     static const RecordCodec<PC::Balls>& codec() {
         static const auto c = RecordCodec<PC::Balls>()
                                   .member("purchaseMethod", &PC::Balls::purchaseMethod)
@@ -75,7 +69,7 @@ struct FieldCodec<PC::Balls> : RecordField<PC::Balls> {
 };
 
 template <>
-struct FieldCodec<PlayerManager::Players> : RecordField<PlayerManager::Players> {
+struct FieldCodec<PlayerManager::Players> : RecordFieldCodec<PlayerManager::Players> {
     static const RecordCodec<PlayerManager::Players>& codec() {
         static const auto c = RecordCodec<PlayerManager::Players>()
                                   .member("player", &PlayerManager::Players::player)

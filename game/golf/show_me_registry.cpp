@@ -8,27 +8,23 @@
 namespace engine::content {
 
 template <>
-struct FieldCodec<MyApp::Golf::RecordedShot> {
+struct FieldCodec<MyApp::Golf::RecordedShot> : RecordFieldCodec<MyApp::Golf::RecordedShot> {
     static const RecordCodec<MyApp::Golf::RecordedShot>& codec() {
         static const auto c = RecordCodec<MyApp::Golf::RecordedShot>()
                                   .member("angle", &MyApp::Golf::RecordedShot::angle)
                                   .member("power", &MyApp::Golf::RecordedShot::power);
         return c;
     }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(MyApp::Golf::RecordedShot& out, const nlohmann::json& v, ApplyContext& ctx) { codec().apply(out, v, ctx); }
 };
 
 template <>
-struct FieldCodec<MyApp::Golf::RecordedCourse> {
+struct FieldCodec<MyApp::Golf::RecordedCourse> : RecordFieldCodec<MyApp::Golf::RecordedCourse> {
     static const RecordCodec<MyApp::Golf::RecordedCourse>& codec() {
         static const auto c = RecordCodec<MyApp::Golf::RecordedCourse>()
                                   .member("course", &MyApp::Golf::RecordedCourse::course)
                                   .member("shots", &MyApp::Golf::RecordedCourse::shots);
         return c;
     }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(MyApp::Golf::RecordedCourse& out, const nlohmann::json& v, ApplyContext& ctx) { codec().apply(out, v, ctx); }
 };
 
 }  // namespace engine::content

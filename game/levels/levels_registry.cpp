@@ -8,29 +8,21 @@
 namespace engine::content {
 
 template <>
-struct FieldCodec<LevelSequence::levelsConfig> {
+struct FieldCodec<LevelSequence::levelsConfig> : RecordFieldCodec<LevelSequence::levelsConfig> {
     static const RecordCodec<LevelSequence::levelsConfig>& codec() {
         static const auto c = RecordCodec<LevelSequence::levelsConfig>()
                                   .member("levelNo", &LevelSequence::levelsConfig::levelNo)
                                   .member("totalShhots", &LevelSequence::levelsConfig::totalShhots);
         return c;
     }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(LevelSequence::levelsConfig& out, const nlohmann::json& v, ApplyContext& ctx) {
-        codec().apply(out, v, ctx);
-    }
 };
 
 template <>
-struct FieldCodec<LevelSequence::LevelSequenceConfig> {
+struct FieldCodec<LevelSequence::LevelSequenceConfig> : RecordFieldCodec<LevelSequence::LevelSequenceConfig> {
     static const RecordCodec<LevelSequence::LevelSequenceConfig>& codec() {
         static const auto c =
             RecordCodec<LevelSequence::LevelSequenceConfig>().member("levelsSeq", &LevelSequence::LevelSequenceConfig::levelsSeq);
         return c;
-    }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(LevelSequence::LevelSequenceConfig& out, const nlohmann::json& v, ApplyContext& ctx) {
-        codec().apply(out, v, ctx);
     }
 };
 

@@ -22,7 +22,7 @@
 namespace engine::content {
 
 template <>
-struct FieldCodec<LevelLock> {
+struct FieldCodec<LevelLock> : RecordFieldCodec<LevelLock> {
     static const RecordCodec<LevelLock>& codec() {
         static const auto c = RecordCodec<LevelLock>()
                                   .member("LevelBtn", &LevelLock::LevelBtn)
@@ -30,8 +30,6 @@ struct FieldCodec<LevelLock> {
                                   .member("SelectedImage", &LevelLock::SelectedImage);
         return c;
     }
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return codec().compile(v, ctx); }
-    static void apply(LevelLock& out, const nlohmann::json& v, ApplyContext& ctx) { codec().apply(out, v, ctx); }
 };
 
 }  // namespace engine::content

@@ -14,13 +14,6 @@
 
 namespace engine::content {
 
-// The two static entry points every record codec shares; the record gives its members.
-template <class R>
-struct RecordFieldCodec {
-    static bool compile(nlohmann::json& v, CompileContext& ctx) { return FieldCodec<R>::codec().compile(v, ctx); }
-    static void apply(R& out, const nlohmann::json& v, ApplyContext& ctx) { FieldCodec<R>::codec().apply(out, v, ctx); }
-};
-
 template <>
 struct EnumNames<DataType> {
     static constexpr std::pair<const char*, DataType> values[] = {
