@@ -11,6 +11,8 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/loopback_listener.h"
+
 namespace testing_support {
 
 class LoopbackHttpServer {
@@ -18,16 +20,7 @@ public:
     enum class Mode { Answer, Silent };
 
     LoopbackHttpServer(Mode mode, std::string body) : mode_(mode), body_(std::move(body)) {
-        listener_ = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address{};
-        address.sin_family = AF_INET;
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        address.sin_port = 0;  // any free port
-        ::bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address);
-        ::listen(listener_, 4);
-        socklen_t length = sizeof address;
-        ::getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length);
-        port_ = ntohs(address.sin_port);
+        listener_ = listenOnLoopback(4, port_);
         thread_ = std::thread([this] { serve(); });
     }
     ~LoopbackHttpServer() {

@@ -9,21 +9,15 @@
 #include <string>
 #include <thread>
 
+#include "tests/support/loopback_listener.h"
+
 namespace testing_support {
 
 class OneShotServer {
 public:
     explicit OneShotServer(int status) {
-        fd_ = socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in addr{};
-        addr.sin_family = AF_INET;
-        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        addr.sin_port = 0;
-        EXPECT_EQ(bind(fd_, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
-        socklen_t len = sizeof addr;
-        getsockname(fd_, reinterpret_cast<sockaddr*>(&addr), &len);
-        port_ = ntohs(addr.sin_port);
-        EXPECT_EQ(listen(fd_, 1), 0);
+        fd_ = listenOnLoopback(1, port_);
+        EXPECT_GE(fd_, 0) << "no listening socket on 127.0.0.1";
         thread_ = std::thread([this, status] {
             int client = accept(fd_, nullptr, nullptr);
             if (client < 0) return;
